@@ -1,0 +1,165 @@
+#include "platform/loop/Loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace platform {
+namespace {
+Loop* gCurrent = nullptr;
+int64_t steadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+int64_t frameTime(int64_t frame) { return frame * 1000 / Loop::kFramesPerSecond; }
+}  // namespace
+
+RealClock::RealClock() : startSteady_(steadyMs()) {}
+int64_t RealClock::monotonicMs() const { return steadyMs() - startSteady_; }
+int64_t RealClock::wallMs() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+Loop::Loop(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
+    virtual_ = dynamic_cast<VirtualClock*>(clock_.get());
+    nextFrameAt_ = now();
+}
+
+Loop::~Loop() {
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+Loop& Loop::current() { return *gCurrent; }
+Loop* Loop::currentOrNull() { return gCurrent; }
+void Loop::setCurrent(Loop* loop) { gCurrent = loop; }
+
+void Loop::post(Callback fn) { posted_.push_back(std::move(fn)); }
+
+Loop::TaskId Loop::schedule(int64_t delayMs, Callback fn) {
+    TaskId id = nextId_++;
+    int64_t due = now() + std::max<int64_t>(0, delayMs);
+    tasks_.emplace(std::make_pair(due, id), std::move(fn));
+    taskDue_[id] = due;
+    return id;
+}
+
+void Loop::cancel(TaskId id) {
+    auto it = taskDue_.find(id);
+    if (it == taskDue_.end()) return;
+    tasks_.erase({it->second, id});
+    taskDue_.erase(it);
+}
+
+Loop::TaskId Loop::addFrameListener(Callback fn) {
+    TaskId id = nextId_++;
+    frameListeners_.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void Loop::removeFrameListener(TaskId id) {
+    for (auto& [fid, fn] : frameListeners_) {
+        if (fid == id) fn = nullptr;  // compacted after the frame, so removal inside a frame is safe
+    }
+}
+
+Loop::TaskId Loop::addPump(Pump pump) {
+    TaskId id = nextId_++;
+    pumps_.emplace_back(id, std::move(pump));
+    return id;
+}
+
+void Loop::removePump(TaskId id) {
+    for (auto& [pid, fn] : pumps_) {
+        if (pid == id) fn = nullptr;
+    }
+}
+
+void Loop::runPosted() {
+    // Callbacks posted while running go to the next batch, in order.
+    while (!posted_.empty()) {
+        std::vector<Callback> batch;
+        batch.swap(posted_);
+        for (auto& fn : batch) {
+            if (fn) fn();
+        }
+    }
+}
+
+void Loop::runDue(int64_t upTo) {
+    while (!tasks_.empty()) {
+        auto it = tasks_.begin();
+        if (it->first.first > upTo) break;
+        Callback fn = std::move(it->second);
+        taskDue_.erase(it->first.second);
+        tasks_.erase(it);
+        if (fn) fn();
+        runPosted();
+    }
+}
+
+bool Loop::runPumps(int maxBlockMs) {
+    bool busy = false;
+    for (size_t i = 0; i < pumps_.size(); ++i) {
+        Pump p = pumps_[i].second;  // copy: a pump may remove itself
+        if (p && p(maxBlockMs)) busy = true;
+    }
+    std::erase_if(pumps_, [](auto& e) { return !e.second; });
+    runPosted();
+    return busy;
+}
+
+void Loop::runFrame() {
+    ++frames_;
+    for (size_t i = 0; i < frameListeners_.size(); ++i) {
+        Callback fn = frameListeners_[i].second;  // copy: listeners may add or remove listeners
+        if (fn) fn();
+    }
+    std::erase_if(frameListeners_, [](auto& e) { return !e.second; });
+    runPosted();
+}
+
+void Loop::drain() {
+    runPosted();
+    runPumps(0);
+    runDue(now());
+}
+
+void Loop::runFor(int64_t ms) {
+    if (!virtual_) return;
+    int64_t end = now() + std::max<int64_t>(0, ms);
+    drain();
+    while (true) {
+        int64_t nextFrame = frameTime(frames_ + 1);
+        int64_t step = std::min(end, nextFrame);
+        if (!tasks_.empty()) step = std::min(step, tasks_.begin()->first.first);
+        // Outside I/O gets some real time to answer while it has work outstanding.
+        int64_t realDeadline = steadyMs() + kPumpBlockPerStepMs;
+        while (runPumps(0)) {
+            int64_t left = realDeadline - steadyMs();
+            if (left <= 0 || !runPumps(int(std::min<int64_t>(left, 5)))) break;
+        }
+        virtual_->advanceTo(step);
+        runDue(now());
+        if (now() >= nextFrame) runFrame();
+        if (now() >= end) break;
+    }
+    runPosted();
+}
+
+int Loop::runOnce() {
+    runPosted();
+    runPumps(0);
+    runDue(now());
+    int64_t t = now();
+    if (t >= nextFrameAt_) {
+        runFrame();
+        nextFrameAt_ += 1000 / kFramesPerSecond;
+        if (nextFrameAt_ < t) nextFrameAt_ = t + 1000 / kFramesPerSecond;  // fell behind: skip
+    }
+    int64_t wake = nextFrameAt_;
+    if (!tasks_.empty()) wake = std::min(wake, tasks_.begin()->first.first);
+    return int(std::clamp<int64_t>(wake - now(), 0, 1000 / kFramesPerSecond));
+}
+
+}  // namespace platform

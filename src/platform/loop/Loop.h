@@ -1,0 +1,123 @@
+#pragma once
+// The one game thread's loop. Everything the game does runs from here: display frames at a fixed
+// rate, scheduled callbacks (timers and tweens are built on them), posted completions (file
+// writes, decodes, HTTP replies) and pumps that poll outside I/O.
+//
+// Time comes from a Clock: real in the desktop host, virtual in headless runs, where it moves
+// only when runFor() is called (the driver's "wait"). The wall clock follows the same clock, so
+// virtual time moves dates too.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Milliseconds since the loop's clock started; never goes back.
+    virtual int64_t monotonicMs() const = 0;
+    // Milliseconds since 1970 (UTC).
+    virtual int64_t wallMs() const = 0;
+};
+
+class RealClock : public Clock {
+public:
+    RealClock();
+    int64_t monotonicMs() const override;
+    int64_t wallMs() const override;
+
+private:
+    int64_t startSteady_;
+};
+
+class VirtualClock : public Clock {
+public:
+    explicit VirtualClock(int64_t wallStartMs) : wallStart_(wallStartMs) {}
+    int64_t monotonicMs() const override { return now_; }
+    int64_t wallMs() const override { return wallStart_ + now_; }
+    void advanceTo(int64_t t) {
+        if (t > now_) now_ = t;
+    }
+
+private:
+    int64_t wallStart_;
+    int64_t now_ = 0;
+};
+
+class Loop {
+public:
+    // The game runs at one fixed display rate.
+    static constexpr int kFramesPerSecond = 30;
+
+    using Callback = std::function<void()>;
+    using TaskId = uint64_t;
+    // A pump polls outside I/O (sockets, audio). It may block for at most maxBlockMs and returns
+    // true while it still has work outstanding (a request in flight).
+    using Pump = std::function<bool(int maxBlockMs)>;
+
+    explicit Loop(std::unique_ptr<Clock> clock);
+    ~Loop();
+
+    // The loop of this process, set by the host at start. Tests make their own and install it.
+    static Loop& current();
+    static Loop* currentOrNull();
+    static void setCurrent(Loop* loop);
+
+    bool isVirtual() const { return virtual_ != nullptr; }
+    int64_t now() const { return clock_->monotonicMs(); }
+    int64_t wallClockMs() const { return clock_->wallMs(); }
+
+    // Runs fn on the loop after the current callback finishes (FIFO order).
+    void post(Callback fn);
+    // Runs fn once when now() >= now() + delayMs. Same-time tasks run in scheduling order.
+    TaskId schedule(int64_t delayMs, Callback fn);
+    void cancel(TaskId id);
+
+    // Called once per display frame, in the order added; returns an id for removeFrameListener.
+    TaskId addFrameListener(Callback fn);
+    void removeFrameListener(TaskId id);
+
+    TaskId addPump(Pump pump);
+    void removePump(TaskId id);
+
+    // Headless: advance virtual time by ms, running every frame, due task, posted callback and
+    // pump on the way. While a pump reports outstanding work, each virtual frame step also waits
+    // for it for up to kPumpBlockPerStepMs of real time, so loopback replies arrive within a
+    // driver "wait" deterministically enough for tests.
+    static constexpr int kPumpBlockPerStepMs = 20;
+    void runFor(int64_t ms);
+    // Runs posted callbacks and due tasks without advancing time.
+    void drain();
+
+    // Desktop: one turn of a real-time loop. Runs what is due, a frame when one is due, and
+    // returns how many ms the host may sleep before the next turn.
+    int runOnce();
+
+    int64_t frameCount() const { return frames_; }
+
+private:
+    struct Task {
+        int64_t due;
+        uint64_t seq;
+    };
+    void runDue(int64_t upTo);
+    void runPosted();
+    bool runPumps(int maxBlockMs);
+    void runFrame();
+
+    std::unique_ptr<Clock> clock_;
+    VirtualClock* virtual_ = nullptr;
+    std::vector<Callback> posted_;
+    std::map<std::pair<int64_t, uint64_t>, Callback> tasks_;  // (due, id) -> fn
+    std::map<uint64_t, int64_t> taskDue_;                    // id -> due, for cancel
+    std::vector<std::pair<TaskId, Callback>> frameListeners_;
+    std::vector<std::pair<TaskId, Pump>> pumps_;
+    uint64_t nextId_ = 1;
+    int64_t frames_ = 0;
+    int64_t nextFrameAt_ = 0;
+};
+
+}  // namespace platform

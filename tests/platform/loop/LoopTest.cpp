@@ -1,0 +1,58 @@
+#include "platform/loop/Loop.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace platform;
+
+namespace {
+struct LoopFixture : ::testing::Test {
+    Loop loop{std::make_unique<VirtualClock>(1'700'000'000'000)};
+};
+}  // namespace
+
+TEST_F(LoopFixture, VirtualTimeMovesOnlyWhenRun) {
+    EXPECT_EQ(loop.now(), 0);
+    EXPECT_EQ(loop.wallClockMs(), 1'700'000'000'000);
+    loop.runFor(1000);
+    EXPECT_EQ(loop.now(), 1000);
+    EXPECT_EQ(loop.wallClockMs(), 1'700'000'001'000);
+    EXPECT_EQ(loop.frameCount(), Loop::kFramesPerSecond);
+}
+
+TEST_F(LoopFixture, TasksRunInDueOrderAndCancelWorks) {
+    std::vector<int> order;
+    loop.schedule(50, [&] { order.push_back(2); });
+    loop.schedule(10, [&] { order.push_back(1); });
+    auto id = loop.schedule(20, [&] { order.push_back(99); });
+    loop.schedule(50, [&] { order.push_back(3); });
+    loop.post([&] { order.push_back(0); });
+    loop.cancel(id);
+    loop.runFor(49);
+    EXPECT_EQ(order, (std::vector<int>{0, 1}));
+    loop.runFor(1);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(LoopFixture, TaskSeesItsOwnDueTimeAndMayReschedule) {
+    std::vector<int64_t> seen;
+    std::function<void()> tick = [&] {
+        seen.push_back(loop.now());
+        if (seen.size() < 3) loop.schedule(100, tick);
+    };
+    loop.schedule(100, tick);
+    loop.runFor(1000);
+    EXPECT_EQ(seen, (std::vector<int64_t>{100, 200, 300}));
+}
+
+TEST_F(LoopFixture, FrameListenerRemovedInsideFrameStops) {
+    int calls = 0;
+    Loop::TaskId id = 0;
+    id = loop.addFrameListener([&] {
+        ++calls;
+        loop.removeFrameListener(id);
+    });
+    loop.runFor(500);
+    EXPECT_EQ(calls, 1);
+}
