@@ -1,9 +1,9 @@
 #pragma once
 // A list of plain callbacks for the notices of the device and of the outside-service stand-ins
 // (activate, advert loaded, token arrived ...). emitLater() delivers on the loop, after the
-// current callback, as the platform's events always arrive; a notice posted by an object that
-// is gone by then is dropped (emitAfter delivers later still). Listeners may add or remove listeners while a
-// notice is delivered: one added then waits for the next notice, one removed is not called again.
+// current callback, as the platform's events always arrive, and emitAfter() a given time later;
+// a notice of an object that is gone by then is dropped. Listeners may add or remove listeners
+// while a notice is delivered: one added waits for the next notice, one removed is not called.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
