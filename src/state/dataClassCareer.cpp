@@ -10,7 +10,7 @@
 #include "state/dataClass.h"
 
 // clang-format off
-const CareerOrder dataClass::careerOrders[dataClass::kCareerOrderCount] = {
+constinit const CareerOrder dataClass::careerOrders[dataClass::kCareerOrderCount] = {
 
     // ---- LA
     // The first city teaches the studio: the ord1 orders of LA1 to LA4 and LA6 are guided (their hint
@@ -421,7 +421,7 @@ const CareerOrder dataClass::careerOrders[dataClass::kCareerOrderCount] = {
 // The earlier form of 26 orders of SYDNEY to NEWYORK, before bags and shoes came to the later cities.
 // Databases of older versions received these in the appended later-city orders; every other order of
 // that generation is the same as its live order above. Hints are unchanged.
-const CareerOrder dataClass::olderCareerOrders[dataClass::kOlderCareerOrderCount] = {
+constinit const CareerOrder dataClass::olderCareerOrders[dataClass::kOlderCareerOrderCount] = {
     {"SYDNEY1", "ord1", {{"dress", "casual"}, {"jacket", "casual"}}, "wavey", "", "anchor", "denim", ""},
     {"SYDNEY4", "ord1", {{"scarf", "party"}, {"jacket", "party"}},
      "shimmer", "", "bows", "funkyanimal", "glitter"},
