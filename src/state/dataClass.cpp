@@ -528,4 +528,4 @@ const std::string& dataClass::declaration(std::string_view table) {
 }
 
 const std::string dataClass::ordersIndex =
-    "CREATE INDEX IF NOT EXISTS orders_by_key ON orders (custID, orderID, itemID)";
+    "CREATE INDEX IF NOT EXISTS orders_by_customer ON orders (custID)";

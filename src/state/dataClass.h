@@ -82,8 +82,9 @@ public:
     // The ten tables, and the declaration of each in the current format.
     static const std::vector<std::string> tableNames;
     static const std::string& declaration(std::string_view table);
-    // An index over the key of an order row. Within one customer it keeps rows in row order (ord1 before
-    // ord2, item1 upward), so "the last row" of a query is the same with or without it.
+    // An index of the order rows by customer. A look-up through it still returns a customer's rows in
+    // row order, so "the last row" of a query is the same with or without it; only a query that reads
+    // nothing but custID itself over several customers could see them in another order.
     static const std::string ordersIndex;
 
     static constexpr std::size_t kCareerOrderCount = 168;

@@ -139,6 +139,10 @@ sqlconnect::sqlconnect(std::string dbName, std::string appFolder, std::string st
         return;
     }
     db_ = db;
+    // The game is the only user of its working copy. Holding the file lock for the whole run spares
+    // every statement the lock and unlock calls, which cost more than the look-ups themselves; a
+    // second process on the same file gets "busy" and its statements fail quietly.
+    sqlite3_exec(db_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
     ensureIndexes();
 }
 
