@@ -27,6 +27,20 @@ public:
     // into their fields. An empty server address leaves the addresses built on it empty (server off).
     static void applySettings();
 
+    // ---- Rule functions (GameObjRules.cpp)
+    // Opens every catalogue row and garment cut once the first city is open; once per start.
+    static void calculateItem();
+    // Rebuilds levelHeartArr from the cities' totals in dynamicHeartArray and writes each city's hearts
+    // and coins into table city.
+    static void updateCityHeartsRequirement();
+    // Prunes the garment list of the contest in hand to what can be worn with SELECTED_DESIGN; saves.
+    static void manageChallengeOrders();
+    // Removes the first occurrence of each of values from array, in place; returns array.
+    static std::vector<std::string>& removeValueFromArray(std::vector<std::string>& array,
+                                                          const std::vector<std::string>& values);
+    // Resets the contest in hand after an accepted entry: pictures deleted, garments back to start; saves.
+    static void modifyOrderList();
+
     // ---- Wallet and economy
     static Int32 totalCoins;          // coin store
     static Int32 totalGems;           // coin store

@@ -1,0 +1,112 @@
+// The rule functions of GameObj: the start-up unlock, the heart ladder, and the two contest garment
+// list rules. They send their SQL through DocumentClass's connection and save through the saved game.
+#include <algorithm>
+
+#include "state/DocumentGlobals.h"
+#include "state/GameObj.h"
+#include "state/ImageWriter.h"
+#include "state/SavedGame.h"
+
+namespace {
+
+// The levels of each city: city p (1 to 12) holds kCityLevels[p - 1] levels and ends at kCityEnd[p - 1].
+constexpr int kCityLevels[12] = {4, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6, 6};
+constexpr int kCityEnd[12] = {4, 9, 14, 19, 25, 31, 37, 43, 49, 55, 61, 67};
+constexpr const char* kCityIds[12] = {"LA",     "PARIS", "MILAN",    "LONDON",   "BERLIN",   "BARCELONA",
+                                      "SYDNEY", "TOKYO", "SHANGHAI", "CAPETOWN", "SAUPAULO", "NEWYORK"};
+
+ContestRecord* contestInHand() {
+    auto it = GameObj::runningContest.find(GameObj::contestId);
+    return it == GameObj::runningContest.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+void GameObj::calculateItem() {
+    int open = 0;
+    for (std::size_t i = 1; i + 1 < levelCompletedArr.size(); ++i)
+        if (levelCompletedArr[i]) ++open;
+    if (open < 1 || !DocumentGlobals::sqlConn) return;
+    sqlconnect& sql = *DocumentGlobals::sqlConn;
+    for (const char* table : {"textures", "accessories", "patterns", "prints", "canvas"})
+        sql.updateTable("UPDATE " + std::string(table) + " SET state = ?", {unlock});
+}
+
+void GameObj::updateCityHeartsRequirement() {
+    if (levelHeartArr.size() < 68) levelHeartArr.resize(68, 0);
+    Int32 previous = 0;
+    for (int p = 1; p <= 12; ++p) {
+        // A city the configuration has never named stops the run; the later cities keep what they had.
+        if (dynamicHeartArray.size() <= std::size_t(p) || dynamicHeartArray[p].size() < 2) return;
+        const Int32 hearts(dynamicHeartArray[p][0]);
+        const Int32 coins(dynamicHeartArray[p][1]);
+        const Int32 d = p == 1 ? hearts : hearts - previous;
+        const int n = kCityLevels[p - 1];
+        const int end = kCityEnd[p - 1];
+        const Int32 step = d / n;
+        const Int32 r = d - step * n;
+        for (int level = end - n + 1; level < end; ++level) levelHeartArr[level] = levelHeartArr[level - 1] + step;
+        levelHeartArr[end] = levelHeartArr[end - 1] + step + r;
+        if (DocumentGlobals::sqlConn)
+            DocumentGlobals::sqlConn->updateTable("UPDATE city SET hearts = ?, money = ? WHERE ID = ?",
+                                                  {hearts, coins, kCityIds[p - 1]});
+        previous = hearts;
+    }
+}
+
+std::vector<std::string>& GameObj::removeValueFromArray(std::vector<std::string>& array,
+                                                        const std::vector<std::string>& values) {
+    for (const std::string& v : values) {
+        auto it = std::find(array.begin(), array.end(), v);
+        if (it != array.end()) array.erase(it);
+    }
+    return array;
+}
+
+void GameObj::manageChallengeOrders() {
+    ContestRecord* record = contestInHand();
+    if (!record) return;
+    static const std::vector<std::string> beach = {"dress", "top", "pant", "skirt", "short"};
+    static const std::vector<std::string> dress = {"top", "pant", "skirt", "short", "beachwear", "sarong"};
+    static const std::vector<std::string> top = {"dress", "beachwear", "sarong"};
+    static const std::vector<std::string> pant = {"dress", "skirt", "short", "beachwear", "sarong"};
+    static const std::vector<std::string> skirt = {"dress", "pant", "short", "beachwear", "sarong"};
+    static const std::vector<std::string> shorts = {"dress", "pant", "skirt"};
+    const std::string& design = SELECTED_DESIGN;
+    if (design == "beachwearScreen" || design == "sarongScreen") {
+        removeValueFromArray(record->allItem, beach);
+    } else if (design == "dressScreen") {
+        removeValueFromArray(record->allItem, dress);
+    } else if (design == "topScreen") {
+        removeValueFromArray(record->allItem, top);
+    } else if (design == "pantScreen") {
+        removeValueFromArray(record->allItem, pant);
+    } else if (design == "skirtScreen") {
+        removeValueFromArray(record->allItem, skirt);
+    } else if (design == "shortScreen") {
+        removeValueFromArray(record->allItem, shorts);
+    }
+    record->orderLength = Int32(record->allItem.size());
+    SavedGame::flushSharedObjectData();
+}
+
+void GameObj::modifyOrderList() {
+    ContestRecord* record = contestInHand();
+    if (!record) return;
+    ImageWriter& writer = ImageWriter::getInstance();
+    const std::size_t count = std::min<std::size_t>(std::max<int32_t>(record->orderLength, 0), record->allItem.size());
+    for (std::size_t i = 0; i < count; ++i)
+        writer.deleteSelectedFile(ImageWriter::contestPicturePath(record->theme, record->allItem[i]));
+    record->challengeStarted = false;
+    for (const std::string& type : allItem) {
+        auto it = record->outfits.find(type);
+        if (it == record->outfits.end()) continue;
+        it->second.status = "start";
+        it->second.output.clear();
+        it->second.timeStamp.clear();
+        it->second.orderTime = 0;
+    }
+    record->allItem = record->origItem;
+    record->orderLength = Int32(record->origItem.size());
+    SavedGame::flushSharedObjectData();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// SavedGame: the saved game in its two stores. The main store "Modivane" keeps one key per saved static,
+// spelled like the static; the coin store "MDV_coin" keeps the wallet and its marker. initSharedObjectData
+// is the load at start (or the first-run write), with the version-upgrade ladder handleVersionVar and the
+// order reset checkForCustomerState inside it; flushSharedObjectData and flushCoinDB are the two saves
+// that every subsystem calls after changing saved state.
+//
+// The shell's DocumentClass derives from this class and from DocumentGlobals, so these are reached as
+// DocumentClass::flushSharedObjectData() and so on. The load runs once per process, after the stores
+// (openStores) and the database (DocumentGlobals::sqlConn) are open and the version pair is set.
+//
+// Coins owed by the order reset are kept crash-safe: the reset records them in the database in the same
+// transaction that resets the orders, and the coin store records how much of that record has been paid,
+// in the same flush that pays it into the wallet. A start interrupted anywhere in between pays the rest
+// at the next start, exactly once.
+#include <string>
+#include <vector>
+
+namespace platform {
+class Stores;
+}
+
+class SavedGame {
+public:
+    SavedGame() = delete;
+
+    // Start step 5: the main store and the coin store into DocumentGlobals.
+    static void openStores(platform::Stores& stores);
+
+    static void initSharedObjectData();
+    static void flushSharedObjectData();
+    static void flushCoinDB();
+    static void generateUserID();
+    static void handleVersionVar();
+    static void checkForCustomerState();
+
+    // The keys that every save writes into the main store, in table order.
+    static const std::vector<std::string>& savedKeys();
+
+    // Coin-store key: how much of the database's record of owed coins has been paid into the wallet.
+    static constexpr const char* kOwedPaidKey = "coinsOwedPaid";
+    // The database's running total of coins owed by order resets (0 when it has none).
+    static double owedCoinsRecorded();
+};
