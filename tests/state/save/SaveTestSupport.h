@@ -1,0 +1,143 @@
+#pragma once
+// A whole game-state process for the saved-game tests: app storage, documents and the packaged
+// database in temporary folders, a virtual loop, the stores, a working database and a recording
+// services fake, with restart() standing for the next start of the app on the same device.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/core/BuildInfo.h"
+#include "platform/loop/Loop.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Store.h"
+#include "platform/storage/StoreCodec.h"
+#include "state/DocumentGlobals.h"
+#include "state/GameObj.h"
+#include "state/SavedGame.h"
+#include "state/StateServices.h"
+#include "state/StateTestSupport.h"
+
+namespace savetest {
+
+namespace fs = std::filesystem;
+using platform::StoreRecord;
+using platform::StoreValue;
+
+// The wall clock of the virtual loop at its start (a time beyond 32 bits).
+constexpr int64_t kStartMs = 1'700'000'000'000;
+
+inline std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void writeFile(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline fs::path fixture(const std::string& name) {
+    return fs::path(platform::build::kSourceDir) / "tests/state/save/fixtures" / name;
+}
+
+// The values of a store file as the platform reads it (empty when there is no file).
+inline StoreRecord storeFile(const fs::path& path) {
+    if (!fs::exists(path)) return {};
+    auto decoded = platform::decodeStore(readFile(path));
+    EXPECT_TRUE(decoded.ok()) << path;
+    return decoded.ok() ? *decoded : StoreRecord{};
+}
+
+class SaveEnv {
+public:
+    explicit SaveEnv(std::string label = "2.2", std::string number = "4.2.0")
+        : label_(std::move(label)), number_(std::move(number)) {
+        fs::create_directories(storage());
+        fs::create_directories(documents());
+        platform::Loop::setCurrent(&loop);
+        platform::Files::setCurrent(&files);
+        start();
+    }
+    ~SaveEnv() {
+        stop();
+        platform::Files::setCurrent(nullptr);
+        platform::Loop::setCurrent(nullptr);
+    }
+
+    // The next start of the app: everything in memory back to its start value, the files as they were
+    // last flushed (restart flushes nothing, so it also stands for a crash).
+    void restart() {
+        stop();
+        start();
+    }
+
+    fs::path storage() const { return dir.path() / "data"; }
+    fs::path documents() const { return dir.path() / "home"; }
+    fs::path storeFilePath(const std::string& name) const { return storage() / "stores" / (name + ".json"); }
+    StoreRecord mainFile() const { return storeFile(storeFilePath("Modivane")); }
+    StoreRecord coinFile() const { return storeFile(storeFilePath("MDV_coin")); }
+
+    // Puts a fabricated store file in place; takes effect at the next restart().
+    void placeStore(const std::string& name, const StoreRecord& values) {
+        auto text = platform::encodeStore(values);
+        ASSERT_TRUE(text.ok());
+        writeFile(storeFilePath(name), *text);
+    }
+    void placeFixture(const std::string& fixtureName, const std::string& storeName = "Modivane") {
+        ASSERT_TRUE(fs::exists(fixture(fixtureName))) << fixtureName;
+        writeFile(storeFilePath(storeName), readFile(fixture(fixtureName)));
+    }
+
+    platform::Store& main() { return *DocumentGlobals::sharedObjectData; }
+    platform::Store& coin() { return *DocumentGlobals::sharedObjectDataStartUp; }
+    sqlconnect& sql() { return *DocumentGlobals::sqlConn; }
+
+    // One value of the working database, read through the game's connection.
+    std::string dbValue(const std::string& query, const std::vector<SqlValue>& values = {}) {
+        sql().selectTable(query, values);
+        return sql().getResult().value_or("<null>");
+    }
+
+    statetest::TempDir dir;
+    platform::Loop loop{std::make_unique<platform::VirtualClock>(kStartMs)};
+    platform::Files files{statetest::packagedAppFolder().str(), (dir.path() / "data").string(),
+                          (dir.path() / "home").string()};
+    std::unique_ptr<platform::Stores> stores;
+    RecordingStateServices services;
+
+private:
+    void start() {
+        GameObj::restoreDefaults();
+        DocumentGlobals::restoreDefaults();
+        GameStatics::restoreDefaults();
+        DocumentGlobals::_versionLabel = label_;
+        DocumentGlobals::_gameVersion = number_;
+        services = RecordingStateServices();
+        StateServices::setCurrent(&services);
+        stores = std::make_unique<platform::Stores>(storage().string());
+        platform::Stores::setCurrent(stores.get());
+        SavedGame::openStores(*stores);
+        DocumentGlobals::sqlConn =
+            std::make_unique<sqlconnect>("modivane.db", statetest::packagedAppFolder().str(), storage().string());
+    }
+    void stop() {
+        loop.drain();
+        DocumentGlobals::sqlConn.reset();
+        DocumentGlobals::sharedObjectData = nullptr;
+        DocumentGlobals::sharedObjectDataStartUp = nullptr;
+        platform::Stores::setCurrent(nullptr);
+        stores.reset();
+        StateServices::setCurrent(nullptr);
+    }
+
+    std::string label_;
+    std::string number_;
+};
+
+}  // namespace savetest
