@@ -101,14 +101,17 @@ void ApplyRemoteConfiguration(benchmark::State& state) {
     fs::remove_all(storage);
     Process process(storage);
     SavedGame::initSharedObjectData();
-    nlohmann::json extras = {{"levelup_gems", 3}, {"InstantFinish_gems", 1}, {"coin_multiplier", {{"1", 1}, {"2", 1.5}}}};
+    nlohmann::json extras = {
+        {"levelup_gems", 3}, {"InstantFinish_gems", 1}, {"coin_multiplier", {{"1", 1}, {"2", 1.5}}}};
     const char* cities[] = {"LA",     "PARIS", "MILAN",    "LONDON",   "BERLIN",   "BARCELONA",
                             "SYDNEY", "TOKYO", "SHANGHAI", "CAPETOWN", "SAUPAULO", "NEWYORK"};
     for (int p = 0; p < 12; ++p) {
         extras["city_unlock"][cities[p]] = {{"S", 7 * (p + 1)}, {"C", 500 * p}};
-        for (const auto& type : GameObj::allItem) extras["canvas_time_seconds"][cities[p]][type] = {{"T", p + 1}};
+        for (const auto& type : GameObj::allItem)
+            extras["canvas_time_seconds"][cities[p]][type] = {{"T", p + 1}};
     }
-    for (int d = 1; d <= 5; ++d) extras["daily_bonus"]["Day_" + std::to_string(d)] = {{"g", d}, {"c", 100 * d}};
+    for (int d = 1; d <= 5; ++d)
+        extras["daily_bonus"]["Day_" + std::to_string(d)] = {{"g", d}, {"c", 100 * d}};
     extras["feedback"] = {{"feedback_btn", {{"en", "a"}}}, {"feedback_text", {{"en", "b"}}}};
     extras["specialThemeName"] = {{"en", "Theme"}};
     const nlohmann::json reply = {{"result", {{"extras", extras}}}};

@@ -47,7 +47,9 @@ const json* numberMember(const json& object, const char* name) {
     return v && v->is_number() ? v : nullptr;
 }
 
-std::string textOf(const json* v) { return v && v->is_string() ? v->get<std::string>() : std::string(); }
+std::string textOf(const json* v) {
+    return v && v->is_string() ? v->get<std::string>() : std::string();
+}
 
 std::string_view hostOf(std::string_view url, std::size_t schemeLength) {
     std::string_view rest = url.substr(schemeLength);
@@ -70,8 +72,9 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
 
 // The language codes that the special theme's name comes in.
 constexpr const char* kThemeLanguages[] = {"en", "fr", "es", "it", "de", "pl", "pt", "tr"};
-constexpr const char* kTimeLists[] = {"LA",     "PARIS", "MILAN",    "LONDON",   "BERLIN",   "BARCELONA", "SYDNEY",
-                                      "TOKYO",  "SHANGHAI", "CAPETOWN", "SAUPAULO", "NEWYORK", "multiplayer"};
+constexpr const char* kTimeLists[] = {"LA",        "PARIS",   "MILAN",      "LONDON",   "BERLIN",
+                                      "BARCELONA", "SYDNEY",  "TOKYO",      "SHANGHAI", "CAPETOWN",
+                                      "SAUPAULO",  "NEWYORK", "multiplayer"};
 
 void applyStartWallet(const json& x) {
     const platform::Store* coin = D::sharedObjectDataStartUp;

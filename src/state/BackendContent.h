@@ -8,15 +8,14 @@
 // The reply rewrites the economy, so it is taken only from a verified source: an https address (the
 // platform's HTTP client verifies the peer and host), or plain http to this machine's loopback
 // address, which the test servers use. A reply from any other source changes nothing.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 class BackendContent {
-public:
+  public:
     BackendContent() = delete;
 
     // reply: the parsed body; sourceUrl: the address it was fetched from. Returns whether the reply was
@@ -26,9 +25,12 @@ public:
     static bool isVerifiedSource(std::string_view url);
 
     // One pair per member, sorted by member name as text ("10" before "2").
-    static std::vector<std::pair<std::string, nlohmann::json>> getSortedHeartPairs(const nlohmann::json& object);
-    // One pair per member, keyed by the member's S, ascending. Members without a numeric S and C are left out.
+    static std::vector<std::pair<std::string, nlohmann::json>> getSortedHeartPairs(
+        const nlohmann::json& object);
+    // One pair per member, keyed by the member's S, ascending. Members without a numeric S and C are left
+    // out.
     static std::vector<std::pair<double, nlohmann::json>> getSortedCityPairs(const nlohmann::json& object);
-    // One pair per member: its T with the member's name, ascending by T. Members without a numeric T are left out.
+    // One pair per member: its T with the member's name, ascending by T. Members without a numeric T are left
+    // out.
     static std::vector<std::pair<double, std::string>> getSortedTimePairs(const nlohmann::json& object);
 };

@@ -43,7 +43,9 @@ void DocumentGlobals::restoreDefaults() {
     WatchAAdMinute = 0;
 }
 
-void GameStatics::restoreDefaults() { switchText = false; }
+void GameStatics::restoreDefaults() {
+    switchText = false;
+}
 
 namespace {
 const bool defaultsInPlace = (DocumentGlobals::restoreDefaults(), GameStatics::restoreDefaults(), true);

@@ -17,7 +17,7 @@ class Store;
 }
 
 class DocumentGlobals {
-public:
+  public:
     DocumentGlobals() = delete;
 
     // Every static back to its value at process start (tests start from here). Owned objects (the
@@ -54,7 +54,7 @@ public:
 };
 
 class GameStatics {
-public:
+  public:
     GameStatics() = delete;
     static void restoreDefaults();
 

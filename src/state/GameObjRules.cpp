@@ -45,7 +45,8 @@ void GameObj::updateCityHeartsRequirement() {
         const int end = kCityEnd[p - 1];
         const Int32 step = d / n;
         const Int32 r = d - step * n;
-        for (int level = end - n + 1; level < end; ++level) levelHeartArr[level] = levelHeartArr[level - 1] + step;
+        for (int level = end - n + 1; level < end; ++level)
+            levelHeartArr[level] = levelHeartArr[level - 1] + step;
         levelHeartArr[end] = levelHeartArr[end - 1] + step + r;
         if (DocumentGlobals::sqlConn)
             DocumentGlobals::sqlConn->updateTable("UPDATE city SET hearts = ?, money = ? WHERE ID = ?",
@@ -94,7 +95,8 @@ void GameObj::modifyOrderList() {
     ContestRecord* record = contestInHand();
     if (!record) return;
     ImageWriter& writer = ImageWriter::getInstance();
-    const std::size_t count = std::min<std::size_t>(std::max<int32_t>(record->orderLength, 0), record->allItem.size());
+    const std::size_t count =
+        std::min<std::size_t>(std::max<int32_t>(record->orderLength, 0), record->allItem.size());
     for (std::size_t i = 0; i < count; ++i)
         writer.deleteSelectedFile(ImageWriter::contestPicturePath(record->theme, record->allItem[i]));
     record->challengeStarted = false;

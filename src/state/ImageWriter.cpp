@@ -31,8 +31,8 @@ bool ImageWriter::isConfinedPath(std::string_view path) {
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t slash = path.find('/', start);
-        std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos
-                                                                                   : slash - start);
+        std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (part == "..") return false;
         if (!part.empty() && part != ".") hasName = true;
         if (slash == std::string_view::npos) break;
@@ -61,7 +61,8 @@ void ImageWriter::saveImage(const std::string& filename, std::vector<uint8_t> by
         DocumentGlobals::CurrentScreen == "finalScreen" ? platform::Root::Documents : platform::Root::Storage;
     platform::Files* files = platform::Files::currentOrNull();
     if (!files || !isConfinedPath(filename)) {
-        platform::logWarn("picture store: refused to write ", files ? "a path outside its folder" : "(no files)");
+        platform::logWarn("picture store: refused to write ",
+                          files ? "a path outside its folder" : "(no files)");
         later([this] { imageSaveComplete.dispatch(false); });
         return;
     }
@@ -71,8 +72,9 @@ void ImageWriter::saveImage(const std::string& filename, std::vector<uint8_t> by
 
 void ImageWriter::openImage(const std::string& filename) {
     platform::Files* files = platform::Files::currentOrNull();
-    auto bytes = files && isConfinedPath(filename) ? files->read(platform::Root::Storage, filename)
-                                                   : platform::Result<platform::Bytes>(platform::Error{"refused"});
+    auto bytes = files && isConfinedPath(filename)
+                     ? files->read(platform::Root::Storage, filename)
+                     : platform::Result<platform::Bytes>(platform::Error{"refused"});
     if (!bytes) {
         imageLoadComplete.dispatch(false, nullptr);
         return;

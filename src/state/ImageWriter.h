@@ -18,7 +18,7 @@
 #include "state/StateSignal.h"
 
 class ImageWriter {
-public:
+  public:
     static ImageWriter& getInstance();
 
     // Completion of saveImage: true when the file was written.
@@ -39,7 +39,8 @@ public:
     static constexpr std::string_view kGalleryFolder = "Pictures/ModivaneGallery/";
 
     // "ModivaneResource/LA1ord1item1.png": also the text of the order row's output column.
-    static std::string careerPicturePath(std::string_view custID, std::string_view orderID, std::string_view itemID);
+    static std::string careerPicturePath(std::string_view custID, std::string_view orderID,
+                                         std::string_view itemID);
     // "ModivaneChallengeResource/" + theme + garment type + ".png".
     static std::string contestPicturePath(std::string_view theme, std::string_view garmentType);
     // "Pictures/ModivaneGallery/mdv_" + milliseconds since 1970 + ".jpg".
@@ -48,6 +49,6 @@ public:
     // A relative path with no "..", empty-name-only or absolute form: one the store will use.
     static bool isConfinedPath(std::string_view path);
 
-private:
+  private:
     ImageWriter() = default;
 };

@@ -15,7 +15,7 @@ namespace {
 
 using D = DocumentGlobals;
 
-constexpr const char* kCities[] = {"LA",    "PARIS",  "MILAN",    "LONDON",   "BERLIN",   "BARCELONA",
+constexpr const char* kCities[] = {"LA",     "PARIS", "MILAN",    "LONDON",   "BERLIN",   "BARCELONA",
                                    "SYDNEY", "TOKYO", "SHANGHAI", "CAPETOWN", "SAUPAULO", "NEWYORK"};
 
 // The whole-number reading of a text result: an empty, absent or non-numeric text reads as 0.
@@ -62,7 +62,8 @@ void SavedGame::checkForCustomerState() {
         const std::string orderID = (i - 1) % 14 < 7 ? "ord1" : "ord2";
         const std::string custID = std::string(kCities[city]) + std::to_string((i - 1) % 7 + 1);
 
-        sql.selectTable("SELECT COUNT(itemType) FROM orders WHERE custID = ? AND orderID = ?", {custID, orderID});
+        sql.selectTable("SELECT COUNT(itemType) FROM orders WHERE custID = ? AND orderID = ?",
+                        {custID, orderID});
         const int64_t n = wholeNumber(sql.getResult());
         for (int64_t j = 1; j <= n; ++j) {
             const std::string itemID = "item" + std::to_string(j);
@@ -78,7 +79,8 @@ void SavedGame::checkForCustomerState() {
         sql.updateTable("UPDATE orders SET isDelivered = ? WHERE custID = ? AND orderID = ?",
                         {"true", custID, orderID});
         sql.updateTable(
-            "UPDATE orders SET status = ?, score = ?, hearts = ?, timeStamp = ?, output = ? WHERE custID = ? AND "
+            "UPDATE orders SET status = ?, score = ?, hearts = ?, timeStamp = ?, output = ? WHERE custID = ? "
+            "AND "
             "orderID = ?",
             {"start", "0", "0", "0", "", custID, orderID});
     }
@@ -86,8 +88,10 @@ void SavedGame::checkForCustomerState() {
     bool recorded = true;
     if (owed != 0) {
         const int64_t total = static_cast<int64_t>(owedCoinsRecorded()) + owed;
-        recorded = ran(sql, "CREATE TABLE IF NOT EXISTS coinsOwed (ID INTEGER PRIMARY KEY NOT NULL, total INTEGER)") &&
-                   ran(sql, "INSERT OR REPLACE INTO coinsOwed (ID, total) VALUES (1, ?)", {total});
+        recorded =
+            ran(sql,
+                "CREATE TABLE IF NOT EXISTS coinsOwed (ID INTEGER PRIMARY KEY NOT NULL, total INTEGER)") &&
+            ran(sql, "INSERT OR REPLACE INTO coinsOwed (ID, total) VALUES (1, ?)", {total});
     }
     if (!recorded || !ran(sql, "COMMIT")) {
         // Without the record the coins would be lost with the reset: keep the orders as they were.

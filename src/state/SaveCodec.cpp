@@ -55,9 +55,13 @@ StoreValue toStore(const std::vector<bool>& list) {
     return out;
 }
 
-StoreValue toStore(const ItemTime& v) { return Record{{"item", StoreValue(v.item)}, {"time", StoreValue(v.time)}}; }
+StoreValue toStore(const ItemTime& v) {
+    return Record{{"item", StoreValue(v.item)}, {"time", StoreValue(v.time)}};
+}
 
-StoreValue toStore(const GemCoinAmount& v) { return Record{{"G", toStore(v.G)}, {"C", toStore(v.C)}}; }
+StoreValue toStore(const GemCoinAmount& v) {
+    return Record{{"G", toStore(v.G)}, {"C", toStore(v.C)}};
+}
 
 StoreValue toStore(const ContestOutfit& v) {
     return Record{{"status", toStore(v.status)},
@@ -179,12 +183,14 @@ std::vector<T> readScalarList(const StoreValue* v, const std::vector<T>& fallbac
 }
 
 template <typename T, typename Inner>
-std::vector<std::vector<T>> readNested(const StoreValue* v, const std::vector<std::vector<T>>& fallback, Inner inner) {
+std::vector<std::vector<T>> readNested(const StoreValue* v, const std::vector<std::vector<T>>& fallback,
+                                       Inner inner) {
     const List* list = v ? v->getIf<List>() : nullptr;
     if (!list) return fallback;
     static const std::vector<T> none;
     std::vector<std::vector<T>> out;
-    for (std::size_t i = 0; i < list->size(); ++i) out.push_back(inner(&(*list)[i], i < fallback.size() ? fallback[i] : none));
+    for (std::size_t i = 0; i < list->size(); ++i)
+        out.push_back(inner(&(*list)[i], i < fallback.size() ? fallback[i] : none));
     for (std::size_t i = out.size(); i < fallback.size(); ++i) out.push_back(fallback[i]);
     return out;
 }
@@ -208,15 +214,17 @@ std::vector<std::string> readTexts(const StoreValue* v, const std::vector<std::s
     return readScalarList(v, fallback, false, readText);
 }
 
-std::vector<std::vector<bool>> readFlagLists(const StoreValue* v, const std::vector<std::vector<bool>>& fallback) {
-    return readNested(v, fallback,
-                      [](const StoreValue* e, const std::vector<bool>& fb) { return readFlags(e, fb, true); });
+std::vector<std::vector<bool>> readFlagLists(const StoreValue* v,
+                                             const std::vector<std::vector<bool>>& fallback) {
+    return readNested(
+        v, fallback, [](const StoreValue* e, const std::vector<bool>& fb) { return readFlags(e, fb, true); });
 }
 
 std::vector<std::vector<double>> readRealLists(const StoreValue* v,
                                                const std::vector<std::vector<double>>& fallback) {
-    return readNested(v, fallback,
-                      [](const StoreValue* e, const std::vector<double>& fb) { return readReals(e, fb, true); });
+    return readNested(v, fallback, [](const StoreValue* e, const std::vector<double>& fb) {
+        return readReals(e, fb, true);
+    });
 }
 
 std::vector<std::vector<ItemTime>> readItemTimeLists(const StoreValue* v,
@@ -283,10 +291,12 @@ ContestRecord readContestRecord(const StoreValue* v) {
     readField(*rec, "submission", out.submission, readInt);
     readField(*rec, "orderLength", out.orderLength, readInt);
     readField(*rec, "coinSpent", out.coinSpent, readInt);
-    readField(*rec, "outfits", out.outfits, [](const StoreValue* e) { return readMap<ContestOutfit>(e, readOutfit); });
+    readField(*rec, "outfits", out.outfits,
+              [](const StoreValue* e) { return readMap<ContestOutfit>(e, readOutfit); });
     readField(*rec, "allItem", out.allItem, [](const StoreValue* e) { return readTexts(e, {}); });
     readField(*rec, "origItem", out.origItem, [](const StoreValue* e) { return readTexts(e, {}); });
-    readField(*rec, "prizes", out.prizes, [](const StoreValue* e) { return readMap<GemCoinAmount>(e, readGemCoin); });
+    readField(*rec, "prizes", out.prizes,
+              [](const StoreValue* e) { return readMap<GemCoinAmount>(e, readGemCoin); });
     readField(*rec, "votingPrize", out.votingPrize, readGemCoin);
     readField(*rec, "eventType", out.eventType, readText);
     readField(*rec, "specialEvent", out.specialEvent, readText);

@@ -21,12 +21,22 @@ namespace savecodec {
 using platform::StoreValue;
 
 // ---- Into the store
-inline StoreValue toStore(Int32 v) { return StoreValue(v.value()); }
-inline StoreValue toStore(double v) { return StoreValue(v); }
-inline StoreValue toStore(bool v) { return StoreValue(v); }
-inline StoreValue toStore(const std::string& v) { return StoreValue(v); }
+inline StoreValue toStore(Int32 v) {
+    return StoreValue(v.value());
+}
+inline StoreValue toStore(double v) {
+    return StoreValue(v);
+}
+inline StoreValue toStore(bool v) {
+    return StoreValue(v);
+}
+inline StoreValue toStore(const std::string& v) {
+    return StoreValue(v);
+}
 // A millisecond time does not fit a 32-bit whole number; it is kept as a real, exact to 2^53.
-inline StoreValue timeToStore(int64_t ms) { return StoreValue(static_cast<double>(ms)); }
+inline StoreValue timeToStore(int64_t ms) {
+    return StoreValue(static_cast<double>(ms));
+}
 StoreValue toStore(const ItemTime& v);
 StoreValue toStore(const GemCoinAmount& v);
 StoreValue toStore(const ContestOutfit& v);
@@ -67,7 +77,8 @@ std::vector<Int32> readInts(const StoreValue* v, const std::vector<Int32>& fallb
 std::vector<double> readReals(const StoreValue* v, const std::vector<double>& fallback, bool pad);
 std::vector<std::string> readTexts(const StoreValue* v, const std::vector<std::string>& fallback);
 // Lists of lists: each inner list takes the default's list at its index as its own fallback.
-std::vector<std::vector<bool>> readFlagLists(const StoreValue* v, const std::vector<std::vector<bool>>& fallback);
+std::vector<std::vector<bool>> readFlagLists(const StoreValue* v,
+                                             const std::vector<std::vector<bool>>& fallback);
 std::vector<std::vector<double>> readRealLists(const StoreValue* v,
                                                const std::vector<std::vector<double>>& fallback);
 // Inner lists of production times are never padded: a garment type later in a list overrides an

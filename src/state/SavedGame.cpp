@@ -29,132 +29,110 @@ struct SavedKey {
     void (*load)(const StoreValue*);
 };
 
-#define MDV_INT(owner, field, before)                                                         \
-    SavedKey {                                                                                \
-        #field, before, [] { return toStore(owner::field); },                                 \
-            [](const StoreValue* v) { owner::field = readInt(v); }                            \
-    }
-#define MDV_REAL(owner, field, before)                                                        \
-    SavedKey {                                                                                \
-        #field, before, [] { return toStore(owner::field); },                                 \
-            [](const StoreValue* v) { owner::field = readReal(v); }                           \
-    }
-#define MDV_FLAG(owner, field, before)                                                        \
-    SavedKey {                                                                                \
-        #field, before, [] { return toStore(owner::field); },                                 \
-            [](const StoreValue* v) { owner::field = readFlag(v); }                           \
-    }
-#define MDV_TEXT(owner, field)                                                                \
-    SavedKey {                                                                                \
-        #field, false, [] { return toStore(owner::field); },                                  \
-            [](const StoreValue* v) { owner::field = readText(v); }                           \
-    }
-// Lists that readers index up to a fixed length: a shorter stored list is completed from the default.
-#define MDV_FIXED_LIST(field, reader, before)                                                 \
-    SavedKey {                                                                                \
-        #field, before, [] { return toStore(G::field); },                                     \
-            [](const StoreValue* v) { G::field = reader(v, G::field, true); }                 \
-    }
-#define MDV_NESTED(field, reader)                                                             \
-    SavedKey {                                                                                \
-        #field, false, [] { return toStore(G::field); },                                      \
-            [](const StoreValue* v) { G::field = reader(v, G::field); }                       \
-    }
+// A scalar static and its reader.
+template <auto& Field, auto Read>
+SavedKey scalar(const char* name, bool beforeLadder = false) {
+    return {name, beforeLadder, [] { return toStore(Field); }, [](const StoreValue* v) { Field = Read(v); }};
+}
+
+// A list that readers index up to a fixed length: a shorter stored list is completed from the default.
+template <auto& Field, auto Read>
+SavedKey fixedList(const char* name, bool beforeLadder = false) {
+    return {name, beforeLadder, [] { return toStore(Field); },
+            [](const StoreValue* v) { Field = Read(v, Field, true); }};
+}
+
+// Any other list or record: read whole, or kept as it is when the save holds no list.
+template <auto& Field, auto Read>
+SavedKey list(const char* name) {
+    return {name, false, [] { return toStore(Field); }, [](const StoreValue* v) { Field = Read(v, Field); }};
+}
 
 // The keys every save writes, in the order of the saved-game table.
 const std::vector<SavedKey>& savedKeyTable() {
     static const std::vector<SavedKey> table = {
         // Versions
-        MDV_TEXT(D, _gameVersion),
-        MDV_TEXT(D, _versionLabel),
+        scalar<D::_gameVersion, readText>("_gameVersion"),
+        scalar<D::_versionLabel, readText>("_versionLabel"),
         // Career progress
-        MDV_INT(G, currentLevel, true),
-        MDV_REAL(D, noOfGamePlays, true),
-        MDV_REAL(D, noOfCustomers, true),
-        MDV_INT(G, storedHeart, true),
-        MDV_INT(G, accumulativeHeart, true),
-        MDV_FIXED_LIST(levelCompletedArr, readFlags, true),
-        MDV_FLAG(D, isGameCompleted, true),
-        MDV_FLAG(D, isRewardAdded, true),
-        MDV_INT(G, LastLevelPlayed, false),
-        MDV_FIXED_LIST(cityViewedArr, readFlags, false),
-        MDV_FIXED_LIST(CityCustAttended, readInts, false),
-        MDV_FIXED_LIST(switchCityArr, readFlags, false),
-        MDV_FLAG(G, showDesignerScreen, false),
-        MDV_INT(G, custAttended, false),
-        SavedKey{"custAttendedArr", false, [] { return toStore(G::custAttendedArr); },
-                 [](const StoreValue* v) { G::custAttendedArr = readTexts(v, G::custAttendedArr); }},
-        MDV_INT(G, Star_5_Thrice, false),
-        MDV_INT(G, Star_4_CountNewYork, false),
-        MDV_INT(G, Star_4_CountSydney, false),
-        MDV_INT(G, Star_5_CountSydney, false),
-        MDV_INT(G, Star_5_CountTokyo, false),
-        MDV_INT(G, Star_5_CountShanghai, false),
-        MDV_INT(G, Star_5_CountSaupaulo, false),
-        MDV_INT(G, Star_5_CountCapeTown, false),
-        MDV_INT(G, Star_5_CountNewYork, false),
-        MDV_INT(G, GEMS_USED, false),
+        scalar<G::currentLevel, readInt>("currentLevel", true),
+        scalar<D::noOfGamePlays, readReal>("noOfGamePlays", true),
+        scalar<D::noOfCustomers, readReal>("noOfCustomers", true),
+        scalar<G::storedHeart, readInt>("storedHeart", true),
+        scalar<G::accumulativeHeart, readInt>("accumulativeHeart", true),
+        fixedList<G::levelCompletedArr, readFlags>("levelCompletedArr", true),
+        scalar<D::isGameCompleted, readFlag>("isGameCompleted", true),
+        scalar<D::isRewardAdded, readFlag>("isRewardAdded", true),
+        scalar<G::LastLevelPlayed, readInt>("LastLevelPlayed"),
+        fixedList<G::cityViewedArr, readFlags>("cityViewedArr"),
+        fixedList<G::CityCustAttended, readInts>("CityCustAttended"),
+        fixedList<G::switchCityArr, readFlags>("switchCityArr"),
+        scalar<G::showDesignerScreen, readFlag>("showDesignerScreen"),
+        scalar<G::custAttended, readInt>("custAttended"),
+        list<G::custAttendedArr, readTexts>("custAttendedArr"),
+        scalar<G::Star_5_Thrice, readInt>("Star_5_Thrice"),
+        scalar<G::Star_4_CountNewYork, readInt>("Star_4_CountNewYork"),
+        scalar<G::Star_4_CountSydney, readInt>("Star_4_CountSydney"),
+        scalar<G::Star_5_CountSydney, readInt>("Star_5_CountSydney"),
+        scalar<G::Star_5_CountTokyo, readInt>("Star_5_CountTokyo"),
+        scalar<G::Star_5_CountShanghai, readInt>("Star_5_CountShanghai"),
+        scalar<G::Star_5_CountSaupaulo, readInt>("Star_5_CountSaupaulo"),
+        scalar<G::Star_5_CountCapeTown, readInt>("Star_5_CountCapeTown"),
+        scalar<G::Star_5_CountNewYork, readInt>("Star_5_CountNewYork"),
+        scalar<G::GEMS_USED, readInt>("GEMS_USED"),
         // Economy tables
-        MDV_FIXED_LIST(levelHeartArr, readInts, false),
-        MDV_FIXED_LIST(coinMultiplier, readReals, false),
-        MDV_NESTED(dynamicHeartArray, readRealLists),
-        MDV_NESTED(itemTimeArray, readItemTimeLists),
-        MDV_INT(G, levelUpGems, false),
-        MDV_INT(G, instantFinish_Gems, false),
-        MDV_NESTED(bonusArray, readRealLists),
-        MDV_FLAG(G, coinUpdated, false),
+        fixedList<G::levelHeartArr, readInts>("levelHeartArr"),
+        fixedList<G::coinMultiplier, readReals>("coinMultiplier"),
+        list<G::dynamicHeartArray, readRealLists>("dynamicHeartArray"),
+        list<G::itemTimeArray, readItemTimeLists>("itemTimeArray"),
+        scalar<G::levelUpGems, readInt>("levelUpGems"),
+        scalar<G::instantFinish_Gems, readInt>("instantFinish_Gems"),
+        list<G::bonusArray, readRealLists>("bonusArray"),
+        scalar<G::coinUpdated, readFlag>("coinUpdated"),
         // Guides and one-time flags
-        MDV_FLAG(G, isStoryShown, false),
-        MDV_FLAG(G, isTutorialShown, false),
-        MDV_FLAG(G, isGamePlayIntroShown, false),
-        MDV_FLAG(G, isNormTutShown, false),
-        MDV_FLAG(G, isChallengeTutShown, false),
-        MDV_FLAG(G, isLBTutShown, false),
-        MDV_FLAG(G, isVoteTutShown, false),
-        MDV_FLAG(G, isChallengeUnlocked, false),
-        MDV_FLAG(G, isChallengeUnlockedPopShown, false),
-        MDV_FLAG(G, blinkShown, false),
-        MDV_NESTED(CustHintShown, readFlagLists),
-        MDV_INT(G, toastCount, false),
-        MDV_FLAG(GameStatics, switchText, false),
+        scalar<G::isStoryShown, readFlag>("isStoryShown"),
+        scalar<G::isTutorialShown, readFlag>("isTutorialShown"),
+        scalar<G::isGamePlayIntroShown, readFlag>("isGamePlayIntroShown"),
+        scalar<G::isNormTutShown, readFlag>("isNormTutShown"),
+        scalar<G::isChallengeTutShown, readFlag>("isChallengeTutShown"),
+        scalar<G::isLBTutShown, readFlag>("isLBTutShown"),
+        scalar<G::isVoteTutShown, readFlag>("isVoteTutShown"),
+        scalar<G::isChallengeUnlocked, readFlag>("isChallengeUnlocked"),
+        scalar<G::isChallengeUnlockedPopShown, readFlag>("isChallengeUnlockedPopShown"),
+        scalar<G::blinkShown, readFlag>("blinkShown"),
+        list<G::CustHintShown, readFlagLists>("CustHintShown"),
+        scalar<G::toastCount, readInt>("toastCount"),
+        scalar<GameStatics::switchText, readFlag>("switchText"),
         // Contests
-        MDV_TEXT(G, contestId),
-        SavedKey{"runningContestIDs", false, [] { return toStore(G::runningContestIDs); },
-                 [](const StoreValue* v) { G::runningContestIDs = readTexts(v, G::runningContestIDs); }},
+        scalar<G::contestId, readText>("contestId"),
+        list<G::runningContestIDs, readTexts>("runningContestIDs"),
         SavedKey{"runningContest", false, [] { return toStore(G::runningContest); },
                  [](const StoreValue* v) {
                      if (v && v->getIf<StoreValue::Record>()) G::runningContest = readContests(v);
                  }},
-        MDV_FLAG(G, voteStarted, false),
-        MDV_FLAG(G, contestStarted, false),
-        MDV_FLAG(G, voteBackClicked, false),
-        MDV_FLAG(G, contestPriceClicked, false),
-        MDV_FLAG(G, ChallengeOrderStarted, false),
-        MDV_NESTED(challengeItemTimeArray, readItemTimeLists),
-        MDV_TEXT(G, FashionShowText),
+        scalar<G::voteStarted, readFlag>("voteStarted"),
+        scalar<G::contestStarted, readFlag>("contestStarted"),
+        scalar<G::voteBackClicked, readFlag>("voteBackClicked"),
+        scalar<G::contestPriceClicked, readFlag>("contestPriceClicked"),
+        scalar<G::ChallengeOrderStarted, readFlag>("ChallengeOrderStarted"),
+        list<G::challengeItemTimeArray, readItemTimeLists>("challengeItemTimeArray"),
+        scalar<G::FashionShowText, readText>("FashionShowText"),
         // Daily bonus
-        MDV_FIXED_LIST(bonusReceived, readFlags, false),
-        MDV_INT(G, daysCount, false),
+        fixedList<G::bonusReceived, readFlags>("bonusReceived"),
+        scalar<G::daysCount, readInt>("daysCount"),
         SavedKey{"lastTime", false, [] { return timeToStore(G::lastTime); },
                  [](const StoreValue* v) { G::lastTime = readTime(v); }},
         // Services and counters
-        MDV_FLAG(D, GLoggedIn, false),
-        MDV_FLAG(D, rateUsClick, false),
-        MDV_REAL(D, USERID, false),
-        MDV_INT(G, noInternetCount, false),
-        MDV_INT(G, signInCount, false),
-        MDV_FLAG(G, VIPSubmit, false),
-        MDV_INT(G, ApplovinWatchCount, false),
+        scalar<D::GLoggedIn, readFlag>("GLoggedIn"),
+        scalar<D::rateUsClick, readFlag>("rateUsClick"),
+        scalar<D::USERID, readReal>("USERID"),
+        scalar<G::noInternetCount, readInt>("noInternetCount"),
+        scalar<G::signInCount, readInt>("signInCount"),
+        scalar<G::VIPSubmit, readFlag>("VIPSubmit"),
+        scalar<G::ApplovinWatchCount, readInt>("ApplovinWatchCount"),
     };
     return table;
 }
-
-#undef MDV_INT
-#undef MDV_REAL
-#undef MDV_FLAG
-#undef MDV_TEXT
-#undef MDV_FIXED_LIST
-#undef MDV_NESTED
 
 void writeSavedKeys(Store& main) {
     for (const SavedKey& key : savedKeyTable()) main.set(key.name, key.save());
@@ -174,7 +152,8 @@ bool mainStoreInitialised() {
 // Coins of the database's owed record that the coin store has not yet seen paid.
 double unpaidOwedCoins() {
     double recorded = SavedGame::owedCoinsRecorded();
-    double paid = D::sharedObjectDataStartUp ? readReal(D::sharedObjectDataStartUp->get(SavedGame::kOwedPaidKey)) : 0;
+    double paid =
+        D::sharedObjectDataStartUp ? readReal(D::sharedObjectDataStartUp->get(SavedGame::kOwedPaidKey)) : 0;
     if (std::isnan(paid)) paid = 0;
     return recorded > paid ? recorded - paid : 0;
 }
@@ -208,7 +187,8 @@ void loadPath(Store& main, Store& coin) {
     StateServices& services = StateServices::current();
     if (Store* achievements = services.achievementStore()) {
         const StoreValue* stored = achievements->get("_achievementArr");
-        if (const auto* list = stored ? stored->getIf<StoreValue::List>() : nullptr) services.setAchievementArr(*list);
+        if (const auto* list = stored ? stored->getIf<StoreValue::List>() : nullptr)
+            services.setAchievementArr(*list);
     }
 
     if (readFlag(coin.get("previouslyViewed"))) {

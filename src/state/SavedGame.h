@@ -21,7 +21,7 @@ class Stores;
 }
 
 class SavedGame {
-public:
+  public:
     SavedGame() = delete;
 
     // Start step 5: the main store and the coin store into DocumentGlobals.

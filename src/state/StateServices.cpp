@@ -13,7 +13,9 @@ StateServices& StateServices::current() {
     return gCurrent ? *gCurrent : placeholder;
 }
 
-void StateServices::setCurrent(StateServices* services) { gCurrent = services; }
+void StateServices::setCurrent(StateServices* services) {
+    gCurrent = services;
+}
 
 const std::vector<std::string>& PlaceholderStateServices::achievementNames() {
     // Number 5 carries no achievement.
@@ -87,4 +89,6 @@ void RecordingStateServices::updateAchievementsDB() {
     PlaceholderStateServices::updateAchievementsDB();
 }
 
-void RecordingStateServices::loadSpecialImage(const std::string& url) { specialImages.push_back(url); }
+void RecordingStateServices::loadSpecialImage(const std::string& url) {
+    specialImages.push_back(url);
+}

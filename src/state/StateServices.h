@@ -16,7 +16,7 @@ class Store;
 }
 
 class StateServices {
-public:
+  public:
     virtual ~StateServices() = default;
 
     static StateServices& current();
@@ -43,7 +43,7 @@ public:
 };
 
 class PlaceholderStateServices : public StateServices {
-public:
+  public:
     PlaceholderStateServices();
 
     void triggerEvent(const std::string& category, const std::string& action, const std::string& label,
@@ -58,12 +58,12 @@ public:
     // The names by achievement number, as the manager numbers them ("" where none).
     static const std::vector<std::string>& achievementNames();
 
-private:
+  private:
     platform::StoreValue::List list_;
 };
 
 class RecordingStateServices : public PlaceholderStateServices {
-public:
+  public:
     struct Event {
         std::string category, action, label;
         int32_t value;

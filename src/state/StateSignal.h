@@ -12,7 +12,7 @@
 
 template <typename... Args>
 class StateSignal {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
     using ListenerId = uint64_t;
 
@@ -40,7 +40,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         ListenerId id;
         bool once;

@@ -13,9 +13,13 @@ namespace {
 
 constexpr const char* kSource = "https://content.example/games/init?game_id=mdv_portrait_android";
 
-json fullReply() { return json::parse(readFile(fixture("remote_full.json"))); }
+json fullReply() {
+    return json::parse(readFile(fixture("remote_full.json")));
+}
 
-json replyWith(json extras) { return json{{"result", {{"extras", std::move(extras)}}}}; }
+json replyWith(json extras) {
+    return json{{"result", {{"extras", std::move(extras)}}}};
+}
 
 // A started game with its saved state written, as when the first reply of a run arrives.
 struct Started : SaveEnv {
@@ -115,9 +119,17 @@ TEST(RemoteConfiguration, WholeNumberMembers) {
         json value;
         int32_t expected;
     };
-    const std::vector<Case> cases = {{2, 2},          {2.0, 2},     {-3, -3},  {2.5, 0},
-                                     {"2", 0},        {true, 0},    {nullptr, 0}, {4294967296.0, 0},
-                                     {2147483647, 2147483647}, {2147483648u, 0}, {json::array({2}), 0}};
+    const std::vector<Case> cases = {{2, 2},
+                                     {2.0, 2},
+                                     {-3, -3},
+                                     {2.5, 0},
+                                     {"2", 0},
+                                     {true, 0},
+                                     {nullptr, 0},
+                                     {4294967296.0, 0},
+                                     {2147483647, 2147483647},
+                                     {2147483648u, 0},
+                                     {json::array({2}), 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.dump());
         Started env;
@@ -169,13 +181,13 @@ TEST(RemoteConfiguration, PartialReplies) {
         double day1Coins;  // what the first bonus day holds afterwards
         const char* feedbackButton;
     };
-    for (const Stop& s : {Stop{"no daily bonus", [](json& x) { x.erase("daily_bonus"); }, 0, nullptr},
-                          Stop{"a day missing", [](json& x) { x["daily_bonus"].erase("Day_3"); }, 100, nullptr},
-                          Stop{"a day of texts", [](json& x) { x["daily_bonus"]["Day_3"]["g"] = "2"; }, 100, nullptr},
-                          Stop{"no feedback text", [](json& x) { x["feedback"].erase("feedback_text"); }, 100,
-                               "Enjoying the studio?"},
-                          Stop{"no theme name", [](json& x) { x.erase("specialThemeName"); }, 100,
-                               "Enjoying the studio?"}}) {
+    for (const Stop& s :
+         {Stop{"no daily bonus", [](json& x) { x.erase("daily_bonus"); }, 0, nullptr},
+          Stop{"a day missing", [](json& x) { x["daily_bonus"].erase("Day_3"); }, 100, nullptr},
+          Stop{"a day of texts", [](json& x) { x["daily_bonus"]["Day_3"]["g"] = "2"; }, 100, nullptr},
+          Stop{"no feedback text", [](json& x) { x["feedback"].erase("feedback_text"); }, 100,
+               "Enjoying the studio?"},
+          Stop{"no theme name", [](json& x) { x.erase("specialThemeName"); }, 100, "Enjoying the studio?"}}) {
         SCOPED_TRACE(s.what);
         Started env;
         const std::string defaultButton = G::feedback_btn;
@@ -196,8 +208,9 @@ TEST(RemoteConfiguration, PartialReplies) {
 }
 
 TEST(RemoteConfiguration, MalformedReplies) {
-    for (const json& reply : {json::array({1, 2}), json("text"), json(nullptr), json{{"result", 1}},
-                              json{{"result", {{"interstitial_timer", 5}}}}, json{{"result", {{"extras", "x"}}}}}) {
+    for (const json& reply :
+         {json::array({1, 2}), json("text"), json(nullptr), json{{"result", 1}},
+          json{{"result", {{"interstitial_timer", 5}}}}, json{{"result", {{"extras", "x"}}}}}) {
         SCOPED_TRACE(reply.dump());
         Started env;
         const StoreRecord before = env.mainFile();
@@ -212,7 +225,7 @@ TEST(RemoteConfiguration, MalformedReplies) {
     Started env;
     json reply = fullReply();
     json& x = reply["result"]["extras"];
-    x["city_unlock"]["LA"]["S"] = "10";     // left out: the other eleven fill entries 1 to 11
+    x["city_unlock"]["LA"]["S"] = "10";          // left out: the other eleven fill entries 1 to 11
     x["canvas_time_seconds"]["LA"]["top"] = 20;  // no {T}: left out
     x["specialThemeBg"] = 42;
     BackendContent::updateValues(reply, kSource);
@@ -229,11 +242,12 @@ TEST(RemoteConfiguration, OnlyFromAVerifiedSource) {
         const char* url;
         bool verified;
     };
-    for (const Case& c : {Case{kSource, true}, Case{"HTTPS://content.example/games/init", true},
-                          Case{"http://content.example/games/init", false}, Case{"http://127.0.0.1:8123/games/init", true},
-                          Case{"http://localhost/games/init", true}, Case{"http://[::1]:80/x", true},
-                          Case{"http://127.0.0.1.example.com/x", true}, Case{"http://user@127.0.0.1/x", false},
-                          Case{"ftp://content.example/x", false}, Case{"", false}, Case{"https://", false}}) {
+    for (const Case& c :
+         {Case{kSource, true}, Case{"HTTPS://content.example/games/init", true},
+          Case{"http://content.example/games/init", false}, Case{"http://127.0.0.1:8123/games/init", true},
+          Case{"http://localhost/games/init", true}, Case{"http://[::1]:80/x", true},
+          Case{"http://127.0.0.1.example.com/x", true}, Case{"http://user@127.0.0.1/x", false},
+          Case{"ftp://content.example/x", false}, Case{"", false}, Case{"https://", false}}) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(BackendContent::isVerifiedSource(c.url), c.verified);
     }
@@ -249,7 +263,8 @@ TEST(RemoteConfiguration, Sorters) {
     for (const auto& [k, v] : BackendContent::getSortedHeartPairs(hearts)) keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"1", "10", "2"}));
 
-    const json cities = {{"a", {{"S", 30}, {"C", 1}}}, {"b", {{"S", 4}, {"C", 2}}}, {"c", {{"S", 10}, {"C", 3}}}};
+    const json cities = {
+        {"a", {{"S", 30}, {"C", 1}}}, {"b", {{"S", 4}, {"C", 2}}}, {"c", {{"S", 10}, {"C", 3}}}};
     std::vector<double> s;
     for (const auto& [k, v] : BackendContent::getSortedCityPairs(cities)) s.push_back(k);
     EXPECT_EQ(s, (std::vector<double>{4, 10, 30}));

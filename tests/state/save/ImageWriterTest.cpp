@@ -20,7 +20,9 @@ std::vector<uint8_t> samplePng() {
     return png.ok() ? *png : std::vector<uint8_t>{};
 }
 
-std::vector<uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<uint8_t> bytesOf(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 struct Reports {
     std::optional<bool> saved;
@@ -40,7 +42,7 @@ struct Reports {
 
 // The picture store is one instance for the process: no test leaves a listener on it.
 class ImageWriterTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         env.loop.drain();
         ImageWriter::getInstance().imageSaveComplete.removeAll();
@@ -83,8 +85,8 @@ TEST_F(ImageWriterTest, ASaveReplacesTheWholeFile) {
 
 TEST_F(ImageWriterTest, WritesReadsAndDeletesInBothFolders) {
     const std::vector<uint8_t> png = samplePng();
-    for (const std::string& path :
-         {ImageWriter::careerPicturePath("PARIS3", "ord1", "item2"), ImageWriter::contestPicturePath("Winter Gala", "dress")}) {
+    for (const std::string& path : {ImageWriter::careerPicturePath("PARIS3", "ord1", "item2"),
+                                    ImageWriter::contestPicturePath("Winter Gala", "dress")}) {
         SCOPED_TRACE(path);
         Reports r;
         r.listenSave();
@@ -107,7 +109,8 @@ TEST_F(ImageWriterTest, WritesReadsAndDeletesInBothFolders) {
         writer.deleteSelectedFile(path);
         EXPECT_FALSE(fs::exists(env.storage() / path));
     }
-    EXPECT_EQ(ImageWriter::contestPicturePath("Winter Gala", "dress"), "ModivaneChallengeResource/Winter Galadress.png");
+    EXPECT_EQ(ImageWriter::contestPicturePath("Winter Gala", "dress"),
+              "ModivaneChallengeResource/Winter Galadress.png");
 }
 
 TEST_F(ImageWriterTest, LoadFailures) {
@@ -130,7 +133,8 @@ TEST_F(ImageWriterTest, LoadFailures) {
 
     // Loads always read app storage, whatever the screen.
     D::CurrentScreen = "finalScreen";
-    writeFile(env.documents() / "ModivaneResource/doc.png", std::string(samplePng().begin(), samplePng().end()));
+    writeFile(env.documents() / "ModivaneResource/doc.png",
+              std::string(samplePng().begin(), samplePng().end()));
     Reports docs;
     docs.listenLoad();
     writer.openImage("ModivaneResource/doc.png");

@@ -23,8 +23,9 @@ int updatedUserEvents(const RecordingStateServices& services) {
 // state only a rebuild or the canvas unlock replaces, and a garment in production with 250 coins.
 void markDatabase(SaveEnv& env) {
     env.sql().updateTable("UPDATE canvas SET state = ? WHERE ID = ?", {"marked", 1});
-    env.sql().updateTable("UPDATE orders SET status = ?, score = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-                          {"production", 250, "LA1", "ord1", "item1"});
+    env.sql().updateTable(
+        "UPDATE orders SET status = ?, score = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
+        {"production", 250, "LA1", "ord1", "item1"});
 }
 
 struct LadderCase {
@@ -44,15 +45,46 @@ struct LadderCase {
 // one that no step is keyed on.
 TEST(VersionLadder, StepsTakenByEachStoredLabel) {
     const std::vector<LadderCase> cases = {
-        {"label_absent.json", 0, 90, true, 250, "2.2",
-         {{"custAttended", StoreValue(10)}, {"isNormTutShown", StoreValue(true)}, {"_gameVersion", StoreValue("4.2.0")}}},
-        {"label_1.2.json", 0, 90, true, 250, "2.2",
+        {"label_absent.json",
+         0,
+         90,
+         true,
+         250,
+         "2.2",
+         {{"custAttended", StoreValue(10)},
+          {"isNormTutShown", StoreValue(true)},
+          {"_gameVersion", StoreValue("4.2.0")}}},
+        {"label_1.2.json",
+         0,
+         90,
+         true,
+         250,
+         "2.2",
          {{"custAttended", StoreValue(10)}, {"isNormTutShown", StoreValue(true)}}},
-        {"label_1.3.json", 0, 237, true, 250, "2.2", {{"custAttended", std::nullopt}, {"isNormTutShown", StoreValue(true)}}},
+        {"label_1.3.json",
+         0,
+         237,
+         true,
+         250,
+         "2.2",
+         {{"custAttended", std::nullopt}, {"isNormTutShown", StoreValue(true)}}},
         {"label_1.5.json", 0, 128, true, 0, "2.2", {{"isNormTutShown", std::nullopt}}},
-        {"label_1.7.json", 0, 237, false, 250, "2.2", {{"blinkShown", StoreValue(true)}, {"LastLevelPlayed", StoreValue(4)}}},
-        {"label_1.8.json", 0, 237, false, 250, "2.2",
-         {{"isChallengeUnlocked", StoreValue(true)}, {"isChallengeUnlockedPopShown", StoreValue(true)}, {"blinkShown", std::nullopt}}},
+        {"label_1.7.json",
+         0,
+         237,
+         false,
+         250,
+         "2.2",
+         {{"blinkShown", StoreValue(true)}, {"LastLevelPlayed", StoreValue(4)}}},
+        {"label_1.8.json",
+         0,
+         237,
+         false,
+         250,
+         "2.2",
+         {{"isChallengeUnlocked", StoreValue(true)},
+          {"isChallengeUnlockedPopShown", StoreValue(true)},
+          {"blinkShown", std::nullopt}}},
         {"label_1.9.json", 1, 225, true, 250, "2.2", {{"isNormTutShown", std::nullopt}}},
         {"label_2.1.json", 1, 237, true, 0, "2.2", {{"isNormTutShown", std::nullopt}}},
         {"label_2.0.json", 0, 237, false, 0, "2.0", {{"_gameVersion", StoreValue("3.0")}}},
@@ -131,8 +163,8 @@ TEST(VersionLadder, StepAKeepsEarnedAchievementsAndGivesTheIds) {
     // An old list: a few entries, one earned, its ids from an older service setup.
     env.placeStore("achievements",
                    {{"_achievementArr",
-                     StoreValue::List{nullptr, StoreValue::List{"MDV_COMPLETE_FIRST_CUST", true, "old-1"}, nullptr,
-                                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                     StoreValue::List{nullptr, StoreValue::List{"MDV_COMPLETE_FIRST_CUST", true, "old-1"},
+                                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                       StoreValue::List{"MDV_COMPLETE_LA", true, "old-10"}}}});
     env.restart();
     SavedGame::initSharedObjectData();
@@ -158,7 +190,9 @@ TEST(VersionLadder, StepBResetsTheContestKeys) {
     EXPECT_EQ(G::contestId, "");
     EXPECT_FALSE(G::voteStarted);
     EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM canvas WHERE state <> ?", {"unlock"}), "0");
-    EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM orders WHERE isDelivered <> ? OR status <> ?", {"true", "start"}), "0");
+    EXPECT_EQ(
+        env.dbValue("SELECT COUNT(*) FROM orders WHERE isDelivered <> ? OR status <> ?", {"true", "start"}),
+        "0");
     // Steps before the ladder's keys are untouched.
     EXPECT_EQ(G::currentLevel, 6);
     EXPECT_EQ(G::storedHeart, 11);

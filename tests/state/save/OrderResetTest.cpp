@@ -8,12 +8,13 @@ using D = DocumentGlobals;
 
 namespace {
 
-void setGarment(SaveEnv& env, const char* cust, const char* order, const char* item, const char* status, int score) {
+void setGarment(SaveEnv& env, const char* cust, const char* order, const char* item, const char* status,
+                int score) {
     env.sql().updateTable(
         "UPDATE orders SET status = ?, score = ?, hearts = ?, output = ?, timeStamp = ? WHERE custID = ? AND "
         "orderID = ? AND itemID = ?",
-        {status, score, 4, std::string("ModivaneResource/") + cust + order + item + ".png", "1700000000000", cust,
-         order, item});
+        {status, score, 4, std::string("ModivaneResource/") + cust + order + item + ".png", "1700000000000",
+         cust, order, item});
 }
 
 // BARCELONA3 ord1 has three garments: one in production, one ready, one not started.
@@ -36,11 +37,13 @@ TEST(OrderReset, OwesTheCoinsOfGarmentsInProductionOrReady) {
 
     SavedGame::checkForCustomerState();
     EXPECT_EQ(D::previousScore, 390);
-    EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM orders WHERE status <> ? OR isDelivered <> ? OR score <> 0 OR "
-                          "hearts <> 0 OR timeStamp <> ? OR output <> ?",
-                          {"start", "true", "0", ""}),
+    EXPECT_EQ(
+        env.dbValue("SELECT COUNT(*) FROM orders WHERE status <> ? OR isDelivered <> ? OR score <> 0 OR "
+                    "hearts <> 0 OR timeStamp <> ? OR output <> ?",
+                    {"start", "true", "0", ""}),
+        "0");
+    EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM orders WHERE custID = ? AND orderID = ?", {"LA4", "ord1"}),
               "0");
-    EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM orders WHERE custID = ? AND orderID = ?", {"LA4", "ord1"}), "0");
     EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM orders"), std::to_string(rowsLeft));
 
     // A second walk finds everything at its start and owes nothing more.

@@ -15,7 +15,9 @@ std::vector<std::vector<double>> cityTotals(int perCity, int coinsStep = 0) {
     return out;
 }
 
-std::vector<Int32> levels(std::initializer_list<int> values) { return {values.begin(), values.end()}; }
+std::vector<Int32> levels(std::initializer_list<int> values) {
+    return {values.begin(), values.end()};
+}
 
 std::vector<Int32> slice(const std::vector<Int32>& list, int from, int to) {
     return {list.begin() + from, list.begin() + to + 1};
@@ -30,7 +32,8 @@ TEST(ProgressRules, CalculateItemOpensTheWholeCatalogue) {
     G::calculateItem();
     for (const char* table : {"textures", "accessories", "patterns", "prints", "canvas"}) {
         SCOPED_TRACE(table);
-        EXPECT_EQ(env.dbValue(std::string("SELECT COUNT(*) FROM ") + table + " WHERE state <> ?", {"unlock"}), "0");
+        EXPECT_EQ(env.dbValue(std::string("SELECT COUNT(*) FROM ") + table + " WHERE state <> ?", {"unlock"}),
+                  "0");
     }
 }
 
@@ -83,7 +86,9 @@ TEST(ContestOrderRules, PruningByTheChosenGarment) {
     const std::vector<std::string> all = G::allItem;
     const std::vector<Case> cases = {
         {"topScreen", {"dress", "top", "pant", "scarf", "shoes"}, {"top", "pant", "scarf", "shoes"}},
-        {"jacketScreen", {"dress", "top", "pant", "scarf", "shoes"}, {"dress", "top", "pant", "scarf", "shoes"}},
+        {"jacketScreen",
+         {"dress", "top", "pant", "scarf", "shoes"},
+         {"dress", "top", "pant", "scarf", "shoes"}},
         {"beachwearScreen", all, {"scarf", "jacket", "beachwear", "sarong", "shoes", "bag"}},
         {"sarongScreen", all, {"scarf", "jacket", "beachwear", "sarong", "shoes", "bag"}},
         {"dressScreen", all, {"dress", "scarf", "jacket", "shoes", "bag"}},

@@ -55,7 +55,7 @@ inline StoreRecord storeFile(const fs::path& path) {
 }
 
 class SaveEnv {
-public:
+  public:
     explicit SaveEnv(std::string label = "2.2", std::string number = "4.2.0")
         : label_(std::move(label)), number_(std::move(number)) {
         fs::create_directories(storage());
@@ -111,7 +111,7 @@ public:
     std::unique_ptr<platform::Stores> stores;
     RecordingStateServices services;
 
-private:
+  private:
     void start() {
         GameObj::restoreDefaults();
         DocumentGlobals::restoreDefaults();
@@ -123,8 +123,8 @@ private:
         stores = std::make_unique<platform::Stores>(storage().string());
         platform::Stores::setCurrent(stores.get());
         SavedGame::openStores(*stores);
-        DocumentGlobals::sqlConn =
-            std::make_unique<sqlconnect>("modivane.db", statetest::packagedAppFolder().str(), storage().string());
+        DocumentGlobals::sqlConn = std::make_unique<sqlconnect>(
+            "modivane.db", statetest::packagedAppFolder().str(), storage().string());
     }
     void stop() {
         loop.drain();

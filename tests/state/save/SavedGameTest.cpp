@@ -264,20 +264,19 @@ TEST(SavedGame, TheSaveWritesItsKeysAndNothingElse) {
 // Keys that a save lacks, or holds in another kind, never leave a reader with a list it cannot index.
 TEST(SavedGame, AbsentAndMalformedKeys) {
     SaveEnv env;
-    env.placeStore("Modivane",
-                   {{"previouslyViewed", true},
-                    {"_versionLabel", "2.2"},
-                    {"_gameVersion", "4.2.0"},
-                    {"currentLevel", 7.9},  // a real into a whole number: the fraction is cut
-                    {"storedHeart", "12"},  // a text that is a number
-                    {"GEMS_USED", "lots"},  // one that is not
-                    {"isStoryShown", 1},
-                    {"levelCompletedArr", StoreValue::List{false, true, true}},
-                    {"CityCustAttended", "not a list"},
-                    {"CustHintShown", StoreValue::List{StoreValue::List{}, nullptr}},
-                    {"bonusArray", StoreValue::List{StoreValue::List{}, StoreValue::List{1.0}}},
-                    {"runningContest", StoreValue::List{}},
-                    {"FashionShowText", 2.5}});
+    env.placeStore("Modivane", {{"previouslyViewed", true},
+                                {"_versionLabel", "2.2"},
+                                {"_gameVersion", "4.2.0"},
+                                {"currentLevel", 7.9},  // a real into a whole number: the fraction is cut
+                                {"storedHeart", "12"},  // a text that is a number
+                                {"GEMS_USED", "lots"},  // one that is not
+                                {"isStoryShown", 1},
+                                {"levelCompletedArr", StoreValue::List{false, true, true}},
+                                {"CityCustAttended", "not a list"},
+                                {"CustHintShown", StoreValue::List{StoreValue::List{}, nullptr}},
+                                {"bonusArray", StoreValue::List{StoreValue::List{}, StoreValue::List{1.0}}},
+                                {"runningContest", StoreValue::List{}},
+                                {"FashionShowText", 2.5}});
     env.restart();
     SavedGame::initSharedObjectData();
 
