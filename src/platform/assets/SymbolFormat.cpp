@@ -24,7 +24,7 @@ struct Ctx {
     Ctx sub(const std::string& item) const { return Ctx{where + " " + item, errors, true}; }
 };
 
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
+std::string q(const std::string& s) { return "'" + s + "'"; }
 
 std::string describe(const json& v) {
     std::string s = v.dump();
@@ -34,7 +34,7 @@ std::string describe(const json& v) {
 
 bool readNumber(const json& v, const std::string& key, double& out, Ctx& c) {
     if (!v.is_number() || !std::isfinite(v.get<double>())) {
-        c.fail(quoted(key) + " must be a number, not " + describe(v));
+        c.fail(q(key) + " must be a number, not " + describe(v));
         return false;
     }
     out = v.get<double>();
@@ -43,7 +43,7 @@ bool readNumber(const json& v, const std::string& key, double& out, Ctx& c) {
 
 bool readBool(const json& v, const std::string& key, bool& out, Ctx& c) {
     if (!v.is_boolean()) {
-        c.fail(quoted(key) + " must be true or false, not " + describe(v));
+        c.fail(q(key) + " must be true or false, not " + describe(v));
         return false;
     }
     out = v.get<bool>();
@@ -52,7 +52,7 @@ bool readBool(const json& v, const std::string& key, bool& out, Ctx& c) {
 
 bool readString(const json& v, const std::string& key, std::string& out, Ctx& c) {
     if (!v.is_string()) {
-        c.fail(quoted(key) + " must be a text, not " + describe(v));
+        c.fail(q(key) + " must be a text, not " + describe(v));
         return false;
     }
     out = v.get<std::string>();
@@ -69,7 +69,7 @@ bool readColor(const json& v, const std::string& key, uint32_t& out, Ctx& c) {
             return true;
         }
     }
-    c.fail(quoted(key) + " must be a colour \"#rrggbb\", not " + describe(v));
+    c.fail(q(key) + " must be a colour \"#rrggbb\", not " + describe(v));
     return false;
 }
 
@@ -82,7 +82,7 @@ bool readNumbers(const json& v, const std::string& key, size_t count, std::vecto
         }
     }
     if (out.size() == count) return true;
-    c.fail(quoted(key) + " must be a list of " + std::to_string(count) + " numbers, not " + describe(v));
+    c.fail(q(key) + " must be a list of " + std::to_string(count) + " numbers, not " + describe(v));
     return false;
 }
 
@@ -96,7 +96,7 @@ bool readPoints(const json& v, const std::string& key, std::vector<Point>& out, 
         if (good) out.push_back({p[0].get<double>(), p[1].get<double>()});
     }
     if (good) return true;
-    c.fail(quoted(key) + " must be a list of at least two [x, y] points, not " + describe(v));
+    c.fail(q(key) + " must be a list of at least two [x, y] points, not " + describe(v));
     return false;
 }
 
@@ -111,7 +111,7 @@ bool readEnum(const json& v, const std::string& key, const std::map<std::string,
     }
     std::string options;
     for (auto& [n, e] : names) options += (options.empty() ? "" : ", ") + n;
-    c.fail(quoted(key) + " must be one of " + options + ", not " + describe(v));
+    c.fail(q(key) + " must be one of " + options + ", not " + describe(v));
     return false;
 }
 
@@ -156,7 +156,7 @@ bool parseArtItem(const json& item, GraphicsShape& s, Ctx& c) {
         } else if (key == "lineAlpha") {
             readNumber(v, key, s.line.alpha, c);
         } else {
-            c.fail("unknown key " + quoted(key));
+            c.fail("unknown key " + q(key));
         }
     }
     if (shapeKeys != 1) c.fail("needs exactly one of rect, roundRect, circle, ellipse, polygon, polyline");
@@ -218,7 +218,7 @@ void parseTextKey(const std::string& key, const json& v, TextDef& t, Ctx& c) {
         }
     } else if (key == "width" || key == "height") {
         if (readNumber(v, key, n, c)) {
-            if (n < 0) c.fail(quoted(key) + " must not be negative");
+            if (n < 0) c.fail(q(key) + " must not be negative");
             else (key == "width" ? t.width : t.height) = n;
         }
     } else if (key == "background") {
@@ -226,7 +226,7 @@ void parseTextKey(const std::string& key, const json& v, TextDef& t, Ctx& c) {
     } else if (key == "border") {
         if (readColor(v, key, color, c)) t.border = color;
     } else {
-        c.fail("unknown key " + quoted(key));
+        c.fail("unknown key " + q(key));
     }
 }
 
@@ -255,7 +255,7 @@ ChildDef parseChild(const json& v, const std::map<std::string, json>& styles, Ct
         if (readString(*it, "style", styleName, c)) {
             auto st = styles.find(styleName);
             if (st == styles.end()) {
-                c.fail("unknown text style " + quoted(styleName));
+                c.fail("unknown text style " + q(styleName));
             } else {
                 for (auto& [key, sv] : st->second.items()) parseFormatKey(key, sv, d.text.format, c);
             }
@@ -314,7 +314,7 @@ ChildDef parseChild(const json& v, const std::map<std::string, json>& styles, Ct
                 {"blueOffset", &ct.blueOffset},         {"alphaOffset", &ct.alphaOffset}};
             for (auto& [ck, cv] : val.items()) {
                 auto f = fields.find(ck);
-                if (f == fields.end()) c.fail("unknown key " + quoted(ck) + " in 'colorTransform'");
+                if (f == fields.end()) c.fail("unknown key " + q(ck) + " in 'colorTransform'");
                 else readNumber(cv, ck, *f->second, c);
             }
         } else if (key == "mask") readString(val, key, d.mask, c);
@@ -352,7 +352,7 @@ ChildDef parseChild(const json& v, const std::map<std::string, json>& styles, Ct
             else readNumber(*val, key, key == "width" ? d.picture.width : d.picture.height, c);
         }
         for (auto& [key, val] : textKeys) {
-            if (key != "width" && key != "height" && key != "smoothing") c.fail("unknown key " + quoted(key));
+            if (key != "width" && key != "height" && key != "smoothing") c.fail("unknown key " + q(key));
         }
     } else {
         for (auto& [key, val] : textKeys) {
@@ -360,11 +360,11 @@ ChildDef parseChild(const json& v, const std::map<std::string, json>& styles, Ct
             std::vector<std::string> ignored;
             Ctx quiet{c.where, &ignored, true};
             if (key == "width" || key == "height" || key == "smoothing")
-                c.fail(quoted(key) + " belongs to a text or picture child only");
+                c.fail(q(key) + " belongs to a text or picture child only");
             else if (parseFormatKey(key, *val, dummy, quiet))
-                c.fail(quoted(key) + " belongs to a text child only");
+                c.fail(q(key) + " belongs to a text child only");
             else
-                c.fail("unknown key " + quoted(key));
+                c.fail("unknown key " + q(key));
         }
         if (v.contains("style")) c.fail("'style' belongs to a text child only");
     }
@@ -423,7 +423,7 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
         return nullptr;
     }
     def->name = nameIt->get<std::string>();
-    c.where = fileName + ": symbol " + quoted(def->name);
+    c.where = fileName + ": symbol " + q(def->name);
     if (!seen.insert(def->name).second) {
         c.fail("defined twice in this file; the first one is kept");
         return nullptr;
@@ -443,7 +443,7 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
             if (val.is_array() && !val.empty()) frames = &val;
             else c.fail("'frames' must be a list of at least one frame");
         } else {
-            c.fail("unknown key " + quoted(key));
+            c.fail("unknown key " + q(key));
         }
     }
 
@@ -495,7 +495,7 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
         for (auto& [key, val] : f.items()) {
             if (key == "label") {
                 if (readString(val, key, frame.label, fc) && !frame.label.empty() && !labels.insert(frame.label).second)
-                    fc.fail("label " + quoted(frame.label) + " is used by an earlier frame");
+                    fc.fail("label " + q(frame.label) + " is used by an earlier frame");
             } else if (key == "art") {
                 parseArt(val, frame.art, fc);
             } else if (key == "children") {
@@ -515,12 +515,12 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
                     else entries.emplace_back(n, ch);
                 }
             } else {
-                fc.fail("unknown key " + quoted(key));
+                fc.fail("unknown key " + q(key));
             }
         }
         std::set<std::string> names;
         for (auto& [n, ch] : entries) {
-            Ctx cc = fc.sub("child " + quoted(n));
+            Ctx cc = fc.sub("child " + q(n));
             if (!names.insert(n).second) {
                 cc.fail("a child of this name is already on the frame");
                 continue;
@@ -528,7 +528,7 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
             ChildDef d = parseChild(ch, styles, cc);
             d.name = n;
             if (!d.mask.empty() && (d.mask == n || !names.count(d.mask)))
-                cc.fail("mask " + quoted(d.mask) + " must name a child placed before it on the same frame");
+                cc.fail("mask " + q(d.mask) + " must name a child placed before it on the same frame");
             if (cc.ok) frame.children.push_back(std::move(d));
             else fc.ok = false;
         }
@@ -552,14 +552,14 @@ void collectStyles(const std::string& fileName, const json& root, std::map<std::
         return;
     }
     for (auto& [name, style] : it->items()) {
-        Ctx sc = c.sub(quoted(name));
+        Ctx sc = c.sub(q(name));
         if (!style.is_object()) {
             sc.fail("must be an object");
             continue;
         }
         TextFormat f;
         for (auto& [key, v] : style.items())
-            if (!parseFormatKey(key, v, f, sc)) sc.fail("unknown key " + quoted(key));
+            if (!parseFormatKey(key, v, f, sc)) sc.fail("unknown key " + q(key));
         if (!sc.ok) continue;
         if (!styles.emplace(name, style).second) sc.fail("a style of this name is defined by an earlier file");
     }
@@ -581,7 +581,7 @@ void parseSymbolFile(const std::string& fileName, const json& root, std::map<std
             if (v.is_array()) symbols = &v;
             else c.fail("'symbols' must be a list");
         } else {
-            c.fail("unknown key " + quoted(key));
+            c.fail("unknown key " + q(key));
         }
     }
     if (!symbols) {

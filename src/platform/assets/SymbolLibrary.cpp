@@ -38,7 +38,7 @@ std::map<std::string, SymbolLibrary::Factory>& classRegistry() {
     return registry;
 }
 
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
+std::string q(const std::string& s) { return "'" + s + "'"; }
 
 // Nesting depth of instance creation; a symbol that contains itself stops here.
 int gDepth = 0;
@@ -51,9 +51,9 @@ void checkReferences(SymbolLibraryData& d) {
             for (auto& ch : f.children) {
                 if (ch.kind != ChildDef::Kind::Symbol || d.symbols.count(ch.symbol)) continue;
                 if (d.failed.count(ch.symbol))
-                    d.refErrors.push_back(ch.where + ": symbol " + quoted(ch.symbol) + " did not load");
+                    d.refErrors.push_back(ch.where + ": symbol " + q(ch.symbol) + " did not load");
                 else
-                    d.refErrors.push_back(ch.where + ": unknown symbol " + quoted(ch.symbol));
+                    d.refErrors.push_back(ch.where + ": unknown symbol " + q(ch.symbol));
             }
         }
     }
@@ -73,7 +73,7 @@ void checkReferences(SymbolLibraryData& d) {
                 std::string chain;
                 auto from = std::find(path.begin(), path.end(), r);
                 for (auto it = from; it != path.end(); ++it) chain += *it + " -> ";
-                d.refErrors.push_back(d.symbols.at(r)->file + ": symbol " + quoted(r) + " contains itself: " + chain + r);
+                d.refErrors.push_back(d.symbols.at(r)->file + ": symbol " + q(r) + " contains itself: " + chain + r);
             } else if (state[r] == 0) {
                 visit(r);
             }
@@ -90,7 +90,7 @@ void checkReferences(SymbolLibraryData& d) {
 void addParsed(SymbolLibraryData& d, std::vector<std::shared_ptr<SymbolDef>>& defs, size_t firstError) {
     for (auto& def : defs) {
         if (auto old = d.symbols.find(def->name); old != d.symbols.end()) {
-            d.loadErrors.push_back(def->file + ": symbol " + quoted(def->name) + " is already defined in " +
+            d.loadErrors.push_back(def->file + ": symbol " + q(def->name) + " is already defined in " +
                                    old->second->file + "; the first one is kept");
             continue;
         }
@@ -98,7 +98,7 @@ void addParsed(SymbolLibraryData& d, std::vector<std::shared_ptr<SymbolDef>>& de
             // Its first error (they were appended in order) explains why it is missing.
             std::string first;
             for (size_t i = firstError; i < d.loadErrors.size(); ++i) {
-                if (d.loadErrors[i].find("symbol " + quoted(def->name)) != std::string::npos) {
+                if (d.loadErrors[i].find("symbol " + q(def->name)) != std::string::npos) {
                     first = d.loadErrors[i];
                     break;
                 }
@@ -137,7 +137,7 @@ SharedPixels loadPicture(SymbolLibraryData& d, const ChildDef& ch) {
     auto pixels = readPictureFile(file);
     SharedPixels shared;
     if (pixels) shared = std::make_shared<const PixelBuffer>(std::move(pixels.value()));
-    else logError(ch.where, ": cannot load picture ", quoted(ch.picture.path), ": ", pixels.error());
+    else logError(ch.where, ": cannot load picture ", q(ch.picture.path), ": ", pixels.error());
     d.pictures.emplace(ch.picture.path, shared);
     return shared;
 }
@@ -199,7 +199,7 @@ void applyMask(DisplayObject& node, const std::string& maskName) {
         if (e.targetObject() != &node || !node.parent()) return;
         auto mask = node.parent()->getChildByName(maskName);
         if (mask) node.setMask(mask);
-        else logError("mask ", quoted(maskName), " of ", quoted(node.name()), " is not on the frame");
+        else logError("mask ", q(maskName), " of ", q(node.name()), " is not on the frame");
     });
 }
 
@@ -218,7 +218,7 @@ DisplayObjectPtr makeChild(const std::shared_ptr<SymbolLibraryData>& d, const Ch
                                           [](unsigned char c) { return std::isdigit(c) != 0; });
                 if (number) clip->gotoAndStop(std::stoi(ch.startFrame));
                 else if (clip->frameOfLabel(ch.startFrame) > 0) clip->gotoAndStop(ch.startFrame);
-                else logError(ch.where, ": symbol ", quoted(ch.symbol), " has no frame label ", quoted(ch.startFrame));
+                else logError(ch.where, ": symbol ", q(ch.symbol), " has no frame label ", q(ch.startFrame));
             }
             if (ch.play) {
                 if (*ch.play) clip->play();
@@ -274,15 +274,15 @@ Status fillFromDef(const std::shared_ptr<SymbolLibraryData>& d, MovieClip& clip,
     auto it = d->symbols.find(name);
     if (it == d->symbols.end()) {
         auto f = d->failed.find(name);
-        if (f != d->failed.end()) return Error{"symbol " + quoted(name) + " did not load: " + f->second};
-        return Error{"no symbol " + quoted(name) + " in the library"};
+        if (f != d->failed.end()) return Error{"symbol " + q(name) + " did not load: " + f->second};
+        return Error{"no symbol " + q(name) + " in the library"};
     }
     // A constructor's bindSymbol may still be waiting for the clip's first "added".
     if (auto p = clip.props().find("symbolPending"); p != clip.props().end()) {
         if (auto* id = std::any_cast<ListenerId>(&p->second)) clip.removeEventListener(*id);
         clip.props().erase(p);
     }
-    if (gDepth >= kMaxDepth) return Error{"symbol " + quoted(name) + " is nested too deeply (does it contain itself?)"};
+    if (gDepth >= kMaxDepth) return Error{"symbol " + q(name) + " is nested too deeply (does it contain itself?)"};
     ++gDepth;
     const SymbolDef& def = *it->second;
     auto decls = framesOf(d, def);
