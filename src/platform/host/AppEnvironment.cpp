@@ -1,0 +1,33 @@
+#include "platform/host/AppEnvironment.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/media/Sound.h"
+
+namespace platform {
+
+AppEnvironment::AppEnvironment(const AppConfig& config) {
+    const LaunchOptions& o = config.launch;
+    files_ = std::make_unique<Files>(config.appDir, o.resolvedDataDir(), o.resolvedDocumentsDir());
+    Files::setCurrent(files_.get());
+    std::unique_ptr<UrlOpener> opener;
+    if (config.headless) opener = std::make_unique<RecordingUrlOpener>(o.resolvedDataDir() + "/opened-urls.log");
+    else opener = std::make_unique<DesktopUrlOpener>();
+    device_ = std::make_unique<Device>(o, std::move(opener));
+    Device::setCurrent(device_.get());
+    Settings::current().loadForLaunch(config.appDir, o.settingsFile);
+    setSoundFolder(config.appDir + "/sounds");
+    // Headless time is virtual, so only the clock-timed mixer can follow it.
+    initAudio(config.headless ? AudioOutput::Silent : AudioOutput::Auto);
+    if (Status s = symbols_.loadFolder(config.appDir); !s) logError(s.error());
+    SymbolLibrary::setCurrent(&symbols_);
+}
+
+AppEnvironment::~AppEnvironment() {
+    SymbolLibrary::setCurrent(nullptr);
+    shutdownAudio();
+    Device::setCurrent(nullptr);
+    Files::setCurrent(nullptr);
+}
+
+}  // namespace platform
