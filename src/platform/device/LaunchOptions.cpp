@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/core/BuildInfo.h"
+
 namespace platform {
 namespace {
 
@@ -21,6 +23,10 @@ std::string homeDir() {
 }
 
 }  // namespace
+
+std::string LaunchOptions::resolvedAppDir() const {
+    return appDir.empty() ? build::kAppDir : appDir;
+}
 
 std::string LaunchOptions::defaultDataDir() {
     return envOr("XDG_DATA_HOME", homeDir() + "/.local/share") + "/modivane";

@@ -15,9 +15,10 @@ namespace platform {
 enum class DeviceKind { Tablet, Phone };
 
 struct LaunchOptions {
-    std::string dataDir;                     // --data-dir; empty: defaultDataDir()
-    std::string documentsDir;                // --documents-dir; empty: defaultDocumentsDir()
-    std::string settingsFile;                // --settings; empty: settings.json of the application folder
+    std::string appDir;        // set by the host, not the command line; empty: the build's application folder
+    std::string dataDir;       // --data-dir; empty: defaultDataDir()
+    std::string documentsDir;  // --documents-dir; empty: defaultDocumentsDir()
+    std::string settingsFile;  // --settings; empty: settings.json of the application folder
     DeviceKind device = DeviceKind::Tablet;  // --device tablet|phone
     std::string lang;                        // --lang; empty: from the environment
     std::vector<std::string> launchArgs;     // --launch-arg, in order (may repeat)
@@ -25,6 +26,7 @@ struct LaunchOptions {
     // Every argument not recognised above, in order, with whatever followed it.
     std::vector<std::string> rest;
 
+    std::string resolvedAppDir() const;
     std::string resolvedDataDir() const { return dataDir.empty() ? defaultDataDir() : dataDir; }
     std::string resolvedDocumentsDir() const {
         return documentsDir.empty() ? defaultDocumentsDir() : documentsDir;

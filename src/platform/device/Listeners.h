@@ -1,9 +1,9 @@
 #pragma once
 // A list of plain callbacks for the notices of the device and of the outside-service stand-ins
 // (activate, advert loaded, token arrived ...). emitLater() delivers on the loop, after the
-// current callback, as the platform's events always arrive; a notice posted by an object that
-// is gone by then is dropped. Listeners may add or remove listeners while a notice is delivered:
-// one added then waits for the next notice, one removed is not called again.
+// current callback, as the platform's events always arrive, and emitAfter() a given time later;
+// a notice of an object that is gone by then is dropped. Listeners may add or remove listeners
+// while a notice is delivered: one added waits for the next notice, one removed is not called.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -23,6 +23,8 @@ class Listeners {
     using Id = uint64_t;
 
     Listeners() : state_(std::make_shared<State>()) {}
+    // Listeners still waiting in a delivery under way are not called once the owner is gone.
+    ~Listeners() { state_->entries.clear(); }
     Listeners(const Listeners&) = delete;
     Listeners& operator=(const Listeners&) = delete;
 
@@ -44,18 +46,26 @@ class Listeners {
     }
 
     // Calls every listener from a callback posted to the current loop (at once without a loop).
-    void emitLater(Args... args) const {
+    void emitLater(Args... args) const { emitAfter(-1, args...); }
+
+    // Calls every listener delayMs later on the loop (the stand-ins' "a moment later").
+    void emitAfter(int64_t delayMs, Args... args) const {
         Loop* loop = Loop::currentOrNull();
         if (!loop) {
             emit(args...);
             return;
         }
         std::weak_ptr<State> weak = state_;
-        loop->post([weak, tuple = std::make_tuple(std::decay_t<Args>(args)...)]() {
+        auto run = [weak, tuple = std::make_tuple(std::decay_t<Args>(args)...)]() {
             if (auto state = weak.lock()) {
                 std::apply([&](const auto&... a) { deliver(*state, a...); }, tuple);
             }
-        });
+        };
+        if (delayMs < 0) {
+            loop->post(std::move(run));
+        } else {
+            loop->schedule(delayMs, std::move(run));
+        }
     }
 
   private:

@@ -20,17 +20,20 @@ void Store::load() {
     std::error_code ec;
     if (!std::filesystem::exists(path_, ec)) return;  // a store never flushed starts empty
     auto bytes = fileio::readAll(path_);
-    if (!bytes) {
-        logWarn("store '", name_, "': cannot read ", path_, " (", bytes.error(), "); starting empty");
-        return;
+    std::string why;
+    if (bytes) {
+        auto decoded = decodeStore(*bytes);
+        if (decoded) {
+            values_ = std::move(*decoded);
+            return;
+        }
+        why = "not a readable store: " + decoded.error();
+    } else {
+        why = "cannot be read: " + bytes.error();
     }
-    auto decoded = decodeStore(*bytes);
-    if (decoded) {
-        values_ = std::move(*decoded);
-        return;
-    }
+    // Kept aside rather than overwritten by the next flush, so nothing on disk is lost.
     Status aside = fileio::moveAside(path_, ".corrupt");
-    logWarn("store '", name_, "': ", path_, " is not a readable store (", decoded.error(), "); ",
+    logWarn("store '", name_, "': ", path_, " ", why, "; ",
             aside ? "kept aside as .corrupt" : "could not move it aside: " + aside.error(),
             "; starting empty");
 }

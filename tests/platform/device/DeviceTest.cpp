@@ -118,6 +118,7 @@ TEST(LaunchOptions, DefaultFoldersFollowTheEnvironment) {
     env.set("XDG_DATA_HOME", "/xdg");
     EXPECT_EQ(LaunchOptions::defaultDataDir(), "/xdg/modivane");
     LaunchOptions o;
+    EXPECT_EQ(o.resolvedAppDir(), build::kAppDir);
     o.dataDir = "/given";
     EXPECT_EQ(o.resolvedDataDir(), "/given");
 }

@@ -189,7 +189,8 @@ TEST(Store, AbsentIsNotNullAndWritesStayInMemoryUntilFlush) {
     r.set("currentLevel", 4.0);
     r.erase("contestId");
     ASSERT_TRUE(r.flush().ok());
-    Store& again = Stores(dir.path).open("Modivane");
+    Stores third(dir.path);
+    Store& again = third.open("Modivane");
     EXPECT_EQ(again.get("currentLevel")->kind(), StoreValue::Kind::Real);
     EXPECT_FALSE(again.has("contestId"));
 }
