@@ -40,8 +40,8 @@ void ProcessToFirstFrame(benchmark::State& state) {
         fs::path data = root / ("data" + std::to_string(run++));
         fs::remove_all(data);
         std::string dataArg = data.string(), script = (root / "empty.txt").string();
-        const char* argv[] = {program.c_str(), "--headless", "--data-dir", dataArg.c_str(), "--script",
-                              script.c_str(),  nullptr};
+        const char* argv[] = {program.c_str(), "--headless",   "--data-dir", dataArg.c_str(),
+                              "--script",      script.c_str(), nullptr};
         auto t0 = std::chrono::steady_clock::now();
         pid_t pid = 0;
         if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {

@@ -91,7 +91,8 @@ std::string parseHostArgs(const std::vector<std::string>& rest, HostArgs& out) {
     if (!out.showSymbol.empty() && out.shot.empty()) return "--show-symbol needs --shot FILE";
     if (out.showSymbol.empty() && (!out.frame.empty() || !out.shot.empty()))
         return "--frame and --shot belong to --show-symbol";
-    if (!out.script.empty() && !out.showSymbol.empty()) return "--script and --show-symbol do not go together";
+    if (!out.script.empty() && !out.showSymbol.empty())
+        return "--script and --show-symbol do not go together";
     if ((out.smokeFrames > 0) != !out.smokeShot.empty())
         return "--smoke-test-frames and --smoke-shot go together";
     if (out.smokeFrames > 0 && (out.headless || !out.script.empty() || !out.showSymbol.empty()))
@@ -109,7 +110,8 @@ int showSymbol(HeadlessHost& host, const HostArgs& args) {
     MovieClipPtr clip = made.value();
     clip->setName(args.showSymbol);
     if (!args.frame.empty()) {
-        bool number = std::all_of(args.frame.begin(), args.frame.end(), [](unsigned char c) { return std::isdigit(c); });
+        bool number = std::all_of(args.frame.begin(), args.frame.end(),
+                                  [](unsigned char c) { return std::isdigit(c); });
         if (number && args.frame.size() < 6) {
             clip->gotoAndStop(std::stoi(args.frame));
         } else if (clip->frameOfLabel(args.frame) > 0) {
@@ -177,8 +179,9 @@ int main(int argc, char** argv) {
     config.launch = launch.value();
     config.headless = args.headless || !args.script.empty() || !args.showSymbol.empty();
     std::error_code ec;
-    config.appDir = args.appDir.empty() ? std::string(build::kAppDir)
-                                        : std::filesystem::absolute(args.appDir, ec).lexically_normal().string();
+    config.appDir = args.appDir.empty()
+                        ? std::string(build::kAppDir)
+                        : std::filesystem::absolute(args.appDir, ec).lexically_normal().string();
     if (!std::filesystem::is_directory(config.appDir, ec))
         return usageError("the application folder " + config.appDir + " does not exist");
     if (!args.script.empty() && !std::filesystem::is_regular_file(args.script, ec))

@@ -33,7 +33,9 @@ std::string demangledName(const std::type_info& type) {
     return out;
 }
 
-std::string nodeTypeName(const DisplayObject& node) { return demangledName(typeid(node)); }
+std::string nodeTypeName(const DisplayObject& node) {
+    return demangledName(typeid(node));
+}
 
 std::string nodePath(const DisplayObject& node) {
     std::vector<const DisplayObject*> chain;

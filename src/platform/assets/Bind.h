@@ -21,7 +21,8 @@ Status bindSymbol(MovieClip& clip, const std::string& symbolName);
 // Every instance of symbolName is made as a T (T derives from MovieClip).
 template <typename T>
 void registerSymbolClass(const std::string& symbolName) {
-    SymbolLibrary::registerClass(symbolName, [] { return std::static_pointer_cast<MovieClip>(std::make_shared<T>()); });
+    SymbolLibrary::registerClass(symbolName,
+                                 [] { return std::static_pointer_cast<MovieClip>(std::make_shared<T>()); });
 }
 
 // "stage/introScreen/btnContinue": the names from the root down to node.

@@ -3,11 +3,10 @@
 // that makes instances from it (SymbolLibrary.cpp). Not for game code.
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Geom.h"
 #include "platform/display/Graphics.h"
@@ -32,7 +31,7 @@ struct TextDef {
 };
 
 struct PictureDef {
-    std::string path;  // relative to the application folder
+    std::string path;                // relative to the application folder
     double width = -1, height = -1;  // < 0: the picture's own size
     bool smoothing = true;
 };
@@ -43,12 +42,12 @@ struct ChildDef {
     std::string name;
     std::string where;  // "symbols/x.json: symbol 'S' frame 2 child 'c'", for messages
 
-    std::string symbol;            // Kind::Symbol
-    std::string startFrame;        // Kind::Symbol: number or label to stop at; empty: frame 1
-    std::optional<bool> play;      // Kind::Symbol: overrides the symbol's own setting
-    TextDef text;                  // Kind::Text
+    std::string symbol;                 // Kind::Symbol
+    std::string startFrame;             // Kind::Symbol: number or label to stop at; empty: frame 1
+    std::optional<bool> play;           // Kind::Symbol: overrides the symbol's own setting
+    TextDef text;                       // Kind::Text
     std::vector<GraphicsShape> shapes;  // Kind::Shape, and the holder's own art
-    PictureDef picture;            // Kind::Picture
+    PictureDef picture;                 // Kind::Picture
 
     Matrix transform;
     double alpha = 1;
@@ -79,8 +78,8 @@ struct SymbolDef {
 // prefixed with fileName and the item. styles holds the text styles known so far (name ->
 // style object); the file's own styles are added to it first.
 void parseSymbolFile(const std::string& fileName, const nlohmann::json& root,
-                     std::map<std::string, nlohmann::json>& styles, std::vector<std::shared_ptr<SymbolDef>>& out,
-                     std::vector<std::string>& errors);
+                     std::map<std::string, nlohmann::json>& styles,
+                     std::vector<std::shared_ptr<SymbolDef>>& out, std::vector<std::string>& errors);
 
 // The text styles of a file, added to styles (duplicates are errors).
 void collectStyles(const std::string& fileName, const nlohmann::json& root,

@@ -24,7 +24,9 @@ struct Ctx {
     Ctx sub(const std::string& item) const { return Ctx{where + " " + item, errors, true}; }
 };
 
-std::string q(const std::string& s) { return "'" + s + "'"; }
+std::string q(const std::string& s) {
+    return "'" + s + "'";
+}
 
 std::string describe(const json& v) {
     std::string s = v.dump();
@@ -63,7 +65,8 @@ bool readColor(const json& v, const std::string& key, uint32_t& out, Ctx& c) {
     if (v.is_string()) {
         const std::string s = v.get<std::string>();
         bool hex = s.size() == 7 && s[0] == '#';
-        for (size_t i = 1; hex && i < s.size(); ++i) hex = std::isxdigit(static_cast<unsigned char>(s[i])) != 0;
+        for (size_t i = 1; hex && i < s.size(); ++i)
+            hex = std::isxdigit(static_cast<unsigned char>(s[i])) != 0;
         if (hex) {
             out = uint32_t(std::stoul(s.substr(1), nullptr, 16));
             return true;
@@ -129,7 +132,7 @@ bool parseArtItem(const json& item, GraphicsShape& s, Ctx& c) {
         if (key == "rect" || key == "roundRect" || key == "ellipse") {
             ++shapeKeys;
             if (!readNumbers(v, key, 4, nums, c)) continue;
-            s.kind = key == "rect" ? GraphicsShape::Kind::Rect
+            s.kind = key == "rect"        ? GraphicsShape::Kind::Rect
                      : key == "roundRect" ? GraphicsShape::Kind::RoundRect
                                           : GraphicsShape::Kind::Ellipse;
             s.rect = {nums[0], nums[1], nums[2], nums[3]};
@@ -184,19 +187,27 @@ void parseArt(const json& v, std::vector<GraphicsShape>& out, Ctx& c) {
 
 const std::map<std::string, TextAlign> kAligns{
     {"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}};
-const std::map<std::string, AutoSize> kAutoSizes{
-    {"none", AutoSize::None}, {"left", AutoSize::Left}, {"center", AutoSize::Center}, {"right", AutoSize::Right}};
+const std::map<std::string, AutoSize> kAutoSizes{{"none", AutoSize::None},
+                                                 {"left", AutoSize::Left},
+                                                 {"center", AutoSize::Center},
+                                                 {"right", AutoSize::Right}};
 
 // Text format keys, shared by styles and text children. Returns false when key is not one.
 bool parseFormatKey(const std::string& key, const json& v, TextFormat& f, Ctx& c) {
-    if (key == "font") readString(v, key, f.font, c);
+    if (key == "font")
+        readString(v, key, f.font, c);
     else if (key == "size") {
         if (readNumber(v, key, f.size, c) && f.size <= 0) c.fail("'size' must be above 0");
-    } else if (key == "color") readColor(v, key, f.color, c);
-    else if (key == "bold") readBool(v, key, f.bold, c);
-    else if (key == "align") readEnum(v, key, kAligns, f.align, c);
-    else if (key == "leading") readNumber(v, key, f.leading, c);
-    else return false;
+    } else if (key == "color")
+        readColor(v, key, f.color, c);
+    else if (key == "bold")
+        readBool(v, key, f.bold, c);
+    else if (key == "align")
+        readEnum(v, key, kAligns, f.align, c);
+    else if (key == "leading")
+        readNumber(v, key, f.leading, c);
+    else
+        return false;
     return true;
 }
 
@@ -204,22 +215,33 @@ void parseTextKey(const std::string& key, const json& v, TextDef& t, Ctx& c) {
     if (parseFormatKey(key, v, t.format, c)) return;
     double n = 0;
     uint32_t color = 0;
-    if (key == "html") readBool(v, key, t.html, c);
-    else if (key == "multiline") readBool(v, key, t.multiline, c);
-    else if (key == "wrap") readBool(v, key, t.wordWrap, c);
-    else if (key == "input") readBool(v, key, t.input, c);
-    else if (key == "password") readBool(v, key, t.password, c);
-    else if (key == "selectable") readBool(v, key, t.selectable, c);
-    else if (key == "autoSize") readEnum(v, key, kAutoSizes, t.autoSize, c);
+    if (key == "html")
+        readBool(v, key, t.html, c);
+    else if (key == "multiline")
+        readBool(v, key, t.multiline, c);
+    else if (key == "wrap")
+        readBool(v, key, t.wordWrap, c);
+    else if (key == "input")
+        readBool(v, key, t.input, c);
+    else if (key == "password")
+        readBool(v, key, t.password, c);
+    else if (key == "selectable")
+        readBool(v, key, t.selectable, c);
+    else if (key == "autoSize")
+        readEnum(v, key, kAutoSizes, t.autoSize, c);
     else if (key == "maxChars") {
         if (readNumber(v, key, n, c)) {
-            if (n < 0 || n != std::floor(n) || n > 1e6) c.fail("'maxChars' must be a whole number from 0");
-            else t.maxChars = int(n);
+            if (n < 0 || n != std::floor(n) || n > 1e6)
+                c.fail("'maxChars' must be a whole number from 0");
+            else
+                t.maxChars = int(n);
         }
     } else if (key == "width" || key == "height") {
         if (readNumber(v, key, n, c)) {
-            if (n < 0) c.fail(q(key) + " must not be negative");
-            else (key == "width" ? t.width : t.height) = n;
+            if (n < 0)
+                c.fail(q(key) + " must not be negative");
+            else
+                (key == "width" ? t.width : t.height) = n;
         }
     } else if (key == "background") {
         if (readColor(v, key, color, c)) t.background = color;
@@ -239,7 +261,12 @@ struct TransformParts {
 Matrix composeMatrix(const TransformParts& t) {
     if (t.matrix) return *t.matrix;
     double r = t.rotation * 3.14159265358979323846 / 180.0;
-    return {t.scaleX * std::cos(r), t.scaleX * std::sin(r), -t.scaleY * std::sin(r), t.scaleY * std::cos(r), t.x, t.y};
+    return {t.scaleX * std::cos(r),
+            t.scaleX * std::sin(r),
+            -t.scaleY * std::sin(r),
+            t.scaleY * std::cos(r),
+            t.x,
+            t.y};
 }
 
 ChildDef parseChild(const json& v, const std::map<std::string, json>& styles, Ctx& c) {
@@ -282,25 +309,33 @@ ChildDef parseChild(const json& v, const std::map<std::string, json>& styles, Ct
         } else if (key == "picture") {
             ++kinds;
             d.kind = ChildDef::Kind::Picture;
-            if (readString(val, key, d.picture.path, c) && (d.picture.path.empty() || d.picture.path[0] == '/'))
+            if (readString(val, key, d.picture.path, c) &&
+                (d.picture.path.empty() || d.picture.path[0] == '/'))
                 c.fail("'picture' must be a path relative to the application folder");
-        } else if (key == "x") tp.any |= readNumber(val, key, tp.x, c);
-        else if (key == "y") tp.any |= readNumber(val, key, tp.y, c);
-        else if (key == "scaleX") tp.any |= readNumber(val, key, tp.scaleX, c);
-        else if (key == "scaleY") tp.any |= readNumber(val, key, tp.scaleY, c);
+        } else if (key == "x")
+            tp.any |= readNumber(val, key, tp.x, c);
+        else if (key == "y")
+            tp.any |= readNumber(val, key, tp.y, c);
+        else if (key == "scaleX")
+            tp.any |= readNumber(val, key, tp.scaleX, c);
+        else if (key == "scaleY")
+            tp.any |= readNumber(val, key, tp.scaleY, c);
         else if (key == "scale") {
             if (readNumber(val, key, tp.scaleX, c)) tp.scaleY = tp.scaleX, tp.any = true;
-        } else if (key == "rotation") tp.any |= readNumber(val, key, tp.rotation, c);
+        } else if (key == "rotation")
+            tp.any |= readNumber(val, key, tp.rotation, c);
         else if (key == "matrix") {
             std::vector<double> m;
             if (readNumbers(val, key, 6, m, c)) tp.matrix = Matrix{m[0], m[1], m[2], m[3], m[4], m[5]};
         } else if (key == "alpha") {
             if (readNumber(val, key, d.alpha, c)) d.alpha = std::clamp(d.alpha, 0.0, 1.0);
-        } else if (key == "visible") readBool(val, key, d.visible, c);
+        } else if (key == "visible")
+            readBool(val, key, d.visible, c);
         else if (key == "tint") {
             uint32_t col = 0;
             if (readColor(val, key, col, c)) tint = col;
-        } else if (key == "tintAmount") readNumber(val, key, tintAmount, c);
+        } else if (key == "tintAmount")
+            readNumber(val, key, tintAmount, c);
         else if (key == "colorTransform") {
             if (!val.is_object()) {
                 c.fail("'colorTransform' must be an object");
@@ -314,21 +349,28 @@ ChildDef parseChild(const json& v, const std::map<std::string, json>& styles, Ct
                 {"blueOffset", &ct.blueOffset},         {"alphaOffset", &ct.alphaOffset}};
             for (auto& [ck, cv] : val.items()) {
                 auto f = fields.find(ck);
-                if (f == fields.end()) c.fail("unknown key " + q(ck) + " in 'colorTransform'");
-                else readNumber(cv, ck, *f->second, c);
+                if (f == fields.end())
+                    c.fail("unknown key " + q(ck) + " in 'colorTransform'");
+                else
+                    readNumber(cv, ck, *f->second, c);
             }
-        } else if (key == "mask") readString(val, key, d.mask, c);
+        } else if (key == "mask")
+            readString(val, key, d.mask, c);
         else if (key == "mouseEnabled") {
             bool b = true;
             if (readBool(val, key, b, c)) d.mouseEnabled = b;
         } else if (key == "mouseChildren") {
             bool b = true;
             if (readBool(val, key, b, c)) d.mouseChildren = b;
-        } else if (key == "buttonMode") readBool(val, key, d.buttonMode, c);
+        } else if (key == "buttonMode")
+            readBool(val, key, d.buttonMode, c);
         else if (key == "frame") {
-            if (val.is_string() && !val.get<std::string>().empty()) d.startFrame = val.get<std::string>();
-            else if (val.is_number_integer() && val.get<int64_t>() >= 1) d.startFrame = std::to_string(val.get<int64_t>());
-            else c.fail("'frame' must be a frame number from 1 or a label, not " + describe(val));
+            if (val.is_string() && !val.get<std::string>().empty())
+                d.startFrame = val.get<std::string>();
+            else if (val.is_number_integer() && val.get<int64_t>() >= 1)
+                d.startFrame = std::to_string(val.get<int64_t>());
+            else
+                c.fail("'frame' must be a frame number from 1 or a label, not " + describe(val));
         } else if (key == "play") {
             bool b = false;
             if (readBool(val, key, b, c)) d.play = b;
@@ -343,13 +385,17 @@ ChildDef parseChild(const json& v, const std::map<std::string, json>& styles, Ct
     // Keys that only some kinds take are checked once the kind is known.
     if (d.kind == ChildDef::Kind::Text) {
         for (auto& [key, val] : textKeys) {
-            if (key == "smoothing") c.fail("'smoothing' belongs to a picture only");
-            else parseTextKey(key, *val, d.text, c);
+            if (key == "smoothing")
+                c.fail("'smoothing' belongs to a picture only");
+            else
+                parseTextKey(key, *val, d.text, c);
         }
     } else if (d.kind == ChildDef::Kind::Picture) {
         for (auto& [key, val] : pictureKeys) {
-            if (key == "smoothing") readBool(*val, key, d.picture.smoothing, c);
-            else readNumber(*val, key, key == "width" ? d.picture.width : d.picture.height, c);
+            if (key == "smoothing")
+                readBool(*val, key, d.picture.smoothing, c);
+            else
+                readNumber(*val, key, key == "width" ? d.picture.width : d.picture.height, c);
         }
         for (auto& [key, val] : textKeys) {
             if (key != "width" && key != "height" && key != "smoothing") c.fail("unknown key " + q(key));
@@ -434,14 +480,20 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
     const json* frames = nullptr;
     for (auto& [key, val] : v.items()) {
         if (key == "name") continue;
-        if (key == "play") readBool(val, key, def->play, c);
-        else if (key == "art") parseArt(val, sharedArt, c);
+        if (key == "play")
+            readBool(val, key, def->play, c);
+        else if (key == "art")
+            parseArt(val, sharedArt, c);
         else if (key == "children") {
-            if (val.is_array()) sharedChildren = &val;
-            else c.fail("'children' must be a list");
+            if (val.is_array())
+                sharedChildren = &val;
+            else
+                c.fail("'children' must be a list");
         } else if (key == "frames") {
-            if (val.is_array() && !val.empty()) frames = &val;
-            else c.fail("'frames' must be a list of at least one frame");
+            if (val.is_array() && !val.empty())
+                frames = &val;
+            else
+                c.fail("'frames' must be a list of at least one frame");
         } else {
             c.fail("unknown key " + q(key));
         }
@@ -459,7 +511,8 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
             int repeat = 1;
             if (auto r = f.find("repeat"); r != f.end()) {
                 if (!r->is_number_integer() || r->get<int64_t>() < 1 || r->get<int64_t>() > 10000) {
-                    c.fail("frame list entry " + std::to_string(i + 1) + ": 'repeat' must be a whole number 1..10000");
+                    c.fail("frame list entry " + std::to_string(i + 1) +
+                           ": 'repeat' must be a whole number 1..10000");
                     continue;
                 }
                 repeat = int(r->get<int64_t>());
@@ -494,7 +547,8 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
         }
         for (auto& [key, val] : f.items()) {
             if (key == "label") {
-                if (readString(val, key, frame.label, fc) && !frame.label.empty() && !labels.insert(frame.label).second)
+                if (readString(val, key, frame.label, fc) && !frame.label.empty() &&
+                    !labels.insert(frame.label).second)
                     fc.fail("label " + q(frame.label) + " is used by an earlier frame");
             } else if (key == "art") {
                 parseArt(val, frame.art, fc);
@@ -510,9 +564,12 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
                         fc.ok = false;
                         continue;
                     }
-                    auto same = std::find_if(entries.begin(), entries.end(), [&](auto& e) { return e.first == n; });
-                    if (same != entries.end()) same->second.merge_patch(ch);
-                    else entries.emplace_back(n, ch);
+                    auto same =
+                        std::find_if(entries.begin(), entries.end(), [&](auto& e) { return e.first == n; });
+                    if (same != entries.end())
+                        same->second.merge_patch(ch);
+                    else
+                        entries.emplace_back(n, ch);
                 }
             } else {
                 fc.fail("unknown key " + q(key));
@@ -529,8 +586,10 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
             d.name = n;
             if (!d.mask.empty() && (d.mask == n || !names.count(d.mask)))
                 cc.fail("mask " + q(d.mask) + " must name a child placed before it on the same frame");
-            if (cc.ok) frame.children.push_back(std::move(d));
-            else fc.ok = false;
+            if (cc.ok)
+                frame.children.push_back(std::move(d));
+            else
+                fc.ok = false;
         }
         if (!fc.ok) c.ok = false;
         def->frames.push_back(std::move(frame));
@@ -561,7 +620,8 @@ void collectStyles(const std::string& fileName, const json& root, std::map<std::
         for (auto& [key, v] : style.items())
             if (!parseFormatKey(key, v, f, sc)) sc.fail("unknown key " + q(key));
         if (!sc.ok) continue;
-        if (!styles.emplace(name, style).second) sc.fail("a style of this name is defined by an earlier file");
+        if (!styles.emplace(name, style).second)
+            sc.fail("a style of this name is defined by an earlier file");
     }
 }
 
@@ -576,10 +636,13 @@ void parseSymbolFile(const std::string& fileName, const json& root, std::map<std
     for (auto& [key, v] : root.items()) {
         if (key == "styles") continue;
         if (key == "format") {
-            if (!v.is_number_integer() || v.get<int64_t>() != 1) c.fail("'format' " + describe(v) + " is not known; 1 is");
+            if (!v.is_number_integer() || v.get<int64_t>() != 1)
+                c.fail("'format' " + describe(v) + " is not known; 1 is");
         } else if (key == "symbols") {
-            if (v.is_array()) symbols = &v;
-            else c.fail("'symbols' must be a list");
+            if (v.is_array())
+                symbols = &v;
+            else
+                c.fail("'symbols' must be a list");
         } else {
             c.fail("unknown key " + q(key));
         }
@@ -597,19 +660,30 @@ void parseSymbolFile(const std::string& fileName, const json& root, std::map<std
 
 void drawShapes(Graphics& g, const std::vector<GraphicsShape>& shapes) {
     for (const auto& s : shapes) {
-        if (s.fill.enabled) g.beginFill(s.fill.color, s.fill.alpha);
-        else g.endFill();
-        if (s.line.enabled) g.lineStyle(s.line.thickness, s.line.color, s.line.alpha);
-        else g.noLine();
+        if (s.fill.enabled)
+            g.beginFill(s.fill.color, s.fill.alpha);
+        else
+            g.endFill();
+        if (s.line.enabled)
+            g.lineStyle(s.line.thickness, s.line.color, s.line.alpha);
+        else
+            g.noLine();
         switch (s.kind) {
-            case GraphicsShape::Kind::Rect: g.drawRect(s.rect.x, s.rect.y, s.rect.width, s.rect.height); break;
-            case GraphicsShape::Kind::RoundRect:
-                g.drawRoundRect(s.rect.x, s.rect.y, s.rect.width, s.rect.height, 2 * s.radiusX, 2 * s.radiusY);
+            case GraphicsShape::Kind::Rect:
+                g.drawRect(s.rect.x, s.rect.y, s.rect.width, s.rect.height);
                 break;
-            case GraphicsShape::Kind::Ellipse: g.drawEllipse(s.rect.x, s.rect.y, s.rect.width, s.rect.height); break;
+            case GraphicsShape::Kind::RoundRect:
+                g.drawRoundRect(s.rect.x, s.rect.y, s.rect.width, s.rect.height, 2 * s.radiusX,
+                                2 * s.radiusY);
+                break;
+            case GraphicsShape::Kind::Ellipse:
+                g.drawEllipse(s.rect.x, s.rect.y, s.rect.width, s.rect.height);
+                break;
             case GraphicsShape::Kind::Path:
-                if (s.closed) g.drawPolygon(s.points);
-                else g.drawPolyline(s.points);
+                if (s.closed)
+                    g.drawPolygon(s.points);
+                else
+                    g.drawPolyline(s.points);
                 break;
         }
     }

@@ -38,7 +38,9 @@ std::map<std::string, SymbolLibrary::Factory>& classRegistry() {
     return registry;
 }
 
-std::string q(const std::string& s) { return "'" + s + "'"; }
+std::string q(const std::string& s) {
+    return "'" + s + "'";
+}
 
 // Nesting depth of instance creation; a symbol that contains itself stops here.
 int gDepth = 0;
@@ -73,7 +75,8 @@ void checkReferences(SymbolLibraryData& d) {
                 std::string chain;
                 auto from = std::find(path.begin(), path.end(), r);
                 for (auto it = from; it != path.end(); ++it) chain += *it + " -> ";
-                d.refErrors.push_back(d.symbols.at(r)->file + ": symbol " + q(r) + " contains itself: " + chain + r);
+                d.refErrors.push_back(d.symbols.at(r)->file + ": symbol " + q(r) +
+                                      " contains itself: " + chain + r);
             } else if (state[r] == 0) {
                 visit(r);
             }
@@ -136,14 +139,16 @@ SharedPixels loadPicture(SymbolLibraryData& d, const ChildDef& ch) {
     std::string file = (std::filesystem::path(d.pictureRoot) / ch.picture.path).lexically_normal().string();
     auto pixels = readPictureFile(file);
     SharedPixels shared;
-    if (pixels) shared = std::make_shared<const PixelBuffer>(std::move(pixels.value()));
-    else logError(ch.where, ": cannot load picture ", q(ch.picture.path), ": ", pixels.error());
+    if (pixels)
+        shared = std::make_shared<const PixelBuffer>(std::move(pixels.value()));
+    else
+        logError(ch.where, ": cannot load picture ", q(ch.picture.path), ": ", pixels.error());
     d.pictures.emplace(ch.picture.path, shared);
     return shared;
 }
 
 std::shared_ptr<const std::vector<FrameDecl>> framesOf(const std::shared_ptr<SymbolLibraryData>& d,
-                                                        const SymbolDef& def) {
+                                                       const SymbolDef& def) {
     auto it = d->frames.find(def.name);
     if (it != d->frames.end()) return it->second;
     auto decls = std::make_shared<std::vector<FrameDecl>>();
@@ -198,15 +203,19 @@ void applyMask(DisplayObject& node, const std::string& maskName) {
     node.addEventListener(Event::ADDED, [&node, maskName](Event& e) {
         if (e.targetObject() != &node || !node.parent()) return;
         auto mask = node.parent()->getChildByName(maskName);
-        if (mask) node.setMask(mask);
-        else logError("mask ", q(maskName), " of ", q(node.name()), " is not on the frame");
+        if (mask)
+            node.setMask(mask);
+        else
+            logError("mask ", q(maskName), " of ", q(node.name()), " is not on the frame");
     });
 }
 
 DisplayObjectPtr makeChild(const std::shared_ptr<SymbolLibraryData>& d, const ChildDef& ch) {
     DisplayObjectPtr node;
     switch (ch.kind) {
-        case ChildDef::Kind::Holder: node = std::make_shared<Sprite>(); break;
+        case ChildDef::Kind::Holder:
+            node = std::make_shared<Sprite>();
+            break;
         case ChildDef::Kind::Symbol: {
             std::string error;
             MovieClipPtr clip = instantiate(d, ch.symbol, &error);
@@ -216,13 +225,18 @@ DisplayObjectPtr makeChild(const std::shared_ptr<SymbolLibraryData>& d, const Ch
             } else if (!ch.startFrame.empty()) {
                 bool number = std::all_of(ch.startFrame.begin(), ch.startFrame.end(),
                                           [](unsigned char c) { return std::isdigit(c) != 0; });
-                if (number) clip->gotoAndStop(std::stoi(ch.startFrame));
-                else if (clip->frameOfLabel(ch.startFrame) > 0) clip->gotoAndStop(ch.startFrame);
-                else logError(ch.where, ": symbol ", q(ch.symbol), " has no frame label ", q(ch.startFrame));
+                if (number)
+                    clip->gotoAndStop(std::stoi(ch.startFrame));
+                else if (clip->frameOfLabel(ch.startFrame) > 0)
+                    clip->gotoAndStop(ch.startFrame);
+                else
+                    logError(ch.where, ": symbol ", q(ch.symbol), " has no frame label ", q(ch.startFrame));
             }
             if (ch.play) {
-                if (*ch.play) clip->play();
-                else clip->stop();
+                if (*ch.play)
+                    clip->play();
+                else
+                    clip->stop();
             }
             node = clip;
             break;
@@ -242,8 +256,10 @@ DisplayObjectPtr makeChild(const std::shared_ptr<SymbolLibraryData>& d, const Ch
             tf->setWidth(t.width);
             tf->setHeight(t.height);
             tf->setAutoSize(t.autoSize);
-            if (t.html) tf->setHtmlText(t.text);
-            else tf->setText(t.text);
+            if (t.html)
+                tf->setHtmlText(t.text);
+            else
+                tf->setText(t.text);
             node = tf;
             break;
         }
@@ -282,14 +298,17 @@ Status fillFromDef(const std::shared_ptr<SymbolLibraryData>& d, MovieClip& clip,
         if (auto* id = std::any_cast<ListenerId>(&p->second)) clip.removeEventListener(*id);
         clip.props().erase(p);
     }
-    if (gDepth >= kMaxDepth) return Error{"symbol " + q(name) + " is nested too deeply (does it contain itself?)"};
+    if (gDepth >= kMaxDepth)
+        return Error{"symbol " + q(name) + " is nested too deeply (does it contain itself?)"};
     ++gDepth;
     const SymbolDef& def = *it->second;
     auto decls = framesOf(d, def);
     clip.props()["symbol"] = name;
     clip.setFrames(*decls);
-    if (def.play) clip.play();
-    else clip.stop();
+    if (def.play)
+        clip.play();
+    else
+        clip.stop();
     --gDepth;
     return Status::success();
 }
@@ -324,9 +343,13 @@ SymbolLibrary& SymbolLibrary::current() {
     static SymbolLibrary empty;
     return gCurrent ? *gCurrent : empty;
 }
-void SymbolLibrary::setCurrent(SymbolLibrary* library) { gCurrent = library; }
+void SymbolLibrary::setCurrent(SymbolLibrary* library) {
+    gCurrent = library;
+}
 
-void SymbolLibrary::setPictureRoot(const std::string& dir) { data_->pictureRoot = dir; }
+void SymbolLibrary::setPictureRoot(const std::string& dir) {
+    data_->pictureRoot = dir;
+}
 
 Status SymbolLibrary::loadFolder(const std::string& appDir) {
     namespace fs = std::filesystem;
@@ -381,9 +404,13 @@ Status SymbolLibrary::loadText(const std::string& fileName, const std::string& j
     return Status::success();
 }
 
-const std::vector<std::string>& SymbolLibrary::errors() const { return data_->allErrors; }
+const std::vector<std::string>& SymbolLibrary::errors() const {
+    return data_->allErrors;
+}
 
-bool SymbolLibrary::has(const std::string& name) const { return data_->symbols.count(name) > 0; }
+bool SymbolLibrary::has(const std::string& name) const {
+    return data_->symbols.count(name) > 0;
+}
 
 std::vector<std::string> SymbolLibrary::symbolNames() const {
     std::vector<std::string> out;
@@ -407,11 +434,15 @@ MovieClipPtr SymbolLibrary::create(const std::string& name) const {
     return clip;
 }
 
-Status SymbolLibrary::fill(MovieClip& clip, const std::string& name) const { return fillFromDef(data_, clip, name); }
+Status SymbolLibrary::fill(MovieClip& clip, const std::string& name) const {
+    return fillFromDef(data_, clip, name);
+}
 
 void SymbolLibrary::registerClass(const std::string& symbolName, Factory factory) {
     classRegistry()[symbolName] = std::move(factory);
 }
-void SymbolLibrary::unregisterClass(const std::string& symbolName) { classRegistry().erase(symbolName); }
+void SymbolLibrary::unregisterClass(const std::string& symbolName) {
+    classRegistry().erase(symbolName);
+}
 
 }  // namespace platform

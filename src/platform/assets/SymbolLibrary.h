@@ -24,7 +24,7 @@ struct SymbolDef;
 struct SymbolLibraryData;
 
 class SymbolLibrary {
-public:
+  public:
     SymbolLibrary();
     ~SymbolLibrary();
     SymbolLibrary(const SymbolLibrary&) = delete;
@@ -67,7 +67,7 @@ public:
     static void registerClass(const std::string& symbolName, Factory factory);
     static void unregisterClass(const std::string& symbolName);
 
-private:
+  private:
     std::shared_ptr<SymbolLibraryData> data_;
 };
 

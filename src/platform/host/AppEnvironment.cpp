@@ -11,8 +11,10 @@ AppEnvironment::AppEnvironment(const AppConfig& config) {
     files_ = std::make_unique<Files>(config.appDir, o.resolvedDataDir(), o.resolvedDocumentsDir());
     Files::setCurrent(files_.get());
     std::unique_ptr<UrlOpener> opener;
-    if (config.headless) opener = std::make_unique<RecordingUrlOpener>(o.resolvedDataDir() + "/opened-urls.log");
-    else opener = std::make_unique<DesktopUrlOpener>();
+    if (config.headless)
+        opener = std::make_unique<RecordingUrlOpener>(o.resolvedDataDir() + "/opened-urls.log");
+    else
+        opener = std::make_unique<DesktopUrlOpener>();
     device_ = std::make_unique<Device>(o, std::move(opener));
     Device::setCurrent(device_.get());
     Settings::current().loadForLaunch(config.appDir, o.settingsFile);

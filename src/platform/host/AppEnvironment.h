@@ -20,7 +20,7 @@ struct AppConfig {
 };
 
 class AppEnvironment {
-public:
+  public:
     explicit AppEnvironment(const AppConfig& config);
     ~AppEnvironment();
     AppEnvironment(const AppEnvironment&) = delete;
@@ -30,7 +30,7 @@ public:
     Device& device() { return *device_; }
     SymbolLibrary& symbols() { return symbols_; }
 
-private:
+  private:
     std::unique_ptr<Files> files_;
     std::unique_ptr<Device> device_;
     SymbolLibrary symbols_;

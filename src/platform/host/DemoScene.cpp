@@ -77,7 +77,8 @@ void buildDemoScene(Stage& stage) {
     auto echo = weakOf(requireChild<TextField>(screen, "nameEcho"));
     input->addEventListener(Event::CHANGE, [field = input.get(), echo](Event&) {
         if (auto e = echo.lock())
-            e->setText(field->text().empty() ? "Tap the box and type your name" : "Hello, " + field->text() + "!");
+            e->setText(field->text().empty() ? "Tap the box and type your name"
+                                             : "Hello, " + field->text() + "!");
     });
 
     // Swipes slide the strip within its mask, one swatch at a time.

@@ -37,8 +37,7 @@ struct DesktopHost::Sdl {
     }
 };
 
-DesktopHost::DesktopHost()
-    : loop_(std::make_unique<RealClock>()), previousLoop_(Loop::currentOrNull()) {
+DesktopHost::DesktopHost() : loop_(std::make_unique<RealClock>()), previousLoop_(Loop::currentOrNull()) {
     Loop::setCurrent(&loop_);
     stage_ = std::make_shared<Stage>();
     drawer_ = std::make_unique<StageDrawer>(*stage_);
@@ -56,11 +55,13 @@ DesktopHost::~DesktopHost() {
 
 Status DesktopHost::open(const DesktopOptions& options) {
     options_ = options;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Error{std::string("cannot start SDL video: ") + SDL_GetError()};
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return Error{std::string("cannot start SDL video: ") + SDL_GetError()};
     sdl_ = std::make_unique<Sdl>();
     Sdl& s = *sdl_;
-    s.window = SDL_CreateWindow("Modivane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
-                                options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    s.window =
+        SDL_CreateWindow("Modivane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                         options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!s.window) return Error{std::string("cannot open the window: ") + SDL_GetError()};
     SDL_SetWindowMinimumSize(s.window, 192, 256);
     s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -94,8 +95,8 @@ void DesktopHost::present(bool captureSmokeShot) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(s.renderer, &w, &h);
         PixelBuffer shot(w, h);
-        if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(), shot.strideBytes()) !=
-            0) {
+        if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(),
+                                 shot.strideBytes()) != 0) {
             logError("cannot read the window's pixels: ", SDL_GetError());
             exitCode_ = 1;
         } else {
@@ -134,7 +135,9 @@ void DesktopHost::handleEvent(const void* raw) {
         return f && f->type() == TextFieldType::Input ? f : nullptr;
     };
     switch (e.type) {
-        case SDL_QUIT: requestExit(); break;
+        case SDL_QUIT:
+            requestExit();
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -142,15 +145,20 @@ void DesktopHost::handleEvent(const void* raw) {
                     s.relayout();
                     needPresent_ = true;
                     break;
-                case SDL_WINDOWEVENT_EXPOSED: needPresent_ = true; break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    needPresent_ = true;
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     if (Device* d = Device::currentOrNull()) d->deactivate();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     if (Device* d = Device::currentOrNull()) d->activate();
                     break;
-                case SDL_WINDOWEVENT_CLOSE: requestExit(); break;
-                default: break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    requestExit();
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -175,14 +183,17 @@ void DesktopHost::handleEvent(const void* raw) {
             if (e.key.keysym.sym == SDLK_ESCAPE) {
                 backKey();
             } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
-                if (focusedInput()) input_->textInput("\b");
-                else backKey();
+                if (focusedInput())
+                    input_->textInput("\b");
+                else
+                    backKey();
             }
             break;
         case SDL_TEXTINPUT:
             if (focusedInput()) input_->textInput(e.text.text);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

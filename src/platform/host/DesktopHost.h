@@ -24,7 +24,7 @@ struct DesktopOptions {
 };
 
 class DesktopHost {
-public:
+  public:
     DesktopHost();
     ~DesktopHost();
     DesktopHost(const DesktopHost&) = delete;
@@ -39,7 +39,7 @@ public:
     int run();
     void requestExit() { exitRequested_ = true; }
 
-private:
+  private:
     struct Sdl;
     void handleEvent(const void* event);
     void present(bool captureSmokeShot);

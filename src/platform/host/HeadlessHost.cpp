@@ -24,6 +24,8 @@ const PixelBuffer& HeadlessHost::frame() {
     return drawer_->pixels();
 }
 
-Status HeadlessHost::saveShot(const std::string& path) { return savePngFile(frame(), path); }
+Status HeadlessHost::saveShot(const std::string& path) {
+    return savePngFile(frame(), path);
+}
 
 }  // namespace platform

@@ -15,7 +15,7 @@
 namespace platform {
 
 class HeadlessHost {
-public:
+  public:
     // 2023-11-14 22:13:20 UTC.
     static constexpr int64_t kDefaultWallStartMs = 1'700'000'000'000;
 
@@ -40,7 +40,7 @@ public:
     void requestExit() { exitRequested_ = true; }
     bool exitRequested() const { return exitRequested_; }
 
-private:
+  private:
     Loop loop_;
     Loop* previousLoop_;
     std::shared_ptr<Stage> stage_;

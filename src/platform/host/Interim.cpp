@@ -76,12 +76,18 @@ void MovieClip::stop() {
     playing_ = false;
     updateTicking();
 }
-void MovieClip::nextFrame() { gotoAndStop(current_ + 1); }
-void MovieClip::prevFrame() { gotoAndStop(current_ - 1); }
+void MovieClip::nextFrame() {
+    gotoAndStop(current_ + 1);
+}
+void MovieClip::prevFrame() {
+    gotoAndStop(current_ - 1);
+}
 
 void MovieClip::addFrameScript(int frame, std::function<void()> fn) {
-    if (fn) scripts_[frame] = std::move(fn);
-    else scripts_.erase(frame);
+    if (fn)
+        scripts_[frame] = std::move(fn);
+    else
+        scripts_.erase(frame);
 }
 
 void MovieClip::setParent(DisplayObjectContainer* p) {

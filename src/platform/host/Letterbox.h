@@ -13,7 +13,7 @@ namespace platform {
 struct Letterbox {
     // The stage's rectangle in output pixels.
     int destX = 0, destY = 0, destW = 0, destH = 0;
-    double scale = 1;         // output pixels per stage unit
+    double scale = 1;           // output pixels per stage unit
     double pixelsPerPoint = 1;  // output pixels per window coordinate (HiDPI)
 
     static Letterbox fit(int outputW, int outputH, int windowW) {

@@ -9,7 +9,9 @@ NavigationProbe& NavigationProbe::current() {
     return probe;
 }
 
-void NavigationProbe::reset() { current() = NavigationProbe{}; }
+void NavigationProbe::reset() {
+    current() = NavigationProbe{};
+}
 
 DisplayObjectPtr findNavigationRoot(Stage& stage, const std::string& id) {
     auto& probe = NavigationProbe::current();

@@ -15,7 +15,9 @@
 namespace platform {
 namespace {
 
-std::string q(const std::string& s) { return "'" + s + "'"; }
+std::string q(const std::string& s) {
+    return "'" + s + "'";
+}
 
 std::string trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r\n");
@@ -173,17 +175,20 @@ Status ScriptDriver::execute(const std::string& line) {
         return host_.saveShot(w[1]);
     }
     if (cmd == "expect") {
-        if (w.size() != 3 || (w[1] != "screen" && w[1] != "popup")) return Error{"usage: expect screen|popup ID"};
+        if (w.size() != 3 || (w[1] != "screen" && w[1] != "popup"))
+            return Error{"usage: expect screen|popup ID"};
         auto& probe = NavigationProbe::current();
         auto& provider = w[1] == "screen" ? probe.currentScreen : probe.currentPopup;
         if (!provider) return Error{"no current " + w[1] + " is known (nothing reports it yet)"};
         std::string current = provider();
         if (current != w[2])
-            return Error{"the current " + w[1] + " is " + (current.empty() ? "none" : q(current)) + ", not " + q(w[2])};
+            return Error{"the current " + w[1] + " is " + (current.empty() ? "none" : q(current)) + ", not " +
+                         q(w[2])};
         return Status::success();
     }
     if (cmd == "print") return print(w);
-    return Error{"unknown command " + q(cmd) + " (commands: wait, tap, tapat, swipe, back, type, shot, expect, print)"};
+    return Error{"unknown command " + q(cmd) +
+                 " (commands: wait, tap, tapat, swipe, back, type, shot, expect, print)"};
 }
 
 Result<DisplayObjectPtr> ScriptDriver::resolve(const std::string& path) {
@@ -200,7 +205,8 @@ Result<DisplayObjectPtr> ScriptDriver::resolve(const std::string& path) {
     Stage& stage = host_.stage();
     DisplayObjectPtr node = findNavigationRoot(stage, parts[0]);
     if (!node) {
-        if (NavigationProbe::current().findRoot) return Error{"no screen or popup " + q(parts[0]) + " is open"};
+        if (NavigationProbe::current().findRoot)
+            return Error{"no screen or popup " + q(parts[0]) + " is open"};
         return Error{"no screen or popup " + q(parts[0]) + " (" + childNames(stage) + ")"};
     }
     std::string sofar = parts[0];
@@ -241,7 +247,8 @@ Result<Point> ScriptDriver::tapPoint(const std::string& path) {
     if (hit && (hit == node || (asContainer && asContainer->contains(hit.get())))) return c;
     if (!hit) return Error{"nothing takes a tap at the centre " + at(c) + " of " + q(path)};
     if (auto* hc = hit->asContainer(); hc && hc->contains(node.get()))
-        return Error{q(path) + " does not take taps: at " + at(c) + " the tap goes to " + q(scriptPath(*hit))};
+        return Error{q(path) + " does not take taps: at " + at(c) + " the tap goes to " +
+                     q(scriptPath(*hit))};
     return Error{q(path) + " is covered by " + q(scriptPath(*hit)) + " at " + at(c)};
 }
 
@@ -260,11 +267,16 @@ Status ScriptDriver::tapAt(Point p) {
 
 Status ScriptDriver::swipe(const std::string& direction) {
     Point from{Stage::kWidth / 2, Stage::kHeight / 2}, delta;
-    if (direction == "left") delta = {-300, 0};
-    else if (direction == "right") delta = {300, 0};
-    else if (direction == "up") delta = {0, -300};
-    else if (direction == "down") delta = {0, 300};
-    else return Error{"usage: swipe left|right|up|down"};
+    if (direction == "left")
+        delta = {-300, 0};
+    else if (direction == "right")
+        delta = {300, 0};
+    else if (direction == "up")
+        delta = {0, -300};
+    else if (direction == "down")
+        delta = {0, 300};
+    else
+        return Error{"usage: swipe left|right|up|down"};
     constexpr int kSteps = 6;
     host_.input().pointerDown(from);
     for (int i = 1; i <= kSteps; ++i)

@@ -15,13 +15,13 @@ namespace platform {
 class HeadlessHost;
 
 struct ScriptResult {
-    int exitCode = 0;   // 0: every command passed; 1: one failed
-    int line = 0;       // the failing line (1-based), 0 when none failed
+    int exitCode = 0;     // 0: every command passed; 1: one failed
+    int line = 0;         // the failing line (1-based), 0 when none failed
     std::string message;  // "<script>:<line>: <command>: <reason>"
 };
 
 class ScriptDriver {
-public:
+  public:
     // The longest single wait, so a typo cannot make a run spin for days of virtual frames.
     static constexpr int64_t kMaxWaitMs = 24LL * 60 * 60 * 1000;
 
@@ -36,7 +36,7 @@ public:
     // tapped there (missing, hidden, outside a mask, covered, not taking taps).
     Result<Point> tapPoint(const std::string& path);
 
-private:
+  private:
     Result<DisplayObjectPtr> resolve(const std::string& path);
     Status tap(const std::string& path);
     Status tapAt(Point p);

@@ -1,11 +1,11 @@
 #include "platform/host/StageIo.h"
 
+#include <filesystem>
+
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "platform/media/ImageCodec.h"
 #include "platform/storage/FileIo.h"
-
-#include <filesystem>
 
 namespace platform {
 
@@ -27,7 +27,9 @@ bool StageDrawer::drawIfChanged() {
     return true;
 }
 
-const PixelBuffer& StageDrawer::pixels() const { return impl_->pixels; }
+const PixelBuffer& StageDrawer::pixels() const {
+    return impl_->pixels;
+}
 
 struct StageInput::Impl {
     Stage& stage;
@@ -82,7 +84,8 @@ Status savePngFile(const PixelBuffer& pixels, const std::string& path) {
     auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     std::string_view data(reinterpret_cast<const char*>(png->data()), png->size());
-    if (Status s = fileio::writeAtomic(path, data, false); !s) return Error{"cannot write " + path + ": " + s.error()};
+    if (Status s = fileio::writeAtomic(path, data, false); !s)
+        return Error{"cannot write " + path + ": " + s.error()};
     return Status::success();
 }
 

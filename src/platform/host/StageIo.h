@@ -14,7 +14,7 @@ namespace platform {
 class Stage;
 
 class StageDrawer {
-public:
+  public:
     explicit StageDrawer(Stage& stage);
     ~StageDrawer();
     // Redraws the 768 x 1024 frame when anything on the stage changed since the last draw;
@@ -23,14 +23,14 @@ public:
     const PixelBuffer& pixels() const;
     int64_t framesDrawn() const { return framesDrawn_; }
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int64_t framesDrawn_ = 0;
 };
 
 class StageInput {
-public:
+  public:
     explicit StageInput(Stage& stage);
     ~StageInput();
     void pointerDown(Point p);
@@ -41,7 +41,7 @@ public:
     // Keyboard text for the focused input field ("\b" deletes one character).
     void textInput(const std::string& utf8);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<std::string> gLog;
-void captureLog(LogLevel, std::string_view line) { gLog.emplace_back(line); }
+void captureLog(LogLevel, std::string_view line) {
+    gLog.emplace_back(line);
+}
 
 struct LogCapture {
     LogCapture() {
@@ -94,7 +96,6 @@ TEST(SymbolLibrary, NestedSymbolsAndPerFrameChildren) {
     EXPECT_EQ(panel->getChildIndex(extra.get()), 2);
     // The button spans both frames: one instance.
     EXPECT_EQ(panel->child<MovieClip>("btnOk"), btn);
-
 }
 
 TEST(SymbolLibrary, FramePlacementOfAChildThatStartsThere) {
@@ -179,29 +180,35 @@ TEST(SymbolLibrary, LoadErrorsNameTheFileAndTheItem) {
         {"symbols/top.json", R"({"symbol": []})", "symbols/top.json: unknown key 'symbol'"},
         {"symbols/key.json", R"({"symbols": [{"name": "S", "children": [{"name": "c", "visble": false}]}]})",
          "symbols/key.json: symbol 'S' frame 1 child 'c': unknown key 'visble'"},
-        {"symbols/col.json", R"({"symbols": [{"name": "S", "art": [{"rect": [0, 0, 1, 1], "fill": "red"}]}]})",
+        {"symbols/col.json",
+         R"({"symbols": [{"name": "S", "art": [{"rect": [0, 0, 1, 1], "fill": "red"}]}]})",
          "symbols/col.json: symbol 'S' art item 1: 'fill' must be a colour"},
-        {"symbols/shape.json", R"({"symbols": [{"name": "S", "art": [{"rect": [0, 0, 1], "fill": "#000000"}]}]})",
+        {"symbols/shape.json",
+         R"({"symbols": [{"name": "S", "art": [{"rect": [0, 0, 1], "fill": "#000000"}]}]})",
          "art item 1: 'rect' must be a list of 4 numbers"},
         {"symbols/ref.json", R"({"symbols": [{"name": "S", "children": [{"name": "c", "symbol": "Nope"}]}]})",
          "symbols/ref.json: symbol 'S' frame 1 child 'c': unknown symbol 'Nope'"},
         {"symbols/lab.json", R"({"symbols": [{"name": "S", "frames": [{"label": "x"}, {"label": "x"}]}]})",
          "symbols/lab.json: symbol 'S' frame 2: label 'x' is used by an earlier frame"},
-        {"symbols/mask.json", R"({"symbols": [{"name": "S", "children": [{"name": "a", "mask": "b"}, {"name": "b"}]}]})",
+        {"symbols/mask.json",
+         R"({"symbols": [{"name": "S", "children": [{"name": "a", "mask": "b"}, {"name": "b"}]}]})",
          "child 'a': mask 'b' must name a child placed before it"},
         {"symbols/noname.json", R"({"symbols": [{"name": "S", "children": [{"text": "x"}]}]})",
          "symbols/noname.json: symbol 'S' frame 1 child: every child needs a 'name'"},
         {"symbols/kind.json", R"({"symbols": [{"name": "S", "children": [{"name": "c", "size": 3}]}]})",
          "child 'c': 'size' belongs to a text child only"},
-        {"symbols/two.json", R"({"symbols": [{"name": "S", "children": [{"name": "c", "text": "a", "picture": "p.png"}]}]})",
+        {"symbols/two.json",
+         R"({"symbols": [{"name": "S", "children": [{"name": "c", "text": "a", "picture": "p.png"}]}]})",
          "child 'c': may have only one of"},
-        {"symbols/style.json", R"({"symbols": [{"name": "S", "children": [{"name": "c", "text": "a", "style": "zz"}]}]})",
+        {"symbols/style.json",
+         R"({"symbols": [{"name": "S", "children": [{"name": "c", "text": "a", "style": "zz"}]}]})",
          "child 'c': unknown text style 'zz'"},
         {"symbols/loop.json",
          R"({"symbols": [{"name": "A", "children": [{"name": "b", "symbol": "B"}]},
                          {"name": "B", "children": [{"name": "a", "symbol": "A"}]}]})",
          "symbols/loop.json: symbol 'A' contains itself: A -> B -> A"},
-        {"symbols/pic.json", R"({"symbols": [{"name": "S", "children": [{"name": "p", "picture": "/etc/x.png"}]}]})",
+        {"symbols/pic.json",
+         R"({"symbols": [{"name": "S", "children": [{"name": "p", "picture": "/etc/x.png"}]}]})",
          "child 'p': 'picture' must be a path relative to the application folder"},
     };
     for (const BadCase& c : cases) {
@@ -224,8 +231,9 @@ TEST(SymbolLibrary, ABadSymbolDoesNotStopTheOthers) {
     EXPECT_FALSE(lib.has("Broken"));
     auto r = lib.tryCreate("Broken");
     ASSERT_FALSE(r.ok());
-    EXPECT_NE(r.error().find("symbol 'Broken' did not load: symbols/mixed.json: symbol 'Broken' frame 1 child 'c'"),
-              std::string::npos)
+    EXPECT_NE(
+        r.error().find("symbol 'Broken' did not load: symbols/mixed.json: symbol 'Broken' frame 1 child 'c'"),
+        std::string::npos)
         << r.error();
     EXPECT_EQ(lib.tryCreate("Nothing").error(), "no symbol 'Nothing' in the library");
 
@@ -237,7 +245,8 @@ TEST(SymbolLibrary, ABadSymbolDoesNotStopTheOthers) {
 
     // Loading a second file with the same symbol keeps the first and says so.
     lib.loadText("symbols/other.json", R"({"symbols": [{"name": "Good"}]})");
-    EXPECT_NE(lib.errors().back().find("symbols/other.json: symbol 'Good' is already defined in symbols/mixed.json"),
+    EXPECT_NE(lib.errors().back().find(
+                  "symbols/other.json: symbol 'Good' is already defined in symbols/mixed.json"),
               std::string::npos);
     EXPECT_EQ(lib.create("Good")->child<TextField>("c")->text(), "fine");
 }
@@ -250,12 +259,12 @@ TEST(SymbolLibrary, AMissingFolderIsAnError) {
 }
 
 class CustomButton : public MovieClip {
-public:
+  public:
     int tag = 7;
 };
 
 class SelfBound : public MovieClip {
-public:
+  public:
     SelfBound() { bindSymbol(*this, "Button"); }
 };
 
@@ -281,7 +290,8 @@ TEST(SymbolLibrary, ClassesBindToSymbols) {
     auto self = std::make_shared<SelfBound>();
     EXPECT_EQ(self->numChildren(), 0);
     bool hadLabelOnStage = false;
-    self->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { hadLabelOnStage = bool(self->getChildByName("label")); });
+    self->addEventListener(Event::ADDED_TO_STAGE,
+                           [&](Event&) { hadLabelOnStage = bool(self->getChildByName("label")); });
     auto stage = std::make_shared<Stage>();
     stage->addChild(self);
     EXPECT_TRUE(hadLabelOnStage);
@@ -349,8 +359,9 @@ TEST(SymbolLibrary, PicturesComeFromTheApplicationFolder) {
     auto gone = swatch->child<Bitmap>("gone");
     ASSERT_TRUE(gone);  // a missing picture is an empty bitmap, not a missing child
     EXPECT_EQ(gone->bitmapData()->width(), 0);
-    EXPECT_TRUE(log.contains("symbols/pics.json: symbol 'Swatch' frame 1 child 'gone': cannot load picture "
-                             "'../Patterns/Pattern99.png'"));
+    EXPECT_TRUE(
+        log.contains("symbols/pics.json: symbol 'Swatch' frame 1 child 'gone': cannot load picture "
+                     "'../Patterns/Pattern99.png'"));
     fs::remove_all(root);
 }
 

@@ -9,10 +9,10 @@ TEST(Letterbox, FitsTheStageWholeAndMapsPointersBack) {
         int outW, outH, winW;
         int destX, destY, destW, destH;
     } cases[] = {
-        {576, 768, 576, 0, 0, 576, 768},        // the default window: exact, no bars
-        {1000, 768, 1000, 212, 0, 576, 768},    // wide: bars left and right
-        {576, 1000, 576, 0, 116, 576, 768},     // tall: bars at top and bottom
-        {1152, 1536, 576, 0, 0, 1152, 1536},    // HiDPI: twice the pixels per window point
+        {576, 768, 576, 0, 0, 576, 768},      // the default window: exact, no bars
+        {1000, 768, 1000, 212, 0, 576, 768},  // wide: bars left and right
+        {576, 1000, 576, 0, 116, 576, 768},   // tall: bars at top and bottom
+        {1152, 1536, 576, 0, 0, 1152, 1536},  // HiDPI: twice the pixels per window point
     };
     for (const Case& c : cases) {
         Letterbox b = Letterbox::fit(c.outW, c.outH, c.winW);

@@ -104,16 +104,20 @@ struct FailCase {
 TEST_F(DriverFixture, FailingCommandsGiveLineAndReason) {
     NavigationProbe::current().currentScreen = [] { return std::string("screen"); };
     const FailCase cases[] = {
-        {"jump 3", "unknown command 'jump' (commands: wait, tap, tapat, swipe, back, type, shot, expect, print)"},
-        {"tap screen/nope", "no 'nope' under 'screen' (it has: btn, hiddenBtn, group, under, cover, stripMask, strip, "
-                            "inert, passive, empty, field)"},
+        {"jump 3",
+         "unknown command 'jump' (commands: wait, tap, tapat, swipe, back, type, shot, expect, print)"},
+        {"tap screen/nope",
+         "no 'nope' under 'screen' (it has: btn, hiddenBtn, group, under, cover, stripMask, strip, "
+         "inert, passive, empty, field)"},
         {"tap ghost/btn", "no screen or popup 'ghost' (it has: screen)"},
         {"tap screen//btn", "bad path 'screen//btn': empty name"},
         {"tap screen/hiddenBtn", "'screen/hiddenBtn' is hidden"},
         {"tap screen/group/inner", "'screen/group/inner' is hidden: 'screen/group' is not visible"},
         {"tap screen/under", "'screen/under' is covered by 'screen/cover' at (450, 150)"},
-        {"tap screen/strip/outside", "the centre (350, 350) of 'screen/strip/outside' is outside the mask of 'screen/strip'"},
-        {"tap screen/inert/part", "'screen/inert/part' does not take taps: at (20, 520) the tap goes to 'screen/inert'"},
+        {"tap screen/strip/outside",
+         "the centre (350, 350) of 'screen/strip/outside' is outside the mask of 'screen/strip'"},
+        {"tap screen/inert/part",
+         "'screen/inert/part' does not take taps: at (20, 520) the tap goes to 'screen/inert'"},
         {"tap screen/passive", "nothing takes a tap at the centre (250, 550) of 'screen/passive'"},
         {"tap screen/empty", "'screen/empty' has no area to tap"},
         {"tap", "usage: tap PATH"},
@@ -145,7 +149,8 @@ TEST_F(DriverFixture, FailingCommandsGiveLineAndReason) {
 }
 
 TEST_F(DriverFixture, TapReachesTheTargetThroughItsOwnChildren) {
-    ScriptResult r = driver.run("t.txt", "tap screen/btn\ntap screen/btn/label\ntap screen/strip/inside\ntapat 450 150\n");
+    ScriptResult r =
+        driver.run("t.txt", "tap screen/btn\ntap screen/btn/label\ntap screen/strip/inside\ntapat 450 150\n");
     EXPECT_EQ(r.exitCode, 0) << r.message;
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(coverClicks, 1);
