@@ -534,8 +534,7 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
         Ctx fc = c.sub("frame " + std::to_string(fi + 1));
         FrameDef frame;
         frame.art = sharedArt;
-        // The frame's children: the symbol's shared ones (with this frame's overrides merged in,
-        // in their place), then the frame's own.
+        // The frame's children: the symbol's shared ones, then the frame's own.
         std::vector<std::pair<std::string, json>> entries;
         if (sharedChildren) {
             for (auto& ch : *sharedChildren) {
@@ -564,12 +563,7 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
                         fc.ok = false;
                         continue;
                     }
-                    auto same =
-                        std::find_if(entries.begin(), entries.end(), [&](auto& e) { return e.first == n; });
-                    if (same != entries.end())
-                        same->second.merge_patch(ch);
-                    else
-                        entries.emplace_back(n, ch);
+                    entries.emplace_back(n, ch);
                 }
             } else {
                 fc.fail("unknown key " + q(key));
@@ -579,7 +573,7 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
         for (auto& [n, ch] : entries) {
             Ctx cc = fc.sub("child " + q(n));
             if (!names.insert(n).second) {
-                cc.fail("a child of this name is already on the frame");
+                cc.fail("a child of this name is already on the frame (the symbol's own children are on every frame)");
                 continue;
             }
             ChildDef d = parseChild(ch, styles, cc);

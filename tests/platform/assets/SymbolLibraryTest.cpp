@@ -36,8 +36,8 @@ struct LogCapture {
     }
 };
 
-// A panel with a shared title, a nested button on both frames (moved on the second) and an
-// extra child only on the second frame.
+// A panel with a shared title and a nested button on both frames, and an extra child only on
+// the second frame.
 const char* kPanel = R"({
   "format": 1,
   "styles": {"heading": {"size": 30, "color": "#102030", "bold": true, "align": "center"}},
@@ -51,8 +51,7 @@ const char* kPanel = R"({
      "frames": [
        {"label": "first", "art": [{"rect": [0, 0, 400, 300], "fill": "#eeeeee", "line": "#000000", "lineWidth": 2}]},
        {"label": "second",
-        "children": [{"name": "btnOk", "y": 200, "alpha": 0.5},
-                     {"name": "extra", "shape": [{"circle": [50, 50, 10], "fill": "#ff0000"}], "visible": false}]}
+        "children": [{"name": "extra", "shape": [{"circle": [50, 50, 10], "fill": "#ff0000"}], "visible": false}]}
      ]}
   ]})";
 
@@ -195,6 +194,9 @@ TEST(SymbolLibrary, LoadErrorsNameTheFileAndTheItem) {
          "child 'a': mask 'b' must name a child placed before it"},
         {"symbols/noname.json", R"({"symbols": [{"name": "S", "children": [{"text": "x"}]}]})",
          "symbols/noname.json: symbol 'S' frame 1 child: every child needs a 'name'"},
+        {"symbols/twice.json",
+         R"({"symbols": [{"name": "S", "children": [{"name": "c"}], "frames": [{"children": [{"name": "c"}]}]}]})",
+         "symbols/twice.json: symbol 'S' frame 1 child 'c': a child of this name is already on the frame"},
         {"symbols/kind.json", R"({"symbols": [{"name": "S", "children": [{"name": "c", "size": 3}]}]})",
          "child 'c': 'size' belongs to a text child only"},
         {"symbols/two.json",
