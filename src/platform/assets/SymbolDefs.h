@@ -69,7 +69,8 @@ struct SymbolDef {
     std::string name;
     std::string file;
     bool play = false;
-    bool broken = false;  // had errors: listed, but never instantiated
+    bool broken = false;     // had errors: listed, but never instantiated
+    std::string firstError;  // of a broken symbol: why
     std::vector<FrameDef> frames;
 };
 

@@ -456,6 +456,7 @@ bool childName(const json& v, std::string& name, Ctx& c) {
 std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& v,
                                        const std::map<std::string, json>& styles, std::set<std::string>& seen,
                                        std::vector<std::string>& errors, size_t index) {
+    const size_t firstError = errors.size();
     Ctx c{fileName + ": symbol " + std::to_string(index + 1), &errors, true};
     if (!v.is_object()) {
         c.fail("must be an object, not " + describe(v));
@@ -573,7 +574,9 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
         for (auto& [n, ch] : entries) {
             Ctx cc = fc.sub("child " + q(n));
             if (!names.insert(n).second) {
-                cc.fail("a child of this name is already on the frame (the symbol's own children are on every frame)");
+                cc.fail(
+                    "a child of this name is already on the frame (the symbol's own children are on every "
+                    "frame)");
                 continue;
             }
             ChildDef d = parseChild(ch, styles, cc);
@@ -589,6 +592,7 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
         def->frames.push_back(std::move(frame));
     }
     def->broken = !c.ok;
+    if (def->broken && errors.size() > firstError) def->firstError = errors[firstError];
     return def;
 }
 

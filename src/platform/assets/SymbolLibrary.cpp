@@ -90,7 +90,7 @@ void checkReferences(SymbolLibraryData& d) {
     d.allErrors.insert(d.allErrors.end(), d.refErrors.begin(), d.refErrors.end());
 }
 
-void addParsed(SymbolLibraryData& d, std::vector<std::shared_ptr<SymbolDef>>& defs, size_t firstError) {
+void addParsed(SymbolLibraryData& d, std::vector<std::shared_ptr<SymbolDef>>& defs) {
     for (auto& def : defs) {
         if (auto old = d.symbols.find(def->name); old != d.symbols.end()) {
             d.loadErrors.push_back(def->file + ": symbol " + q(def->name) + " is already defined in " +
@@ -98,15 +98,7 @@ void addParsed(SymbolLibraryData& d, std::vector<std::shared_ptr<SymbolDef>>& de
             continue;
         }
         if (def->broken) {
-            // Its first error (they were appended in order) explains why it is missing.
-            std::string first;
-            for (size_t i = firstError; i < d.loadErrors.size(); ++i) {
-                if (d.loadErrors[i].find("symbol " + q(def->name)) != std::string::npos) {
-                    first = d.loadErrors[i];
-                    break;
-                }
-            }
-            d.failed.emplace(def->name, first);
+            d.failed.emplace(def->name, def->firstError);
             continue;
         }
         d.failed.erase(def->name);
@@ -382,7 +374,7 @@ Status SymbolLibrary::loadFolder(const std::string& appDir) {
     for (auto& [shown, root] : roots) {
         std::vector<std::shared_ptr<SymbolDef>> defs;
         parseSymbolFile(shown, root, data_->styles, defs, data_->loadErrors);
-        addParsed(*data_, defs, firstError);
+        addParsed(*data_, defs);
     }
     checkReferences(*data_);
     for (size_t i = firstError; i < data_->loadErrors.size(); ++i) logError(data_->loadErrors[i]);
@@ -397,7 +389,7 @@ Status SymbolLibrary::loadText(const std::string& fileName, const std::string& j
         collectStyles(fileName, root, data_->styles, data_->loadErrors);
         std::vector<std::shared_ptr<SymbolDef>> defs;
         parseSymbolFile(fileName, root, data_->styles, defs, data_->loadErrors);
-        addParsed(*data_, defs, firstError);
+        addParsed(*data_, defs);
     }
     checkReferences(*data_);
     if (data_->loadErrors.size() > firstError) return Error{data_->loadErrors[firstError]};
