@@ -20,7 +20,8 @@ namespace {
 
 bool sameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -29,7 +30,8 @@ KeyValues splitPairs(std::string_view text, bool plusIsSpace) {
     size_t start = 0;
     while (start <= text.size() && !text.empty()) {
         size_t amp = text.find('&', start);
-        std::string_view part = text.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
+        std::string_view part =
+            text.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
         if (!part.empty()) {
             size_t eq = part.find('=');
             std::string key(part.substr(0, eq));
@@ -69,13 +71,22 @@ std::string RecordedRequest::header(std::string_view name) const {
 }
 
 bool RecordedRequest::hasHeader(std::string_view name) const {
-    return std::any_of(headers.begin(), headers.end(), [&](const auto& kv) { return sameText(kv.first, name); });
+    return std::any_of(headers.begin(), headers.end(),
+                       [&](const auto& kv) { return sameText(kv.first, name); });
 }
 
-KeyValues RecordedRequest::params() const { return splitPairs(query, false); }
-std::string RecordedRequest::param(std::string_view key) const { return valueOf(params(), key); }
-KeyValues RecordedRequest::form() const { return splitPairs(body, true); }
-std::string RecordedRequest::formValue(std::string_view key) const { return valueOf(form(), key); }
+KeyValues RecordedRequest::params() const {
+    return splitPairs(query, false);
+}
+std::string RecordedRequest::param(std::string_view key) const {
+    return valueOf(params(), key);
+}
+KeyValues RecordedRequest::form() const {
+    return splitPairs(body, true);
+}
+std::string RecordedRequest::formValue(std::string_view key) const {
+    return valueOf(form(), key);
+}
 
 FakeReply FakeReply::text(std::string body, int status) {
     FakeReply r;
@@ -106,7 +117,9 @@ FakeReply FakeReply::malformedJson() {
     return r;
 }
 
-FakeReply FakeReply::withStatus(int status, std::string body) { return text(std::move(body), status); }
+FakeReply FakeReply::withStatus(int status, std::string body) {
+    return text(std::move(body), status);
+}
 
 FakeReply FakeReply::hangs() {
     FakeReply r;
@@ -121,9 +134,10 @@ FakeHttpServer::FakeHttpServer(Options options) : options_(options) {
         certDir_ = makeTempDir();
         if (certDir_.empty()) return;
         std::string key = certDir_ + "/key.pem", cert = certDir_ + "/cert.pem";
-        std::string cmd = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2"
-                          " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
-                          key + "' -out '" + cert + "' >/dev/null 2>&1";
+        std::string cmd =
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2"
+            " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+            key + "' -out '" + cert + "' >/dev/null 2>&1";
         if (std::system(cmd.c_str()) != 0) return;
         auto tls = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
         if (!tls->is_valid()) return;
@@ -134,6 +148,7 @@ FakeHttpServer::FakeHttpServer(Options options) : options_(options) {
 
     int threads = std::max(1, options_.threads);
     server_->new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
+    server_->set_tcp_nodelay(true);
     server_->set_keep_alive_timeout(1);
     if (!options_.keepAlive) server_->set_keep_alive_max_count(1);
     server_->set_read_timeout(2, 0);
@@ -159,7 +174,8 @@ FakeHttpServer::FakeHttpServer(Options options) : options_(options) {
     httplib::Server* server = server_.get();
     thread_ = std::thread([server] { server->listen_after_bind(); });
     // stop() only works on a running server, so wait until the accept loop runs (bounded).
-    for (int i = 0; i < 5000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 5000 && !server_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (!server_->is_running()) {
         stop();
         return;
@@ -205,7 +221,8 @@ size_t FakeHttpServer::requestCount() const {
 
 bool FakeHttpServer::waitForRequests(size_t n, int timeoutMs) const {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return requests_.size() >= n; });
+    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                             [&] { return requests_.size() >= n; });
 }
 
 bool FakeHttpServer::waitOrStop(int ms) {
@@ -230,8 +247,10 @@ void FakeHttpServer::handle(const httplib::Request& req, httplib::Response& res)
         requests_.push_back(r);
         auto it = routes_.find({r.method, r.path});
         if (it == routes_.end()) it = routes_.find({"*", r.path});
-        if (it != routes_.end()) handler = it->second;
-        else handler = fallback_;
+        if (it != routes_.end())
+            handler = it->second;
+        else
+            handler = fallback_;
     }
     changed_.notify_all();
 
@@ -242,8 +261,10 @@ void FakeHttpServer::handle(const httplib::Request& req, httplib::Response& res)
 
     FakeReply reply = handler ? handler(r) : FakeReply::withStatus(404, "no route");
     bool stopped = false;
-    if (reply.hang) stopped = waitOrStop(options_.maxHangMs);
-    else if (reply.delayMs > 0) stopped = waitOrStop(reply.delayMs);
+    if (reply.hang)
+        stopped = waitOrStop(options_.maxHangMs);
+    else if (reply.delayMs > 0)
+        stopped = waitOrStop(reply.delayMs);
     --inHandler_;
 
     if (stopped || reply.hang) {
@@ -288,7 +309,8 @@ int loopbackSocket(int& port, int backlog) {
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || (backlog >= 0 && ::listen(fd, backlog) != 0)) {
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
+        (backlog >= 0 && ::listen(fd, backlog) != 0)) {
         ::close(fd);
         return -1;
     }
@@ -329,7 +351,9 @@ std::string UnansweredPort::url(std::string_view target) const {
     return "http://127.0.0.1:" + std::to_string(port_) + std::string(target);
 }
 
-RefusingPort::RefusingPort() { fd_ = loopbackSocket(port_, -1); }
+RefusingPort::RefusingPort() {
+    fd_ = loopbackSocket(port_, -1);
+}
 
 RefusingPort::~RefusingPort() {
     if (fd_ >= 0) ::close(fd_);

@@ -18,13 +18,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace httplib {
 class Server;
@@ -81,7 +80,7 @@ struct FakeReply {
 using FakeHandler = std::function<FakeReply(const RecordedRequest&)>;
 
 class FakeHttpServer {
-public:
+  public:
     struct Options {
         int threads = 32;        // requests answered at the same time
         bool keepAlive = false;  // by default every connection closes after one reply
@@ -119,7 +118,7 @@ public:
     // Releases every delay and hang, closes the socket and joins the threads. Idempotent.
     void stop();
 
-private:
+  private:
     void handle(const httplib::Request& request, httplib::Response& response);
     bool waitOrStop(int ms);
 
@@ -143,7 +142,7 @@ private:
 // A loopback port whose accept queue is kept full, so a new connection's handshake is never
 // answered: what a client sees of a host that drops its packets (connect timeout).
 class UnansweredPort {
-public:
+  public:
     UnansweredPort();
     ~UnansweredPort();
     UnansweredPort(const UnansweredPort&) = delete;
@@ -152,7 +151,7 @@ public:
     int port() const { return port_; }
     std::string url(std::string_view target = "/") const;
 
-private:
+  private:
     int listenFd_ = -1;
     int port_ = -1;
     std::vector<int> fillers_;
@@ -161,7 +160,7 @@ private:
 // A loopback port that is bound but not listening, held for the object's life: every connection
 // to it is refused.
 class RefusingPort {
-public:
+  public:
     RefusingPort();
     ~RefusingPort();
     RefusingPort(const RefusingPort&) = delete;
@@ -169,7 +168,7 @@ public:
     int port() const { return port_; }
     std::string url(std::string_view target = "/") const;
 
-private:
+  private:
     int fd_ = -1;
     int port_ = -1;
 };

@@ -4,7 +4,8 @@
 
 namespace fakes {
 
-bool runUntil(platform::Loop& loop, const std::function<bool()>& done, int64_t maxLoopMs, int64_t realLimitMs) {
+bool runUntil(platform::Loop& loop, const std::function<bool()>& done, int64_t maxLoopMs,
+              int64_t realLimitMs) {
     using Clock = std::chrono::steady_clock;
     auto realEnd = Clock::now() + std::chrono::milliseconds(realLimitMs);
     int64_t end = loop.now() + maxLoopMs;

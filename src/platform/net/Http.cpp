@@ -42,14 +42,20 @@ std::optional<std::string> schemeOf(const std::string& url) {
 HttpFailure classify(CURLcode rc, bool connected, bool tooLarge) {
     if (tooLarge) return HttpFailure::TooLarge;
     switch (rc) {
-        case CURLE_OK: return HttpFailure::None;
-        case CURLE_UNSUPPORTED_PROTOCOL: return HttpFailure::UnsupportedScheme;
-        case CURLE_URL_MALFORMAT: return HttpFailure::BadUrl;
+        case CURLE_OK:
+            return HttpFailure::None;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return HttpFailure::UnsupportedScheme;
+        case CURLE_URL_MALFORMAT:
+            return HttpFailure::BadUrl;
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_RESOLVE_PROXY:
-        case CURLE_COULDNT_CONNECT: return HttpFailure::Connect;
-        case CURLE_OPERATION_TIMEDOUT: return connected ? HttpFailure::Timeout : HttpFailure::ConnectTimeout;
-        case CURLE_FILESIZE_EXCEEDED: return HttpFailure::TooLarge;
+        case CURLE_COULDNT_CONNECT:
+            return HttpFailure::Connect;
+        case CURLE_OPERATION_TIMEDOUT:
+            return connected ? HttpFailure::Timeout : HttpFailure::ConnectTimeout;
+        case CURLE_FILESIZE_EXCEEDED:
+            return HttpFailure::TooLarge;
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CERTPROBLEM:
@@ -57,8 +63,10 @@ HttpFailure classify(CURLcode rc, bool connected, bool tooLarge) {
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_ISSUER_ERROR:
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-        case CURLE_SSL_INVALIDCERTSTATUS: return HttpFailure::Tls;
-        default: return HttpFailure::Transport;
+        case CURLE_SSL_INVALIDCERTSTATUS:
+            return HttpFailure::Tls;
+        default:
+            return HttpFailure::Transport;
     }
 }
 
@@ -66,15 +74,24 @@ HttpFailure classify(CURLcode rc, bool connected, bool tooLarge) {
 
 const char* httpFailureName(HttpFailure failure) {
     switch (failure) {
-        case HttpFailure::None: return "none";
-        case HttpFailure::UnsupportedScheme: return "unsupported scheme";
-        case HttpFailure::BadUrl: return "malformed address";
-        case HttpFailure::Connect: return "cannot connect";
-        case HttpFailure::ConnectTimeout: return "connect timeout";
-        case HttpFailure::Timeout: return "timeout";
-        case HttpFailure::TooLarge: return "reply too large";
-        case HttpFailure::Tls: return "TLS failure";
-        case HttpFailure::Transport: return "transport failure";
+        case HttpFailure::None:
+            return "none";
+        case HttpFailure::UnsupportedScheme:
+            return "unsupported scheme";
+        case HttpFailure::BadUrl:
+            return "malformed address";
+        case HttpFailure::Connect:
+            return "cannot connect";
+        case HttpFailure::ConnectTimeout:
+            return "connect timeout";
+        case HttpFailure::Timeout:
+            return "timeout";
+        case HttpFailure::TooLarge:
+            return "reply too large";
+        case HttpFailure::Tls:
+            return "TLS failure";
+        case HttpFailure::Transport:
+            return "transport failure";
     }
     return "?";
 }
@@ -266,7 +283,9 @@ struct HttpClient::Impl {
         return active > 0;
     }
 
-    HttpLimits limits() const { return fixedLimits ? *fixedLimits : HttpLimits::fromSettings(Settings::current()); }
+    HttpLimits limits() const {
+        return fixedLimits ? *fixedLimits : HttpLimits::fromSettings(Settings::current());
+    }
 
     RequestId start(HttpRequest req, Completion done) {
         auto t = std::make_unique<Transfer>();
@@ -356,24 +375,36 @@ HttpClient::HttpClient(Loop& loop) : impl_(std::make_shared<Impl>(loop)) {
     impl_->pumpId = loop.addPump([impl](int maxBlockMs) { return impl->pump(maxBlockMs); });
 }
 
-HttpClient::HttpClient(Loop& loop, HttpLimits fixedLimits) : HttpClient(loop) { impl_->fixedLimits = fixedLimits; }
+HttpClient::HttpClient(Loop& loop, HttpLimits fixedLimits) : HttpClient(loop) {
+    impl_->fixedLimits = fixedLimits;
+}
 
 HttpClient::~HttpClient() {
     impl_->loop.removePump(impl_->pumpId);
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-HttpClient* HttpClient::currentOrNull() { return gCurrent; }
-void HttpClient::setCurrent(HttpClient* client) { gCurrent = client; }
+HttpClient* HttpClient::currentOrNull() {
+    return gCurrent;
+}
+void HttpClient::setCurrent(HttpClient* client) {
+    gCurrent = client;
+}
 
 HttpClient::RequestId HttpClient::send(HttpRequest request, Completion done) {
     return impl_->start(std::move(request), std::move(done));
 }
 
-void HttpClient::abort(RequestId id) { impl_->abort(id); }
+void HttpClient::abort(RequestId id) {
+    impl_->abort(id);
+}
 
-bool HttpClient::pending(RequestId id) const { return impl_->transfers.count(id) != 0; }
+bool HttpClient::pending(RequestId id) const {
+    return impl_->transfers.count(id) != 0;
+}
 
-size_t HttpClient::pendingCount() const { return impl_->transfers.size(); }
+size_t HttpClient::pendingCount() const {
+    return impl_->transfers.size();
+}
 
 }  // namespace platform

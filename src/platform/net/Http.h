@@ -58,12 +58,12 @@ enum class HttpFailure {
     None,
     UnsupportedScheme,  // anything but http and https
     BadUrl,
-    Connect,            // refused, unreachable, name not found
+    Connect,  // refused, unreachable, name not found
     ConnectTimeout,
-    Timeout,            // the overall time limit passed
-    TooLarge,           // the reply body passed the size cap
-    Tls,                // handshake or certificate verification failed
-    Transport,          // anything else on the way
+    Timeout,    // the overall time limit passed
+    TooLarge,   // the reply body passed the size cap
+    Tls,        // handshake or certificate verification failed
+    Transport,  // anything else on the way
 };
 const char* httpFailureName(HttpFailure failure);
 
@@ -92,7 +92,7 @@ struct HttpLimits {
 std::string urlForLog(std::string_view url);
 
 class HttpClient {
-public:
+  public:
     using RequestId = uint64_t;
     using Completion = std::function<void(const HttpReply&)>;
 
@@ -110,7 +110,9 @@ public:
     // Starts the request; done runs later on the loop, exactly once, unless the request is
     // aborted first. Returns an id that is never 0.
     RequestId send(HttpRequest request, Completion done);
-    RequestId get(std::string url, Completion done) { return send(HttpRequest::get(std::move(url)), std::move(done)); }
+    RequestId get(std::string url, Completion done) {
+        return send(HttpRequest::get(std::move(url)), std::move(done));
+    }
     // Stops the transfer; its completion does not run, even when the reply has already arrived
     // and its completion is waiting on the loop. Unknown or finished ids are ignored.
     void abort(RequestId id);
@@ -119,7 +121,7 @@ public:
     // Requests whose completion has not yet run.
     size_t pendingCount() const;
 
-private:
+  private:
     struct Impl;
     std::shared_ptr<Impl> impl_;
 };

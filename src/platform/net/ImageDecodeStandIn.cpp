@@ -57,8 +57,8 @@ Result<PixelBuffer> decodeJpeg(const std::vector<uint8_t>& bytes) {
         return Error{"not a readable JPEG picture"};
     }
     PixelBuffer out(w, h);
-    int rc = tjDecompress2(tj, src, bytes.size(), reinterpret_cast<unsigned char*>(out.pixels.data()), w, w * 4, h,
-                           TJPF_BGRX, 0);
+    int rc = tjDecompress2(tj, src, bytes.size(), reinterpret_cast<unsigned char*>(out.pixels.data()), w,
+                           w * 4, h, TJPF_BGRX, 0);
     tjDestroy(tj);
     if (rc != 0) return Error{"not a readable JPEG picture"};
     for (auto& p : out.pixels) p |= 0xff000000u;
@@ -69,7 +69,8 @@ Result<PixelBuffer> decodeJpeg(const std::vector<uint8_t>& bytes) {
 Result<PixelBuffer> standInDecodeImage(const std::vector<uint8_t>& bytes) {
     static const uint8_t kPng[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
     if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPng, 8) == 0) return decodePng(bytes);
-    if (bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff) return decodeJpeg(bytes);
+    if (bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff)
+        return decodeJpeg(bytes);
     return Error{"not a PNG or JPEG picture"};
 }
 

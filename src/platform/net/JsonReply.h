@@ -2,9 +2,8 @@
 // Reading JSON replies of the servers without exceptions. A body that is not JSON gives an error
 // result and one log line that names the request (never the body or the address, which may carry
 // ids). Used by the game's server clients on the HttpReply they get.
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "platform/core/Result.h"
 #include "platform/net/Http.h"

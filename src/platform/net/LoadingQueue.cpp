@@ -9,7 +9,9 @@ namespace platform {
 LoadingQueue::LoadingQueue(std::string name, int maxConnections, HttpClient* http)
     : name_(std::move(name)), maxConnections_(std::max(1, maxConnections)), http_(http) {}
 
-LoadingQueue::~LoadingQueue() { stopLoaders(); }
+LoadingQueue::~LoadingQueue() {
+    stopLoaders();
+}
 
 void LoadingQueue::append(std::string itemName, std::string source, int64_t sizeEstimate) {
     Item item;
@@ -45,8 +47,9 @@ void LoadingQueue::advance(bool mayComplete) {
         ++active_;
         item.loader = std::make_unique<PictureLoader>(http_);
         uint64_t gen = generation_;
-        item.loader->load(item.source,
-                          [this, i, gen](const Result<SharedPixels>& result) { itemFinished(i, gen, result); });
+        item.loader->load(item.source, [this, i, gen](const Result<SharedPixels>& result) {
+            itemFinished(i, gen, result);
+        });
     }
     if (mayComplete && active_ == 0) {
         running_ = false;
@@ -117,8 +120,9 @@ SharedPixels LoadingQueue::content(std::string_view itemName) const {
 }
 
 int LoadingQueue::finishedCount() const {
-    return int(std::count_if(items_.begin(), items_.end(),
-                             [](const Item& i) { return i.state == State::Done || i.state == State::Failed; }));
+    return int(std::count_if(items_.begin(), items_.end(), [](const Item& i) {
+        return i.state == State::Done || i.state == State::Failed;
+    }));
 }
 
 double LoadingQueue::progress() const {

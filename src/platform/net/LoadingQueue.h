@@ -24,10 +24,11 @@
 namespace platform {
 
 class LoadingQueue {
-public:
+  public:
     static constexpr int kDefaultMaxConnections = 5;
 
-    explicit LoadingQueue(std::string name, int maxConnections = kDefaultMaxConnections, HttpClient* http = nullptr);
+    explicit LoadingQueue(std::string name, int maxConnections = kDefaultMaxConnections,
+                          HttpClient* http = nullptr);
     ~LoadingQueue();
     LoadingQueue(const LoadingQueue&) = delete;
     LoadingQueue& operator=(const LoadingQueue&) = delete;
@@ -56,7 +57,7 @@ public:
     std::function<void(double fraction)> onProgress;
     std::function<void()> onComplete;
 
-private:
+  private:
     enum class State { Waiting, Loading, Done, Failed };
     struct Item {
         std::string name;

@@ -4,11 +4,15 @@
 
 namespace platform {
 
-NetworkProbe::NetworkProbe() : http_(HttpClient::currentOrNull()), address_(Settings::current().text("servers.probe")) {}
+NetworkProbe::NetworkProbe()
+    : http_(HttpClient::currentOrNull()), address_(Settings::current().text("servers.probe")) {}
 
-NetworkProbe::NetworkProbe(HttpClient& http, std::string address) : http_(&http), address_(std::move(address)) {}
+NetworkProbe::NetworkProbe(HttpClient& http, std::string address)
+    : http_(&http), address_(std::move(address)) {}
 
-NetworkProbe::~NetworkProbe() { stop(); }
+NetworkProbe::~NetworkProbe() {
+    stop();
+}
 
 void NetworkProbe::check() {
     if (request_ && http_) http_->abort(request_);

@@ -20,7 +20,7 @@ namespace platform {
 enum class NetworkStatus { Available, Unavailable };
 
 class NetworkProbe {
-public:
+  public:
     using Listener = std::function<void(NetworkStatus)>;
 
     // Probes the address of the setting "servers.probe" through the current HttpClient.
@@ -43,7 +43,7 @@ public:
     std::optional<NetworkStatus> status() const { return status_; }
     bool checking() const { return request_ != 0 || noAddressPosted_; }
 
-private:
+  private:
     void report(NetworkStatus status);
     void scheduleNext();
 

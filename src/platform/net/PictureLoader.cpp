@@ -45,7 +45,9 @@ std::string PictureLoader::resolvePath(const std::string& path) {
     return (std::filesystem::path(applicationFolder()) / p).lexically_normal().string();
 }
 
-void PictureLoader::setApplicationFolder(std::string folder) { applicationFolder() = std::move(folder); }
+void PictureLoader::setApplicationFolder(std::string folder) {
+    applicationFolder() = std::move(folder);
+}
 
 void PictureLoader::load(std::string source, Done done) {
     cancel();

@@ -23,7 +23,7 @@
 namespace platform {
 
 class PictureLoader {
-public:
+  public:
     using Done = std::function<void(const Result<SharedPixels>&)>;
 
     // Downloads go through the current HttpClient unless one is given.
@@ -53,7 +53,7 @@ public:
     // PNG or JPEG bytes to premultiplied pixels (the media codec).
     static Result<PixelBuffer> decode(const std::vector<uint8_t>& bytes);
 
-private:
+  private:
     void finish(uint64_t generation, Result<SharedPixels> result);
 
     HttpClient* http_;

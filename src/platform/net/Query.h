@@ -27,7 +27,7 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 std::string encodeForm(const FormFields& fields);
 
 class QueryBuilder {
-public:
+  public:
     // The base (scheme, host, path, and any query text already in it) is kept as given.
     explicit QueryBuilder(std::string base) : url_(std::move(base)) {}
 
@@ -36,7 +36,9 @@ public:
     // in which case it is "&"; nothing is added when the address already ends in "?" or "&".
     QueryBuilder& param(std::string_view key, std::string_view value);
     QueryBuilder& param(std::string_view key, int64_t value);
-    QueryBuilder& param(std::string_view key, const char* value) { return param(key, std::string_view(value)); }
+    QueryBuilder& param(std::string_view key, const char* value) {
+        return param(key, std::string_view(value));
+    }
     // Appends a bare encoded value, for a base or literal that ends in "key=".
     QueryBuilder& value(std::string_view value);
     QueryBuilder& value(int64_t value);
@@ -46,7 +48,7 @@ public:
     const std::string& url() const { return url_; }
     std::string str() const { return url_; }
 
-private:
+  private:
     void separator();
     std::string url_;
 };

@@ -1,5 +1,3 @@
-#include "platform/net/Http.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 
 #include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
+#include "platform/net/Http.h"
 
 using namespace platform;
 using fakes::FakeReply;
@@ -54,7 +53,8 @@ TEST_F(HttpFixture, GetFormAndRawPostReachTheServerExactlyAsBuilt) {
                               .str();
     EXPECT_EQ(fetch(HttpRequest::get(forvote)).status, 200);
 
-    FormFields form{{"votes", "image_id,12,vote,7,"}, {"game_id", "mdv_portrait_android"}, {"user_id", "p+1 \xC3\xBC"}};
+    FormFields form{
+        {"votes", "image_id,12,vote,7,"}, {"game_id", "mdv_portrait_android"}, {"user_id", "p+1 \xC3\xBC"}};
     EXPECT_EQ(fetch(HttpRequest::postForm(server.url("/uploads/vote"), form)).text(), "thanks");
 
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\x00", 18);
@@ -69,7 +69,8 @@ TEST_F(HttpFixture, GetFormAndRawPostReachTheServerExactlyAsBuilt) {
     EXPECT_EQ(seen[0].body, "");
 
     EXPECT_EQ(seen[1].requestLine, "POST /uploads/vote HTTP/1.1");
-    EXPECT_EQ(seen[1].body, "votes=image_id%2C12%2Cvote%2C7%2C&game_id=mdv_portrait_android&user_id=p%2B1%20%C3%BC");
+    EXPECT_EQ(seen[1].body,
+              "votes=image_id%2C12%2Cvote%2C7%2C&game_id=mdv_portrait_android&user_id=p%2B1%20%C3%BC");
     EXPECT_EQ(seen[1].formValue("user_id"), "p+1 \xC3\xBC");
     EXPECT_EQ(seen[1].header("content-type"), "application/x-www-form-urlencoded");
 

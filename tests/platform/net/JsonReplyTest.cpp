@@ -1,5 +1,3 @@
-#include "platform/net/JsonReply.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -7,12 +5,15 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/net/JsonReply.h"
 
 using namespace platform;
 
 namespace {
 std::vector<std::string> gLines;
-void captureLog(LogLevel, std::string_view line) { gLines.emplace_back(line); }
+void captureLog(LogLevel, std::string_view line) {
+    gLines.emplace_back(line);
+}
 
 struct LogCapture {
     LogLevel before = logLevel();
@@ -90,11 +91,13 @@ TEST(JsonReply, SeededFuzzAgreesWithTheValidator) {
         std::string input = corpus[pick(corpus.size())];
         switch (round % 5) {
             case 0:  // flip bytes
-                for (int k = 0, n = 1 + int(pick(4)); k < n && !input.empty(); ++k) input[pick(input.size())] = char(rng());
+                for (int k = 0, n = 1 + int(pick(4)); k < n && !input.empty(); ++k)
+                    input[pick(input.size())] = char(rng());
                 break;
             case 1:  // insert characters that matter to the grammar
                 for (int k = 0, n = 1 + int(pick(4)); k < n; ++k)
-                    input.insert(input.begin() + long(pick(input.size() + 1)), alphabet[pick(alphabet.size())]);
+                    input.insert(input.begin() + long(pick(input.size() + 1)),
+                                 alphabet[pick(alphabet.size())]);
                 break;
             case 2:  // cut off
                 input.resize(pick(input.size() + 1));

@@ -1,5 +1,3 @@
-#include "platform/net/NetworkProbe.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,6 +5,7 @@
 
 #include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
+#include "platform/net/NetworkProbe.h"
 
 using namespace platform;
 using fakes::FakeReply;
@@ -70,8 +69,9 @@ TEST_F(ProbeFixture, EachCheckReportsOnceAndLater) {
 TEST_F(ProbeFixture, AddressComesFromTheSettings) {
     server.on("GET", "/generate_204", FakeReply::withStatus(204));
     for (bool configured : {true, false}) {
-        Settings::current().loadJson(configured ? nlohmann::json{{"servers", {{"probe", server.url("/generate_204")}}}}
-                                                : nlohmann::json::object());
+        Settings::current().loadJson(
+            configured ? nlohmann::json{{"servers", {{"probe", server.url("/generate_204")}}}}
+                       : nlohmann::json::object());
         NetworkProbe probe;
         std::optional<NetworkStatus> seen;
         probe.setListener([&](NetworkStatus s) { seen = s; });
@@ -107,7 +107,8 @@ TEST_F(ProbeFixture, PeriodicChecksFollowLoopTimeUntilStopped) {
     probe.start(1000);
     loop.runFor(3500);  // checks at 0, 1000, 2000 and 3000
     EXPECT_TRUE(server.waitForRequests(4, 2000));
-    ASSERT_TRUE(fakes::runUntil(loop, [&] { return reports == 4; }, 500));
+    ASSERT_TRUE(fakes::runUntil(
+        loop, [&] { return reports == 4; }, 500));
     probe.stop();
     loop.runFor(3000);
     EXPECT_EQ(server.requestCount(), 4u);

@@ -43,7 +43,8 @@ struct PictureFixture : ::testing::Test {
     }
     // Serves a w x h picture at path.
     void servePicture(const std::string& path, int w, int h, int delayMs = 0) {
-        server.on("GET", path, FakeReply::bytes(fakes::pngBytes(w, h, 0xff3366cc), "image/png").after(delayMs));
+        server.on("GET", path,
+                  FakeReply::bytes(fakes::pngBytes(w, h, 0xff3366cc), "image/png").after(delayMs));
     }
 };
 
@@ -56,6 +57,7 @@ TEST_F(PictureFixture, LoaderTurnsFilesAndDownloadsIntoPixels) {
     std::filesystem::create_directories(dir / "bad");
     std::ofstream(dir / "bad" / "notapicture.png") << "<html>not a picture</html>";
     servePicture("/pic.png", 3, 5);
+    server.on("GET", "/photo.jpg", FakeReply::bytes(fakes::jpegBytes(16, 8, 0x3366cc), "image/jpeg"));
     server.on("GET", "/missing.png", FakeReply::withStatus(404, "no"));
     server.on("GET", "/page.png", FakeReply::text("<html>"));
 
@@ -64,9 +66,10 @@ TEST_F(PictureFixture, LoaderTurnsFilesAndDownloadsIntoPixels) {
         int width = 0, height = 0;  // 0: expect an error
         uint32_t pixel = 0;
     } cases[] = {
-        {"../Patterns/Pattern1.png", 6, 4, 0xff3366cc},    // relative to the application folder
+        {"../Patterns/Pattern1.png", 6, 4, 0xff3366cc},   // relative to the application folder
         {(dir / "half.png").string(), 2, 2, 0x80800000},  // absolute; premultiplied
         {server.url("/pic.png"), 3, 5, 0xff3366cc},
+        {server.url("/photo.jpg"), 16, 8, 0},  // lossy: only its size and opacity are checked
         {(dir / "bad" / "notapicture.png").string()},
         {server.url("/missing.png")},
         {server.url("/page.png")},
@@ -88,7 +91,10 @@ TEST_F(PictureFixture, LoaderTurnsFilesAndDownloadsIntoPixels) {
         const SharedPixels& px = got->value();
         EXPECT_EQ(px->width, c.width) << c.source;
         EXPECT_EQ(px->height, c.height) << c.source;
-        EXPECT_EQ(px->at(c.width - 1, c.height - 1), c.pixel) << c.source;
+        if (c.pixel) {
+            EXPECT_EQ(px->at(c.width - 1, c.height - 1), c.pixel) << c.source;
+        }
+        EXPECT_EQ(px->at(0, 0) >> 24, c.pixel ? c.pixel >> 24 : 0xffu) << c.source;
         EXPECT_EQ(loader.content(), px);
     }
 }
@@ -96,7 +102,8 @@ TEST_F(PictureFixture, LoaderTurnsFilesAndDownloadsIntoPixels) {
 TEST_F(PictureFixture, MissingFileFailsOnTheNextTurnNeverInsideTheCall) {
     PictureLoader loader;
     std::optional<std::string> error;
-    loader.load("../nowhere/Print99.png", [&](const Result<SharedPixels>& r) { error = r.ok() ? "" : r.error(); });
+    loader.load("../nowhere/Print99.png",
+                [&](const Result<SharedPixels>& r) { error = r.ok() ? "" : r.error(); });
     EXPECT_FALSE(error.has_value());
     loop.drain();
     ASSERT_TRUE(error.has_value());
@@ -145,7 +152,9 @@ TEST_F(PictureFixture, QueueKeepsToItsParallelCapAndReportsEveryItem) {
         EXPECT_EQ(completions, 0) << "item after queue completion";
     };
     queue.onProgress = [&](double f) { progress.push_back(f); };
-    queue.onError = [&](const std::string& name, const std::string& message) { ADD_FAILURE() << name << ": " << message; };
+    queue.onError = [&](const std::string& name, const std::string& message) {
+        ADD_FAILURE() << name << ": " << message;
+    };
     queue.onComplete = [&] { ++completions; };
     for (int i = 0; i < kItems; ++i) {
         // The first half weigh three times as much as the second half.
@@ -183,7 +192,9 @@ TEST_F(PictureFixture, QueueReportsFailedItemsAndStillCompletes) {
     ASSERT_TRUE(fakes::writePng((dir / "local.png").string(), 4, 4, 0xff00ff00));
     LoadingQueue queue("LeaderBoardImage", 2);
     std::vector<std::string> events;
-    queue.onItemComplete = [&](const std::string& name, const SharedPixels&) { events.push_back("done " + name); };
+    queue.onItemComplete = [&](const std::string& name, const SharedPixels&) {
+        events.push_back("done " + name);
+    };
     queue.onError = [&](const std::string& name, const std::string&) { events.push_back("error " + name); };
     queue.onComplete = [&] { events.push_back("complete"); };
     queue.append("image_0", server.url("/ok.png"), 50'000);
@@ -195,7 +206,8 @@ TEST_F(PictureFixture, QueueReportsFailedItemsAndStillCompletes) {
     ASSERT_TRUE(fakes::runUntil(loop, [&] { return !events.empty() && events.back() == "complete"; }));
     std::vector<std::string> sorted(events.begin(), events.end() - 1);
     std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (std::vector<std::string>{"done image_0", "done image_3", "error image_1", "error image_2"}));
+    EXPECT_EQ(sorted,
+              (std::vector<std::string>{"done image_0", "done image_3", "error image_1", "error image_2"}));
     EXPECT_EQ(queue.content("image_1"), nullptr);
     EXPECT_NE(queue.content("image_3"), nullptr);
     EXPECT_EQ(queue.finishedCount(), 4);
@@ -248,7 +260,9 @@ TEST_F(PictureFixture, QueueMayBeDestroyedFromItsOwnEvent) {
         ++errors;
         queue.reset();
     };
-    queue->onItemComplete = [&](const std::string&, const SharedPixels&) { ADD_FAILURE() << "after destruction"; };
+    queue->onItemComplete = [&](const std::string&, const SharedPixels&) {
+        ADD_FAILURE() << "after destruction";
+    };
     queue->append("image_0", server.url("/gone.png"));
     queue->append("image_1", server.url("/ok.png"));
     queue->start();

@@ -1,6 +1,6 @@
-#include "platform/net/Query.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/net/Query.h"
 
 using namespace platform;
 
@@ -41,7 +41,8 @@ TEST(QueryBuilder, JoinsParametersInTheFormTheBaseImplies) {
          QueryBuilder("https://h/contest_schedules").param("game_id", "g 1").param("user_id", "").str(),
          "https://h/contest_schedules?game_id=g%201&user_id="},
         {"base with a query continues it",
-         QueryBuilder("https://h/games/init?game_id=x").param("lang", "en").str(), "https://h/games/init?game_id=x&lang=en"},
+         QueryBuilder("https://h/games/init?game_id=x").param("lang", "en").str(),
+         "https://h/games/init?game_id=x&lang=en"},
         {"path in the &key= form keeps having no question mark",
          QueryBuilder("https://h/uploads/forvote&contest_id=")
              .value("7&user_id=evil")
@@ -50,10 +51,15 @@ TEST(QueryBuilder, JoinsParametersInTheFormTheBaseImplies) {
              .str(),
          "https://h/uploads/forvote&contest_id=7%26user_id%3Devil&user_id=p1&page_no=2"},
         {"literal pieces stay as given",
-         QueryBuilder("https://h/uploads/leaderboard").literal("&contest_id=").value(42).literal("&lang=").value("pt").str(),
+         QueryBuilder("https://h/uploads/leaderboard")
+             .literal("&contest_id=")
+             .value(42)
+             .literal("&lang=")
+             .value("pt")
+             .str(),
          "https://h/uploads/leaderboard&contest_id=42&lang=pt"},
-        {"trailing separator is reused",
-         QueryBuilder("https://h/x?").param("a", "1").str(), "https://h/x?a=1"},
+        {"trailing separator is reused", QueryBuilder("https://h/x?").param("a", "1").str(),
+         "https://h/x?a=1"},
         {"keys are encoded too", QueryBuilder("http://h/").param("a b", "c").str(), "http://h/?a%20b=c"},
         {"negative numbers", QueryBuilder("http://h/p").param("coin_balance", int64_t(-5)).str(),
          "http://h/p?coin_balance=-5"},
@@ -62,7 +68,9 @@ TEST(QueryBuilder, JoinsParametersInTheFormTheBaseImplies) {
 }
 
 TEST(FormEncoding, KeepsOrderAndEncodesKeysAndValues) {
-    FormFields fields{{"votes", "image_id,1,vote,10,"}, {"game_id", "mdv"}, {"email id", "a+b@c.d"}, {"empty", ""}};
-    EXPECT_EQ(encodeForm(fields), "votes=image_id%2C1%2Cvote%2C10%2C&game_id=mdv&email%20id=a%2Bb%40c.d&empty=");
+    FormFields fields{
+        {"votes", "image_id,1,vote,10,"}, {"game_id", "mdv"}, {"email id", "a+b@c.d"}, {"empty", ""}};
+    EXPECT_EQ(encodeForm(fields),
+              "votes=image_id%2C1%2Cvote%2C10%2C&game_id=mdv&email%20id=a%2Bb%40c.d&empty=");
     EXPECT_EQ(encodeForm({}), "");
 }
