@@ -11,6 +11,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 
 #include "platform/net/Query.h"
@@ -214,6 +215,11 @@ std::vector<RecordedRequest> FakeHttpServer::requests() const {
     return requests_;
 }
 
+void FakeHttpServer::clearRequests() {
+    std::lock_guard lock(mutex_);
+    requests_.clear();
+}
+
 size_t FakeHttpServer::requestCount() const {
     std::lock_guard lock(mutex_);
     return requests_.size();
@@ -259,7 +265,12 @@ void FakeHttpServer::handle(const httplib::Request& req, httplib::Response& res)
     while (now > seen && !maxInHandler_.compare_exchange_weak(seen, now)) {
     }
 
-    FakeReply reply = handler ? handler(r) : FakeReply::withStatus(404, "no route");
+    FakeReply reply;
+    try {
+        reply = handler ? handler(r) : FakeReply::withStatus(404, "no route");
+    } catch (const std::exception& e) {
+        reply = FakeReply::withStatus(500, std::string("handler threw: ") + e.what());
+    }
     bool stopped = false;
     if (reply.hang)
         stopped = waitOrStop(options_.maxHangMs);

@@ -10,7 +10,8 @@
 // "?" or "&" (so "/uploads/forvote&contest_id=3" routes as "/uploads/forvote"). The newest route
 // for a method and path wins; "*" matches any method. Unrouted requests get 404.
 //
-// Handlers run on the server's threads: they must only touch thread-safe state. Server fakes of
+// Handlers run on the server's threads: they must only touch thread-safe state. A handler that
+// throws answers 500. Server fakes of
 // the game's servers build on this class by adding routes.
 #include <atomic>
 #include <condition_variable>
@@ -109,6 +110,7 @@ class FakeHttpServer {
 
     std::vector<RecordedRequest> requests() const;
     size_t requestCount() const;
+    void clearRequests();
     // Waits (up to timeoutMs of real time) until at least n requests have arrived.
     bool waitForRequests(size_t n, int timeoutMs = 5000) const;
     // Most requests seen inside handlers at the same time, and how many are inside now.

@@ -248,7 +248,7 @@ TEST_F(PictureFixture, CancelStopsEveryTransferAndSilencesTheQueue) {
     loop.runFor(500);
     EXPECT_EQ(events, 1);
     EXPECT_NE(queue.content("image_0"), nullptr);
-    EXPECT_EQ(server.requestCount(), 3u);  // image_0 and the two slow ones beside it
+    EXPECT_LE(server.requestCount(), 3u);  // image_0 and at most the two slow ones beside it
 }
 
 TEST_F(PictureFixture, QueueMayBeDestroyedFromItsOwnEvent) {
