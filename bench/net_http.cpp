@@ -23,7 +23,7 @@ void hundredInFlight(benchmark::State& state, bool keepAlive) {
     server.on("GET", "/contest_schedules", fakes::FakeReply::json({{"result", std::string(1024, 'x')}}));
     Loop loop{std::make_unique<VirtualClock>(0)};
     Loop::setCurrent(&loop);
-    HttpClient http(loop, HttpLimits{});
+    HttpClient http(loop, NetworkLimits{});
     const int kRequests = 100;
     std::vector<std::string> urls;
     for (int i = 0; i < kRequests; ++i) {

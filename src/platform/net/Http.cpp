@@ -124,18 +124,6 @@ HttpRequest HttpRequest::postRaw(std::string url, const std::vector<uint8_t>& bo
     return postRaw(std::move(url), std::string(body.begin(), body.end()), std::move(contentType));
 }
 
-HttpLimits HttpLimits::fromSettings(const Settings& settings) {
-    HttpLimits d;
-    auto pick = [&](const char* key, int64_t fallback) {
-        int64_t v = settings.number(key, fallback);
-        return v > 0 ? v : fallback;
-    };
-    d.connectTimeoutMs = pick("network.connectTimeoutMs", d.connectTimeoutMs);
-    d.timeoutMs = pick("network.timeoutMs", d.timeoutMs);
-    d.maxReplyBytes = pick("network.maxReplyBytes", d.maxReplyBytes);
-    return d;
-}
-
 std::string urlForLog(std::string_view url) {
     std::string out = "(malformed address)";
     CURLU* u = curl_url();
@@ -194,7 +182,7 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
 
 struct HttpClient::Impl {
     Loop& loop;
-    std::optional<HttpLimits> fixedLimits;
+    std::optional<NetworkLimits> fixedLimits;
     CURLM* multi = nullptr;
     Loop::TaskId pumpId = 0;
     RequestId nextId = 1;
@@ -283,9 +271,7 @@ struct HttpClient::Impl {
         return active > 0;
     }
 
-    HttpLimits limits() const {
-        return fixedLimits ? *fixedLimits : HttpLimits::fromSettings(Settings::current());
-    }
+    NetworkLimits limits() const { return fixedLimits ? *fixedLimits : Settings::current().networkLimits(); }
 
     RequestId start(HttpRequest req, Completion done) {
         auto t = std::make_unique<Transfer>();
@@ -305,7 +291,7 @@ struct HttpClient::Impl {
             failAtOnce(tr, HttpFailure::UnsupportedScheme, "scheme not allowed: " + *scheme);
             return id;
         }
-        HttpLimits lim = limits();
+        NetworkLimits lim = limits();
         tr.cap = lim.maxReplyBytes;
         tr.easy = curl_easy_init();
         if (!tr.easy) {
@@ -325,7 +311,7 @@ struct HttpClient::Impl {
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(e, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(lim.connectTimeoutMs));
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(lim.timeoutMs));
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(lim.overallTimeoutMs));
         curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(lim.maxReplyBytes));
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");  // decoded bytes still count against the cap
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
@@ -375,7 +361,7 @@ HttpClient::HttpClient(Loop& loop) : impl_(std::make_shared<Impl>(loop)) {
     impl_->pumpId = loop.addPump([impl](int maxBlockMs) { return impl->pump(maxBlockMs); });
 }
 
-HttpClient::HttpClient(Loop& loop, HttpLimits fixedLimits) : HttpClient(loop) {
+HttpClient::HttpClient(Loop& loop, NetworkLimits fixedLimits) : HttpClient(loop) {
     impl_->fixedLimits = fixedLimits;
 }
 

@@ -10,9 +10,9 @@
 //
 // Rules that hold for every request: only the http and https schemes (also across redirects);
 // TLS peer and host verification always on; connect timeout, overall timeout and a cap on the
-// reply size from the settings "network.connectTimeoutMs", "network.timeoutMs" and
-// "network.maxReplyBytes" (defaults 15 s, 120 s, 20 MB; read at every send unless the client was
-// given fixed limits). Loopback addresses never go through a proxy.
+// reply size from the settings (Settings::networkLimits: "network.connectTimeoutMs",
+// "network.overallTimeoutMs", "network.maxReplyBytes"; defaults 15 s, 120 s, 20 MB), read at every
+// send unless the client was given fixed limits. Loopback addresses never go through a proxy.
 //
 // The host creates one client per loop and installs it with setCurrent(); the game's server
 // clients (contest server, content server, feedback), the picture loaders and the network probe
@@ -80,14 +80,6 @@ struct HttpReply {
     std::string text() const { return std::string(body.begin(), body.end()); }
 };
 
-struct HttpLimits {
-    int64_t connectTimeoutMs = 15'000;
-    int64_t timeoutMs = 120'000;
-    int64_t maxReplyBytes = int64_t(20) * 1024 * 1024;
-    // Missing or non-positive values keep the defaults.
-    static HttpLimits fromSettings(const Settings& settings);
-};
-
 // "scheme://host[:port]" of an address, for log lines: paths and queries can carry ids and keys.
 std::string urlForLog(std::string_view url);
 
@@ -98,7 +90,7 @@ class HttpClient {
 
     // Limits are read from Settings::current() at every send.
     explicit HttpClient(Loop& loop);
-    HttpClient(Loop& loop, HttpLimits fixedLimits);
+    HttpClient(Loop& loop, NetworkLimits fixedLimits);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;

@@ -5,7 +5,7 @@
 namespace platform {
 
 NetworkProbe::NetworkProbe()
-    : http_(HttpClient::currentOrNull()), address_(Settings::current().text("servers.probe")) {}
+    : http_(HttpClient::currentOrNull()), address_(Settings::current().text(setting::kProbeAddress)) {}
 
 NetworkProbe::NetworkProbe(HttpClient& http, std::string address)
     : http_(&http), address_(std::move(address)) {}

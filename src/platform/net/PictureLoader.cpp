@@ -6,22 +6,11 @@
 
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Log.h"
-
-#if __has_include("platform/media/ImageCodec.h")
 #include "platform/media/ImageCodec.h"
-#define MDV_HAVE_MEDIA_CODEC 1
-#else
-#include "platform/net/ImageDecodeStandIn.h"  // TEMPORARY until the media codec is on main
-#define MDV_HAVE_MEDIA_CODEC 0
-#endif
+#include "platform/storage/Files.h"
 
 namespace platform {
 namespace {
-std::string& applicationFolder() {
-    static std::string folder = build::kAppDir;
-    return folder;
-}
-
 Result<std::vector<uint8_t>> readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return Error{"cannot read picture file " + path};
@@ -32,21 +21,13 @@ Result<std::vector<uint8_t>> readWholeFile(const std::string& path) {
 }  // namespace
 
 Result<PixelBuffer> PictureLoader::decode(const std::vector<uint8_t>& bytes) {
-#if MDV_HAVE_MEDIA_CODEC
     return decodeImage(bytes);
-#else
-    return netdetail::standInDecodeImage(bytes);
-#endif
 }
 
-std::string PictureLoader::resolvePath(const std::string& path) {
-    std::filesystem::path p(path);
-    if (p.is_absolute()) return path;
-    return (std::filesystem::path(applicationFolder()) / p).lexically_normal().string();
-}
-
-void PictureLoader::setApplicationFolder(std::string folder) {
-    applicationFolder() = std::move(folder);
+Result<std::string> PictureLoader::resolvePath(const std::string& path) {
+    if (std::filesystem::path(path).is_absolute()) return path;
+    if (Files* files = Files::currentOrNull()) return files->resolve(Root::App, path);
+    return (std::filesystem::path(build::kAppDir) / path).lexically_normal().string();
 }
 
 void PictureLoader::load(std::string source, Done done) {
@@ -86,12 +67,17 @@ void PictureLoader::load(std::string source, Done done) {
         return;
     }
 
-    std::string path = resolvePath(source);
+    auto resolved = resolvePath(source);
+    std::string path = resolved ? *resolved : source;
+    std::string refusal;
     std::error_code ec;
-    bool exists = std::filesystem::is_regular_file(path, ec);
-    auto task = [this, alive, gen, path, exists] {
+    if (!resolved)
+        refusal = resolved.error();
+    else if (!std::filesystem::is_regular_file(path, ec))
+        refusal = "picture file not found: " + path;
+    auto task = [this, alive, gen, path, refusal] {
         if (alive.expired() || gen != generation_) return;
-        if (!exists) return finish(gen, Error{"picture file not found: " + path});
+        if (!refusal.empty()) return finish(gen, Error{refusal});
         auto bytes = readWholeFile(path);
         if (!bytes) return finish(gen, Error{bytes.error()});
         bytesLoaded_ = bytes->size();

@@ -6,7 +6,7 @@
 //
 // A source that contains "://" is an address and goes through HttpClient (which refuses any
 // scheme but http and https); anything else is a file path, absolute or relative to the
-// application folder ("../Patterns/Pattern1.png").
+// application folder ("../Patterns/Pattern1.png"), as Files resolves it.
 //
 // Used by the shell's catalogue preload, the contest picture cache, cross-promotion pictures and
 // LoadingQueue. Safe to destroy or cancel from inside its own completion.
@@ -45,10 +45,9 @@ class PictureLoader {
     size_t bytesLoaded() const { return bytesLoaded_; }
 
     static bool isAddress(const std::string& source) { return source.find("://") != std::string::npos; }
-    // Absolute paths stay as they are; relative ones are taken from the application folder.
-    static std::string resolvePath(const std::string& path);
-    // The folder relative paths are taken from; the build's application folder by default.
-    static void setApplicationFolder(std::string folder);
+    // Absolute paths stay as they are; relative ones are taken from the application folder of
+    // the installed Files (within its limits), else from the build's application folder.
+    static Result<std::string> resolvePath(const std::string& path);
 
     // PNG or JPEG bytes to premultiplied pixels (the media codec).
     static Result<PixelBuffer> decode(const std::vector<uint8_t>& bytes);

@@ -21,13 +21,13 @@ struct HttpFixture : ::testing::Test {
     void SetUp() override {
         Loop::setCurrent(&loop);
         ASSERT_TRUE(server.ok());
-        useLimits(HttpLimits{});
+        useLimits(NetworkLimits{});
     }
     void TearDown() override {
         http.reset();
         Loop::setCurrent(nullptr);
     }
-    void useLimits(HttpLimits limits) {
+    void useLimits(NetworkLimits limits) {
         http.reset();
         http = std::make_unique<HttpClient>(loop, limits);
     }
@@ -181,9 +181,9 @@ TEST_F(HttpFixture, ConnectAndOverallTimeoutsComeFromTheLimits) {
     fakes::UnansweredPort unanswered;
     ASSERT_TRUE(unanswered.ok());
     server.on("GET", "/hang", FakeReply::hangs());
-    HttpLimits limits;
+    NetworkLimits limits;
     limits.connectTimeoutMs = 200;
-    limits.timeoutMs = 400;
+    limits.overallTimeoutMs = 400;
     useLimits(limits);
 
     auto connect = fetch(HttpRequest::get(unanswered.url("/")));
@@ -194,7 +194,7 @@ TEST_F(HttpFixture, ConnectAndOverallTimeoutsComeFromTheLimits) {
 }
 
 TEST_F(HttpFixture, ReplySizeCapHoldsWithAndWithoutContentLength) {
-    HttpLimits limits;
+    NetworkLimits limits;
     limits.maxReplyBytes = 1000;
     useLimits(limits);
     auto chunked = [](FakeReply r) {
@@ -271,31 +271,15 @@ TEST_F(HttpFixture, TlsIsVerified) {
 }
 
 TEST_F(HttpFixture, LimitsAreReadFromSettingsAtEverySend) {
-    struct Case {
-        nlohmann::json settings;
-        HttpLimits expected;
-    } cases[] = {
-        {nlohmann::json::object(), {15'000, 120'000, 20 * 1024 * 1024}},
-        {{{"network", {{"connectTimeoutMs", 50}, {"timeoutMs", 70}, {"maxReplyBytes", 90}}}}, {50, 70, 90}},
-        {{{"network", {{"connectTimeoutMs", 0}, {"timeoutMs", -1}, {"maxReplyBytes", "big"}}}},
-         {15'000, 120'000, 20 * 1024 * 1024}},
-    };
-    for (const auto& c : cases) {
-        Settings s;
-        s.loadJson(c.settings);
-        auto got = HttpLimits::fromSettings(s);
-        EXPECT_EQ(got.connectTimeoutMs, c.expected.connectTimeoutMs) << c.settings;
-        EXPECT_EQ(got.timeoutMs, c.expected.timeoutMs) << c.settings;
-        EXPECT_EQ(got.maxReplyBytes, c.expected.maxReplyBytes) << c.settings;
-    }
-
     auto saved = Settings::current().json();
     server.on("GET", "/page", FakeReply::bytes(std::string(200, 'p')));
+    server.on("GET", "/hang", FakeReply::hangs());
     http = std::make_unique<HttpClient>(loop);  // no fixed limits
     Settings::current().loadJson({{"network", {{"maxReplyBytes", 100}}}});
     EXPECT_EQ(fetch(HttpRequest::get(server.url("/page"))).failure, HttpFailure::TooLarge);
-    Settings::current().loadJson({{"network", {{"maxReplyBytes", 1000}}}});
+    Settings::current().loadJson({{"network", {{"maxReplyBytes", 1000}, {"overallTimeoutMs", 300}}}});
     EXPECT_TRUE(fetch(HttpRequest::get(server.url("/page"))).ok());
+    EXPECT_EQ(fetch(HttpRequest::get(server.url("/hang"))).failure, HttpFailure::Timeout);
     Settings::current().loadJson(saved);
 }
 

@@ -20,7 +20,7 @@ struct ProbeFixture : ::testing::Test {
     void SetUp() override {
         Loop::setCurrent(&loop);
         ASSERT_TRUE(server.ok());
-        http = std::make_unique<HttpClient>(loop, HttpLimits{});
+        http = std::make_unique<HttpClient>(loop, NetworkLimits{});
         HttpClient::setCurrent(http.get());
     }
     void TearDown() override {

@@ -7,9 +7,9 @@
 #include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
 #include "fakes/TestPictures.h"
-#include "platform/core/BuildInfo.h"
 #include "platform/net/LoadingQueue.h"
 #include "platform/net/PictureLoader.h"
+#include "platform/storage/Files.h"
 
 using namespace platform;
 using fakes::FakeReply;
@@ -21,20 +21,23 @@ struct PictureFixture : ::testing::Test {
     fakes::FakeHttpServer server;
     std::unique_ptr<HttpClient> http;
     std::filesystem::path dir;
+    std::unique_ptr<Files> files;
 
     void SetUp() override {
         Loop::setCurrent(&loop);
         ASSERT_TRUE(server.ok());
-        http = std::make_unique<HttpClient>(loop, HttpLimits{});
+        http = std::make_unique<HttpClient>(loop, NetworkLimits{});
         HttpClient::setCurrent(http.get());
         std::string pattern = (std::filesystem::temp_directory_path() / "mdv-pictures-XXXXXX").string();
         ASSERT_TRUE(mkdtemp(pattern.data()));
         dir = pattern;
         std::filesystem::create_directories(dir / "game");
-        PictureLoader::setApplicationFolder((dir / "game").string());
+        files = std::make_unique<Files>((dir / "game").string(), (dir / "storage").string(),
+                                        (dir / "docs").string());
+        Files::setCurrent(files.get());
     }
     void TearDown() override {
-        PictureLoader::setApplicationFolder(build::kAppDir);
+        Files::setCurrent(nullptr);
         HttpClient::setCurrent(nullptr);
         http.reset();
         Loop::setCurrent(nullptr);
@@ -74,6 +77,7 @@ TEST_F(PictureFixture, LoaderTurnsFilesAndDownloadsIntoPixels) {
         {server.url("/missing.png")},
         {server.url("/page.png")},
         {"file://" + (dir / "half.png").string()},  // addresses are http(s) only
+        {"../../half.png"},                         // relative paths stay near the application folder
     };
     for (const auto& c : cases) {
         PictureLoader loader;
