@@ -1,5 +1,7 @@
 #include "platform/net/NetworkProbe.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -50,7 +52,7 @@ void NetworkProbe::report(NetworkStatus status) {
 
 void NetworkProbe::start(int64_t intervalMs) {
     stop();
-    intervalMs_ = intervalMs > 0 ? intervalMs : 1;
+    intervalMs_ = std::max<int64_t>(0, intervalMs);
     check();
     scheduleNext();
 }

@@ -35,7 +35,7 @@ class NetworkProbe {
 
     // Starts a check now; a check still in flight is dropped (only the newest one reports).
     void check();
-    // Checks now and then every intervalMs of loop time until stop().
+    // Checks now and then every intervalMs of loop time until stop() (0: only now).
     void start(int64_t intervalMs);
     void stop();
 
