@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -225,8 +226,12 @@ TEST_P(TextTable, TextsSuitTheirPlaces) {
     for (const Ref& r : tables().cells) {
         std::string v = text(r), en = englishText(r);
         if (v.empty()) continue;  // reported by HoldsEveryReferencedText
-        // No screen shows these as formatted text, so markup would be shown literally.
+        // The texts carry no markup: plain fields would show it literally, and the customer texts,
+        // which the tip popup and the order board show as formatted text, would lose it.
         EXPECT_EQ(v.find_first_of("<>"), std::string::npos) << where(r) << ": " << v;
+        if (r.section == std::string("Cities")) {
+            EXPECT_EQ(v.find('&'), std::string::npos) << where(r) << ": " << v;
+        }
         if (r.kind == "caption") {
             size_t allowed = std::max<size_t>(12, glyphs(en) * 8 / 5);
             EXPECT_LE(glyphs(v), allowed) << "caption too long for its button: " << where(r) << ": " << v;
