@@ -1,0 +1,128 @@
+#pragma once
+// A node of the display tree: transform, alpha, visibility, colour transform and filter, mask,
+// interaction flags and a property bag. Nodes are held by std::shared_ptr; a parent holds its
+// children, a child knows its parent by a plain pointer that the parent clears on removal.
+#include <any>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Geom.h"
+#include "platform/display/Event.h"
+
+namespace platform {
+
+class DisplayObjectContainer;
+class Stage;
+
+class DisplayObject : public EventDispatcher {
+public:
+    DisplayObject();
+    ~DisplayObject() override;
+
+    // Type tests without RTTI noise at call sites.
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    DisplayObjectContainer* parent() const { return parent_; }
+    // The stage this node is on, or null when it is not on the display list.
+    Stage* stage() const;
+    std::shared_ptr<DisplayObject> self() { return std::static_pointer_cast<DisplayObject>(shared_from_this()); }
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    double rotation() const { return rotation_; }  // degrees, normalised to -180..180
+    void setX(double v);
+    void setY(double v);
+    void setPosition(double x, double y);
+    void setScaleX(double v);
+    void setScaleY(double v);
+    void setScale(double v) {
+        setScaleX(v);
+        setScaleY(v);
+    }
+    void setRotation(double degrees);
+
+    // Local transform (to the parent's space). setMatrix decomposes into position, scale,
+    // rotation and skew, so any affine matrix round-trips.
+    Matrix matrix() const;
+    void setMatrix(const Matrix& m);
+    // Transform from this node's space to the stage (or the root of its tree when off stage).
+    Matrix concatenatedMatrix() const;
+
+    double alpha() const { return alpha_; }
+    void setAlpha(double a);
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+
+    const ColorTransform& colorTransform() const { return colorTransform_; }
+    void setColorTransform(const ColorTransform& ct);
+    const std::optional<ColorMatrix>& colorMatrix() const { return colorMatrix_; }
+    void setColorMatrix(std::optional<ColorMatrix> cm);
+
+    // Any display object can mask this one; only the mask's filled area shows. The mask is not
+    // drawn itself and may live anywhere in the tree (or nowhere).
+    const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
+    void setMask(std::shared_ptr<DisplayObject> m);
+    bool isMaskOfSomething() const { return maskUsers_ > 0; }
+
+    bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+
+    // Free-form values attached by game code (a contest id kept on a row, ...).
+    std::map<std::string, std::any>& props() { return props_; }
+
+    // Bounds of this node and its children in targetSpace (null: this node's own space).
+    Rect getBounds(const DisplayObject* targetSpace) const;
+    // Bounds of what this node itself draws (graphics, pixels, text), in its own space.
+    virtual Rect contentBounds() const { return {}; }
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+
+    // Size in the parent's space; the setters scale the node to reach it.
+    double width() const;
+    double height() const;
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
+
+    // Does the point (stage coordinates) fall on something this node itself draws? Containers
+    // test their children separately. Implemented by Shape, Bitmap, TextField, ...
+    virtual bool hitTestContent(Point local) const {
+        (void)local;
+        return false;
+    }
+
+    // Events: dispatch through the display path (capture from the root, target, bubble back).
+    bool dispatchEvent(Event& event) override;
+
+    // Every visible change anywhere bumps one counter; the renderer redraws only when it moved.
+    static uint64_t sceneRevision() { return revision_; }
+    static void markSceneChanged() { ++revision_; }
+
+protected:
+    friend class DisplayObjectContainer;
+    virtual void setParent(DisplayObjectContainer* p) { parent_ = p; }
+
+private:
+    std::string name_;
+    DisplayObjectContainer* parent_ = nullptr;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skew_ = 0;
+    double alpha_ = 1;
+    bool visible_ = true;
+    bool mouseEnabled_ = true;
+    ColorTransform colorTransform_;
+    std::optional<ColorMatrix> colorMatrix_;
+    std::shared_ptr<DisplayObject> mask_;
+    int maskUsers_ = 0;
+    std::map<std::string, std::any> props_;
+    static uint64_t revision_;
+};
+
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+// A container with a timeline: frames numbered from 1 with optional labels, children declared per
+// frame, frame scripts, play/stop. A child declared under the same name in consecutive frames
+// keeps one instance across a frame change (its tint, position and listeners survive); children
+// declared only in other frames are removed on leaving, children added by code stay. Frame
+// numbers out of range are clamped; an unknown label leaves the playhead where it is (and logs).
+// Playing clips advance once per display frame while on stage.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Container.h"
+
+namespace platform {
+
+// One child placed on a frame: its instance name, how to make it, and where it starts.
+struct FrameChild {
+    std::string name;
+    std::function<DisplayObjectPtr()> make;
+    Matrix transform;
+    double alpha = 1;
+    bool visible = true;
+    ColorTransform colorTransform;
+};
+
+struct FrameDecl {
+    std::string label;  // empty: no label
+    std::vector<FrameChild> children;  // bottom to top
+    // Graphics drawn beneath the children on this frame (placeholder art of the symbol).
+    std::function<void(Graphics&)> drawGraphics;
+};
+
+class MovieClip : public Sprite {
+public:
+    MovieClip();
+    ~MovieClip() override;
+
+    // Replaces the timeline and enters frame 1 (stopped if the timeline has one frame).
+    void setFrames(std::vector<FrameDecl> frames);
+    const std::vector<FrameDecl>& frames() const { return frames_; }
+
+    int totalFrames() const { return int(frames_.size()); }
+    int currentFrame() const { return current_; }
+    // Label of the current frame, or of the nearest labelled frame before it; empty if none.
+    std::string currentLabel() const;
+    std::string currentFrameLabel() const;  // label of exactly this frame
+    // Frame number of a label, 0 when unknown.
+    int frameOfLabel(const std::string& label) const;
+    std::vector<std::pair<std::string, int>> labels() const;
+
+    void gotoAndStop(int frame);
+    void gotoAndStop(const std::string& label);
+    void gotoAndPlay(int frame);
+    void gotoAndPlay(const std::string& label);
+    void play();
+    void stop();
+    bool isPlaying() const { return playing_; }
+    void nextFrame();
+    void prevFrame();
+
+    // Called each time the playhead enters frame (1-based); nullptr removes it.
+    void addFrameScript(int frame, std::function<void()> fn);
+
+protected:
+    void setParent(DisplayObjectContainer* p) override;
+
+private:
+    void enterFrame(int frame);
+    void tick();
+    void updateTicking();
+    std::vector<FrameDecl> frames_;
+    std::map<int, std::function<void()>> scripts_;
+    std::vector<std::string> timelineChildren_;  // names placed by the timeline, not by code
+    int current_ = 0;
+    bool playing_ = false;
+    uint64_t tickId_ = 0;
+};
+
+using MovieClipPtr = std::shared_ptr<MovieClip>;
+
+}  // namespace platform
