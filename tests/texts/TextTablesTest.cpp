@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -29,15 +27,6 @@ const fs::path kApp = platform::build::kAppDir;
 
 const char* const kCityIds[12] = {"LA",     "PARIS", "MILAN",    "LONDON",   "BERLIN",   "BARCELONA",
                                   "SYDNEY", "TOKYO", "SHANGHAI", "CAPETOWN", "SAUPAULO", "NEWYORK"};
-
-// The wanted style of each customer's two orders (the style of item1 of "ord1" and of "ord2"),
-// as the career orders give them. Used when the application folder holds no packaged database.
-struct CustomerStyles {
-    const char* id;
-    const char* ord1;
-    const char* ord2;
-};
-#include "CareerStyles.inc"
 
 // A text cell: section, record number from 0, attribute letter. Absent when the record or the
 // attribute is missing.
@@ -291,38 +280,32 @@ std::optional<std::string> query(sqlite3* db, const char* sql, const std::vector
     return out;
 }
 
+// Customer record r is customer k of city c (r = 7 (c - 1) + k); its id and the wanted styles of its two
+// orders (the style of each order's item1) must be those of the packaged database.
 TEST(TextTables, CustomersAgreeWithTheCareerOrders) {
     ASSERT_EQ(loaded({"en"}), "");
     const pugi::xml_document& en = tables().docs.at("en");
     sqlite3* db = nullptr;
     fs::path dbFile = kApp / "modivane.db";
-    if (fs::exists(dbFile)) {
-        ASSERT_EQ(sqlite3_open_v2(dbFile.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    } else {
-        std::cout << "[ INFO     ] no packaged database in the application folder; checking the styles "
-                     "against the table kept with this test\n";
-    }
-    ASSERT_EQ(std::size(kCareerStyles), 84u);
+    ASSERT_TRUE(fs::exists(dbFile)) << dbFile;
+    ASSERT_EQ(sqlite3_open_v2(dbFile.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const char* styleOf =
+        "SELECT canvasType FROM orders WHERE custID = ? AND orderID = ? AND itemID = 'item1'";
     for (int c = 0; c < 12; ++c) {
         for (int k = 1; k <= 7; ++k) {
             int rec = 7 * c + k;
             std::string id = kCityIds[c] + std::to_string(k);
             EXPECT_EQ(cell(en, "Cities", rec, "A").value_or(""), id) << "customer record " << rec;
-            std::string want1 = kCareerStyles[rec - 1].ord1, want2 = kCareerStyles[rec - 1].ord2;
-            ASSERT_EQ(kCareerStyles[rec - 1].id, id);
-            if (db) {
-                EXPECT_EQ(query(db, "SELECT custID FROM customers WHERE custNum = ?", {std::to_string(rec)}),
-                          id);
-                const char* sql =
-                    "SELECT canvasType FROM orders WHERE custID = ? AND orderID = ? AND itemID = 'item1'";
-                want1 = trim(query(db, sql, {id, "ord1"}).value_or("(no order)"));
-                want2 = trim(query(db, sql, {id, "ord2"}).value_or("(no order)"));
-            }
-            EXPECT_EQ(cell(en, "Cities", rec, "E").value_or(""), want1) << id << " ord1";
-            EXPECT_EQ(cell(en, "Cities", rec, "I").value_or(""), want2) << id << " ord2";
+            EXPECT_EQ(query(db, "SELECT custID FROM customers WHERE custNum = ?", {std::to_string(rec)}), id);
+            EXPECT_EQ(cell(en, "Cities", rec, "E").value_or(""),
+                      trim(query(db, styleOf, {id, "ord1"}).value_or("")))
+                << id << " ord1";
+            EXPECT_EQ(cell(en, "Cities", rec, "I").value_or(""),
+                      trim(query(db, styleOf, {id, "ord2"}).value_or("")))
+                << id << " ord2";
         }
     }
-    if (db) sqlite3_close(db);
+    sqlite3_close(db);
 }
 
 }  // namespace
