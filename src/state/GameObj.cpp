@@ -393,9 +393,11 @@ void GameObj::applySettings() {
     const auto& settings = platform::Settings::current();
     BASE_URL = serverBase(settings, "servers.contest");
     const std::string content = serverBase(settings, "servers.content");
-    FEEDBACK_URL = onServer(content, "/feedback/submit");
     _AndroidfreqURL = onServer(content, "/games/init?game_id=" + _gameId);
     spclThemeBgUrl = onServer(content, "/mdv/bg/theme_header/NewYorkTheme_Patch.jpg");
+    // The feedback endpoint lives on the content server unless the settings name a server of its own.
+    const std::string feedback = serverBase(settings, "servers.feedback");
+    FEEDBACK_URL = onServer(feedback.empty() ? content : feedback, "/feedback/submit");
     ExitAdURL = settings.text("links.exitAd");
     _phoneBannerId = settings.text("adverts.phone.banner");
     _tabBannerId = settings.text("adverts.tablet.banner");
@@ -403,10 +405,10 @@ void GameObj::applySettings() {
     _tabInterstitialId = settings.text("adverts.tablet.interstitial");
     _exitAdPhone = settings.text("adverts.phone.exit");
     _exitAdTab = settings.text("adverts.tablet.exit");
-    _AndroidAnalyticsKey = settings.text("analytics.androidKey");
-    GATrackingID = settings.text("analytics.trackingId");
-    APPKEY = settings.text("services.appKey");
-    googlePlayClientID = settings.text("services.gameServicesClientId");
+    _AndroidAnalyticsKey = settings.text("analytics.visitKey");
+    GATrackingID = settings.text("analytics.webPropertyId");
+    APPKEY = settings.text("extensions.developerKey");
+    googlePlayClientID = settings.text("gameServices.clientId");
 }
 
 namespace {

@@ -127,8 +127,9 @@ TEST_F(GameObjTest, ServerAddressesAndIdsComeFromTheSettings) {
         "links": {"exitAd": "https://store.test/app"},
         "adverts": {"phone": {"banner": "pb", "interstitial": "pi", "exit": "pe"},
                     "tablet": {"banner": "tb", "interstitial": "ti", "exit": "te"}},
-        "analytics": {"androidKey": "AK", "trackingId": "TR"},
-        "services": {"appKey": "KEY", "gameServicesClientId": "CID"}})"));
+        "analytics": {"visitKey": "AK", "webPropertyId": "TR"},
+        "extensions": {"developerKey": "KEY"},
+        "gameServices": {"clientId": "CID"}})"));
     GameObj::applySettings();
     EXPECT_EQ(GameObj::BASE_URL, "https://contest.test");
     EXPECT_EQ(GameObj::FEEDBACK_URL, "https://content.test/feedback/submit");
@@ -140,7 +141,12 @@ TEST_F(GameObjTest, ServerAddressesAndIdsComeFromTheSettings) {
     EXPECT_EQ(GameObj::_AndroidAnalyticsKey + GameObj::GATrackingID, "AKTR");
     EXPECT_EQ(GameObj::APPKEY + GameObj::googlePlayClientID, "KEYCID");
 
-    // A server left empty is off: nothing is built on it.
+    // A feedback server of its own takes the feedback endpoint; a server left empty is off.
+    platform::Settings::current().loadJson(
+        nlohmann::json::parse(R"({"servers": {"content": "https://content.test", "feedback": "https://fb.test"}})"));
+    GameObj::applySettings();
+    EXPECT_EQ(GameObj::FEEDBACK_URL, "https://fb.test/feedback/submit");
+    EXPECT_EQ(GameObj::_AndroidfreqURL, "https://content.test/games/init?game_id=mdv_portrait_android");
     platform::Settings::current().loadJson(nlohmann::json::parse(R"({"servers": {"contest": "", "content": ""}})"));
     GameObj::applySettings();
     EXPECT_EQ(GameObj::BASE_URL, "");
