@@ -8,7 +8,7 @@
 namespace {
 
 class GameObjTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { GameObj::restoreDefaults(); }
     void TearDown() override {
         platform::Settings::current().loadJson(nlohmann::json::object());
@@ -60,7 +60,8 @@ TEST_F(GameObjTest, FirstRunDefaults) {
     ASSERT_EQ(GameObj::CustHintShown.size(), 13u);
     EXPECT_TRUE(GameObj::CustHintShown[0].empty());
     EXPECT_EQ(GameObj::CustHintShown[1], std::vector<bool>(8, false));
-    EXPECT_EQ(GameObj::CustHintShown[2], (std::vector<bool>{false, false, false, false, true, true, true, true}));
+    EXPECT_EQ(GameObj::CustHintShown[2],
+              (std::vector<bool>{false, false, false, false, true, true, true, true}));
     for (int c = 3; c <= 12; ++c) {
         EXPECT_EQ(GameObj::CustHintShown[std::size_t(c)],
                   (std::vector<bool>{false, true, true, true, true, true, true, true}));
@@ -91,8 +92,8 @@ TEST_F(GameObjTest, FirstRunDefaults) {
     EXPECT_EQ(GameObj::_PatternArray.size(), 1u);
     EXPECT_EQ(GameObj::_PatternArray[0], nullptr);
 
-    EXPECT_EQ(GameObj::allItem, (std::vector<std::string>{"dress", "top", "pant", "skirt", "short", "scarf", "jacket",
-                                                          "beachwear", "sarong", "shoes", "bag"}));
+    EXPECT_EQ(GameObj::allItem, (std::vector<std::string>{"dress", "top", "pant", "skirt", "short", "scarf",
+                                                          "jacket", "beachwear", "sarong", "shoes", "bag"}));
     EXPECT_EQ(GameObj::GameMode, "Normal");
     EXPECT_EQ(GameObj::cityName, "LA");
     EXPECT_EQ(GameObj::pageNum, 1);
@@ -142,12 +143,13 @@ TEST_F(GameObjTest, ServerAddressesAndIdsComeFromTheSettings) {
     EXPECT_EQ(GameObj::APPKEY + GameObj::googlePlayClientID, "KEYCID");
 
     // A feedback server of its own takes the feedback endpoint; a server left empty is off.
-    platform::Settings::current().loadJson(
-        nlohmann::json::parse(R"({"servers": {"content": "https://content.test", "feedback": "https://fb.test"}})"));
+    platform::Settings::current().loadJson(nlohmann::json::parse(
+        R"({"servers": {"content": "https://content.test", "feedback": "https://fb.test"}})"));
     GameObj::applySettings();
     EXPECT_EQ(GameObj::FEEDBACK_URL, "https://fb.test/feedback/submit");
     EXPECT_EQ(GameObj::_AndroidfreqURL, "https://content.test/games/init?game_id=mdv_portrait_android");
-    platform::Settings::current().loadJson(nlohmann::json::parse(R"({"servers": {"contest": "", "content": ""}})"));
+    platform::Settings::current().loadJson(
+        nlohmann::json::parse(R"({"servers": {"contest": "", "content": ""}})"));
     GameObj::applySettings();
     EXPECT_EQ(GameObj::BASE_URL, "");
     EXPECT_EQ(GameObj::FEEDBACK_URL, "");
@@ -171,7 +173,8 @@ TEST(Int32, StoresAndArithmeticWrapAtThirtyTwoBits) {
         {"min / -1", Int32(min) / -1, min},
         {"division by zero", Int32(7) / 0, 0},
         {"remainder by zero", Int32(7) % 0, 0},
-        {"64-bit time", Int32(int64_t{1766000000000}), int32_t(1766000000000LL % 4294967296LL - 4294967296LL)},
+        {"64-bit time", Int32(int64_t{1766000000000}),
+         int32_t(1766000000000LL % 4294967296LL - 4294967296LL)},
         {"fraction toward zero", Int32(2.9), 2},
         {"negative fraction toward zero", Int32(-2.9), -2},
         {"real beyond the range", Int32(4294967296.0 + 5.5), 5},

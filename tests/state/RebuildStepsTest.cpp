@@ -13,10 +13,13 @@ using namespace statetest;
 
 namespace {
 
-std::string dbIn(const TempDir& dir) { return (dir.path() / "modivane.db").string(); }
+std::string dbIn(const TempDir& dir) {
+    return (dir.path() / "modivane.db").string();
+}
 
 // Runs steps on a connection to the working copy in storage, closing it before the file is read.
-void withConnection(const TempDir& app, const TempDir& storage, const std::function<void(sqlconnect&)>& steps) {
+void withConnection(const TempDir& app, const TempDir& storage,
+                    const std::function<void(sqlconnect&)>& steps) {
     sqlconnect sql("modivane.db", app.str(), storage.str());
     ASSERT_TRUE(sql.isOpen());
     steps(sql);
@@ -76,7 +79,8 @@ TEST(RebuildSteps, EachStepWritesItsGenerations) {
          {{"SELECT COUNT(ID) FROM accessories", "40"}, {"SELECT MAX(ID) FROM accessories", "40"}}},
         {"updateOrders after play",
          [](sqlconnect& s) {
-             s.updateTable("UPDATE orders SET status = 'ready', score = 70, output = 'x.png' WHERE custID = 'LA1'");
+             s.updateTable(
+                 "UPDATE orders SET status = 'ready', score = 70, output = 'x.png' WHERE custID = 'LA1'");
              s.updateOrders();
          },
          {{"SELECT COUNT(ID) FROM orders", "424"},
@@ -86,8 +90,8 @@ TEST(RebuildSteps, EachStepWritesItsGenerations) {
         {"handleInsertQuery on a current database",
          [](sqlconnect& s) { s.handleInsertQuery(); },
          {{"SELECT COUNT(ID) FROM canvas", "90"},
-          {"SELECT COUNT(ID) FROM patterns", "40"},   // rows 26 to 40 were there: the appends fail alone
-          {"SELECT COUNT(ID) FROM prints", "83"},     // so do prints 26 to 42
+          {"SELECT COUNT(ID) FROM patterns", "40"},  // rows 26 to 40 were there: the appends fail alone
+          {"SELECT COUNT(ID) FROM prints", "83"},    // so do prints 26 to 42
           {"SELECT COUNT(*) FROM customers", "84"},
           {"SELECT COUNT(ID) FROM orders", "629"},
           {"SELECT COUNT(ID) FROM orders WHERE bagNum IS NULL", "205"}}},
@@ -96,7 +100,8 @@ TEST(RebuildSteps, EachStepWritesItsGenerations) {
         SCOPED_TRACE(c.name);
         TempDir storage;
         withConnection(packagedAppFolder(), storage, c.run);
-        for (const auto& check : c.checks) EXPECT_EQ(scalar(dbIn(storage), check.sql), check.expected) << check.sql;
+        for (const auto& check : c.checks)
+            EXPECT_EQ(scalar(dbIn(storage), check.sql), check.expected) << check.sql;
     }
 }
 
@@ -135,9 +140,11 @@ namespace {
 void writeOldestForm(const std::string& path) {
     std::string script = "BEGIN;";
     std::string ordersWithoutBagNum = dataClass::declaration("orders");
-    ordersWithoutBagNum.erase(ordersWithoutBagNum.find(", bagNum INTEGER"), std::string(", bagNum INTEGER").size());
+    ordersWithoutBagNum.erase(ordersWithoutBagNum.find(", bagNum INTEGER"),
+                              std::string(", bagNum INTEGER").size());
     script += ordersWithoutBagNum + ";";
-    for (const char* t : {"customers", "items", "canvas", "accessories", "patterns", "prints", "textures", "city"}) {
+    for (const char* t :
+         {"customers", "items", "canvas", "accessories", "patterns", "prints", "textures", "city"}) {
         script += dataClass::declaration(t) + ";";
     }
     auto insert = [&](const SeedGeneration& g, std::size_t first, std::size_t count, bool renumber) {
@@ -176,7 +183,8 @@ void writeOldestForm(const std::string& path) {
     older.columns.pop_back();
     for (auto& row : older.rows) row.pop_back();
     std::size_t firstSix = 0;
-    while (firstSix < older.rows.size() && older.value(firstSix, "custID").text().rfind("SYDNEY", 0) != 0) ++firstSix;
+    while (firstSix < older.rows.size() && older.value(firstSix, "custID").text().rfind("SYDNEY", 0) != 0)
+        ++firstSix;
     insertNamed(older, 0, firstSix);
     exec(path, script + "COMMIT;");
 }

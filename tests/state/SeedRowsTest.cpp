@@ -19,7 +19,9 @@ std::string text(const SeedGeneration& g, std::size_t row, std::string_view colu
     return "<null>";
 }
 
-std::string cityOf(const std::string& custID) { return custID.substr(0, custID.find_first_of("0123456789")); }
+std::string cityOf(const std::string& custID) {
+    return custID.substr(0, custID.find_first_of("0123456789"));
+}
 
 // "a=1, b=2" from a count map, in key order.
 std::string summary(const std::map<std::string, int>& counts) {
@@ -120,17 +122,17 @@ TEST(CatalogueSeed, GenerationsHaveTheirSizesColumnsAndNumbering) {
         int firstId;  // 0: the insert names no ID
     };
     const std::vector<Gen> gens = {
-        {dataClass::canvasArray, "canvas", 90, 1},        {dataClass::canvasArray1, "canvas", 128, 1},
-        {dataClass::canvasArray2, "canvas", 225, 1},      {dataClass::canvasArray3, "canvas", 237, 0},
-        {dataClass::accArray1, "accessories", 15, 0},     {dataClass::accArray, "accessories", 40, 0},
-        {dataClass::patternArray, "patterns", 25, 1},     {dataClass::patternArray1, "patterns", 15, 26},
-        {dataClass::printsArray1, "prints", 17, 26},      {dataClass::printsArray2, "prints", 52, 1},
-        {dataClass::printsArray, "prints", 78, 1},        {dataClass::printsArray3, "prints", 83, 0},
-        {dataClass::texturesArray1, "textures", 15, 26},  {dataClass::texturesArray2, "textures", 53, 1},
-        {dataClass::texturesArray, "textures", 65, 1},    {dataClass::texturesArray3, "textures", 75, 0},
-        {dataClass::colorsArray, "colors", 80, 1},        {dataClass::itemArray, "items", 11, 0},
-        {dataClass::cityArray, "city", 12, 0},            {dataClass::customerArray, "customers", 42, 0},
-        {dataClass::customerArray1, "customers", 42, 0},  {dataClass::orderArray, "orders", 424, 0},
+        {dataClass::canvasArray, "canvas", 90, 1},       {dataClass::canvasArray1, "canvas", 128, 1},
+        {dataClass::canvasArray2, "canvas", 225, 1},     {dataClass::canvasArray3, "canvas", 237, 0},
+        {dataClass::accArray1, "accessories", 15, 0},    {dataClass::accArray, "accessories", 40, 0},
+        {dataClass::patternArray, "patterns", 25, 1},    {dataClass::patternArray1, "patterns", 15, 26},
+        {dataClass::printsArray1, "prints", 17, 26},     {dataClass::printsArray2, "prints", 52, 1},
+        {dataClass::printsArray, "prints", 78, 1},       {dataClass::printsArray3, "prints", 83, 0},
+        {dataClass::texturesArray1, "textures", 15, 26}, {dataClass::texturesArray2, "textures", 53, 1},
+        {dataClass::texturesArray, "textures", 65, 1},   {dataClass::texturesArray3, "textures", 75, 0},
+        {dataClass::colorsArray, "colors", 80, 1},       {dataClass::itemArray, "items", 11, 0},
+        {dataClass::cityArray, "city", 12, 0},           {dataClass::customerArray, "customers", 42, 0},
+        {dataClass::customerArray1, "customers", 42, 0}, {dataClass::orderArray, "orders", 424, 0},
         {dataClass::orderArray1, "orders", 205, 0},
     };
     for (const auto& g : gens) {
@@ -155,12 +157,14 @@ TEST(CatalogueSeed, GenerationsHaveTheirSizesColumnsAndNumbering) {
 TEST(CatalogueSeed, LiveCutsMatchTheirSummary) {
     const auto& cuts = dataClass::canvasArray3;
     EXPECT_EQ(summary(countBy(cuts, "type")),
-              "bag=18, beachwear=21, dress=34, jacket=17, pant=16, pant6=1, sarong=5, scarf=14, shoes=40, short=12, "
+              "bag=18, beachwear=21, dress=34, jacket=17, pant=16, pant6=1, sarong=5, scarf=14, shoes=40, "
+              "short=12, "
               "skirt=24, top=35");
     EXPECT_EQ(summary(countBy(cuts, "subType")), "casual=139, formal=50, formal3=1, party=47");
-    EXPECT_EQ(summary(countBy(cuts, "unlockCity")),
-              "BARCELONA=5, BERLIN=5, CAPETOWN=10, FASHIONSHOW=12, LA=67, LONDON=4, MILAN=3, NEWYORK=93, PARIS=3, "
-              "SAUPAULO=10, SHANGHAI=9, SYDNEY=8, TOKYO=8");
+    EXPECT_EQ(
+        summary(countBy(cuts, "unlockCity")),
+        "BARCELONA=5, BERLIN=5, CAPETOWN=10, FASHIONSHOW=12, LA=67, LONDON=4, MILAN=3, NEWYORK=93, PARIS=3, "
+        "SAUPAULO=10, SHANGHAI=9, SYDNEY=8, TOKYO=8");
     std::vector<std::size_t> locked;
     for (std::size_t r = 0; r < cuts.rows.size(); ++r) {
         if (text(cuts, r, "state") == "lock") locked.push_back(r + 1);
@@ -186,14 +190,16 @@ TEST(CatalogueSeed, OlderCutGenerationsAreSlicesOfTheLiveCuts) {
     EXPECT_EQ(summary(countBy(first, "type")),
               "beachwear=8, dress=17, jacket=10, pant=8, sarong=5, scarf=10, short=8, skirt=8, top=16");
     EXPECT_EQ(summary(countBy(first, "subType")), "casual=50, formal=21, party=19");
-    EXPECT_EQ(summary(countBy(first, "unlockCity")),
-              "BARCELONA=6, BERLIN=5, CAPETOWN=10, LA=9, LONDON=4, MILAN=3, NEWYORK=15, PARIS=3, SAUPAULO=10, "
-              "SHANGHAI=9, SYDNEY=8, TOKYO=8");
+    EXPECT_EQ(
+        summary(countBy(first, "unlockCity")),
+        "BARCELONA=6, BERLIN=5, CAPETOWN=10, LA=9, LONDON=4, MILAN=3, NEWYORK=15, PARIS=3, SAUPAULO=10, "
+        "SHANGHAI=9, SYDNEY=8, TOKYO=8");
     EXPECT_EQ(summary(countBy(first, "state")), "lock=90");
     // Sixty of the first cuts recur among the live ones (same type, label and city).
     std::multiset<std::string> liveKeys;
     for (std::size_t r = 0; r < live.rows.size(); ++r) {
-        liveKeys.insert(text(live, r, "type") + "/" + text(live, r, "label") + "/" + text(live, r, "unlockCity"));
+        liveKeys.insert(text(live, r, "type") + "/" + text(live, r, "label") + "/" +
+                        text(live, r, "unlockCity"));
     }
     int recurring = 0;
     for (std::size_t r = 0; r < first.rows.size(); ++r) {
@@ -221,23 +227,39 @@ TEST(CatalogueSeed, ElementsMatchTheirPriceRangesByCity) {
         return out;
     };
     using M = std::map<std::string, std::string>;
-    EXPECT_EQ(ranges(dataClass::accArray), (M{{"LA", "5:50-150"}, {"PARIS", "5:50-100"}, {"MILAN", "4:50-50"},
-                                              {"LONDON", "4:70-150"}, {"BERLIN", "4:50-150"},
-                                              {"BARCELONA", "3:50-150"}, {"SYDNEY", "15:75-300"}}));
+    EXPECT_EQ(ranges(dataClass::accArray), (M{{"LA", "5:50-150"},
+                                              {"PARIS", "5:50-100"},
+                                              {"MILAN", "4:50-50"},
+                                              {"LONDON", "4:70-150"},
+                                              {"BERLIN", "4:50-150"},
+                                              {"BARCELONA", "3:50-150"},
+                                              {"SYDNEY", "15:75-300"}}));
     SeedGeneration patterns = dataClass::patternArray;
     patterns.rows.insert(patterns.rows.end(), dataClass::patternArray1.rows.begin(),
                          dataClass::patternArray1.rows.end());
-    EXPECT_EQ(ranges(patterns), (M{{"LA", "5:50-150"}, {"PARIS", "5:50-100"}, {"MILAN", "4:50-70"},
-                                   {"LONDON", "4:50-70"}, {"BERLIN", "4:70-100"}, {"BARCELONA", "3:50-70"},
+    EXPECT_EQ(ranges(patterns), (M{{"LA", "5:50-150"},
+                                   {"PARIS", "5:50-100"},
+                                   {"MILAN", "4:50-70"},
+                                   {"LONDON", "4:50-70"},
+                                   {"BERLIN", "4:70-100"},
+                                   {"BARCELONA", "3:50-70"},
                                    {"SYDNEY", "15:50-200"}}));
-    EXPECT_EQ(ranges(dataClass::printsArray3),
-              (M{{"LA", "5:50-100"}, {"PARIS", "5:50-200"}, {"MILAN", "6:50-250"}, {"LONDON", "15:50-200"},
-                 {"BERLIN", "8:50-200"}, {"BARCELONA", "3:150-200"}, {"SYDNEY", "36:50-300"},
-                 {"FASHIONSHOW", "5:200-200"}}));
-    EXPECT_EQ(ranges(dataClass::texturesArray3),
-              (M{{"LA", "5:50-200"}, {"PARIS", "5:150-250"}, {"MILAN", "4:150-250"}, {"LONDON", "10:75-175"},
-                 {"BERLIN", "4:100-200"}, {"BARCELONA", "3:100-150"}, {"SYDNEY", "34:50-350"},
-                 {"FASHIONSHOW", "10:200-200"}}));
+    EXPECT_EQ(ranges(dataClass::printsArray3), (M{{"LA", "5:50-100"},
+                                                  {"PARIS", "5:50-200"},
+                                                  {"MILAN", "6:50-250"},
+                                                  {"LONDON", "15:50-200"},
+                                                  {"BERLIN", "8:50-200"},
+                                                  {"BARCELONA", "3:150-200"},
+                                                  {"SYDNEY", "36:50-300"},
+                                                  {"FASHIONSHOW", "5:200-200"}}));
+    EXPECT_EQ(ranges(dataClass::texturesArray3), (M{{"LA", "5:50-200"},
+                                                    {"PARIS", "5:150-250"},
+                                                    {"MILAN", "4:150-250"},
+                                                    {"LONDON", "10:75-175"},
+                                                    {"BERLIN", "4:100-200"},
+                                                    {"BARCELONA", "3:100-150"},
+                                                    {"SYDNEY", "34:50-350"},
+                                                    {"FASHIONSHOW", "10:200-200"}}));
     std::map<std::string, int> colourPrices;
     for (std::size_t r = 0; r < 80; ++r) ++colourPrices[text(dataClass::colorsArray, r, "coins")];
     EXPECT_EQ(summary(colourPrices), "100=4, 150=13, 200=8, 250=6, 50=28, 75=21");
@@ -297,9 +319,9 @@ TEST(CareerSeed, RowOrderAndSeedValues) {
         }
     }
     const std::map<std::string, std::string> seed = {
-        {"status", "start"},    {"output", ""},         {"timeStamp", ""},     {"score", "0"},
-        {"hearts", "0"},        {"isDelivered", "false"}, {"patternUsed", "0"}, {"colorUsed", "0"},
-        {"printUsed", "0"},     {"textureUsed", "0"},   {"accessoryUsed", "0"}, {"coinSpent", "0"},
+        {"status", "start"},    {"output", ""},           {"timeStamp", ""},      {"score", "0"},
+        {"hearts", "0"},        {"isDelivered", "false"}, {"patternUsed", "0"},   {"colorUsed", "0"},
+        {"printUsed", "0"},     {"textureUsed", "0"},     {"accessoryUsed", "0"}, {"coinSpent", "0"},
         {"instantFinish", "0"}, {"bagNum", "0"}};
     for (std::size_t r = 0; r < g.rows.size(); ++r) {
         for (const auto& [col, v] : seed) EXPECT_EQ(text(g, r, col), v) << "row " << r + 1 << " " << col;
@@ -338,7 +360,8 @@ TEST(CareerSeed, SizesGarmentsAndStyles) {
         for (const auto& gm : o.garments) beach |= gm.first == "beachwear" || gm.first == "sarong";
         if (!beach) continue;
         EXPECT_EQ(o.garments.size(), 2u) << o.custID << o.orderID;
-        EXPECT_EQ(o.garments[0].first + "+" + o.garments[1].first, "beachwear+sarong") << o.custID << o.orderID;
+        EXPECT_EQ(o.garments[0].first + "+" + o.garments[1].first, "beachwear+sarong")
+            << o.custID << o.orderID;
         EXPECT_TRUE(beachCities.count(cityOf(o.custID))) << o.custID;
     }
 }
@@ -359,20 +382,25 @@ TEST(CareerSeed, PerCityCounts) {
         {"BARCELONA",
          {"7/7/0", "bag=3, dress=6, jacket=8, pant=1, scarf=4, shoes=4, short=3, skirt=1, top=5", "17/4/14"}},
         {"SYDNEY",
-         {"11/3/0", "bag=5, beachwear=4, dress=4, jacket=2, sarong=4, scarf=5, shoes=3, skirt=2, top=2", "19/5/6"}},
+         {"11/3/0", "bag=5, beachwear=4, dress=4, jacket=2, sarong=4, scarf=5, shoes=3, skirt=2, top=2",
+          "19/5/6"}},
         {"TOKYO", {"7/7/0", "bag=3, dress=6, jacket=7, pant=2, scarf=6, shoes=3, skirt=3, top=5", "16/7/12"}},
         {"SHANGHAI",
-         {"3/11/0", "bag=6, dress=5, jacket=4, pant=2, scarf=8, shoes=3, short=2, skirt=3, top=6", "12/17/10"}},
+         {"3/11/0", "bag=6, dress=5, jacket=4, pant=2, scarf=8, shoes=3, short=2, skirt=3, top=6",
+          "12/17/10"}},
         {"CAPETOWN",
          {"7/7/0",
-          "bag=3, beachwear=3, dress=2, jacket=4, pant=2, sarong=3, scarf=4, shoes=4, short=1, skirt=3, top=6",
+          "bag=3, beachwear=3, dress=2, jacket=4, pant=2, sarong=3, scarf=4, shoes=4, short=1, skirt=3, "
+          "top=6",
           "16/3/16"}},
         {"SAUPAULO",
          {"8/6/0",
-          "bag=3, beachwear=4, dress=1, jacket=2, pant=1, sarong=4, scarf=6, shoes=2, short=2, skirt=3, top=6",
+          "bag=3, beachwear=4, dress=1, jacket=2, pant=1, sarong=4, scarf=6, shoes=2, short=2, skirt=3, "
+          "top=6",
           "19/2/13"}},
         {"NEWYORK",
-         {"8/6/0", "bag=3, beachwear=2, dress=7, jacket=6, pant=1, sarong=2, scarf=6, shoes=4, skirt=1, top=2",
+         {"8/6/0",
+          "bag=3, beachwear=2, dress=7, jacket=6, pant=1, sarong=2, scarf=6, shoes=4, skirt=1, top=2",
           "19/2/13"}},
     };
     auto orders = ordersOf(dataClass::orderArray);
@@ -385,8 +413,9 @@ TEST(CareerSeed, PerCityCounts) {
             ++bySize[o.garments.size()];
             for (const auto& [type, style] : o.garments) ++types[type], ++styles[style];
         }
-        EXPECT_EQ(std::to_string(bySize[2]) + "/" + std::to_string(bySize[3]) + "/" + std::to_string(bySize[4]),
-                  want.sizes);
+        EXPECT_EQ(
+            std::to_string(bySize[2]) + "/" + std::to_string(bySize[3]) + "/" + std::to_string(bySize[4]),
+            want.sizes);
         EXPECT_EQ(summary(types), want.garments);
         EXPECT_EQ(std::to_string(styles["casual"]) + "/" + std::to_string(styles["formal"]) + "/" +
                       std::to_string(styles["party"]),
@@ -467,12 +496,14 @@ TEST(CareerSeed, HintsFollowTheCatalogue) {
     }
 
     const std::set<std::string> categories = {
-        "abstract", "anchor", "animal",      "aztec",    "beads",   "belts",  "block",  "bows",   "broches",
-        "checkers", "corduroy", "denim",     "dotted",   "feather", "floral", "funky",  "funkyanimal",
-        "geometric", "glitter", "heart",     "heartshaped", "knitted", "lace", "leather", "london",
-        "music",    "oriental", "paris",     "shell",    "shimmer", "stars",  "stripes", "wavey"};
+        "abstract", "anchor",  "animal",      "aztec",     "beads",   "belts",    "block",
+        "bows",     "broches", "checkers",    "corduroy",  "denim",   "dotted",   "feather",
+        "floral",   "funky",   "funkyanimal", "geometric", "glitter", "heart",    "heartshaped",
+        "knitted",  "lace",    "leather",     "london",    "music",   "oriental", "paris",
+        "shell",    "shimmer", "stars",       "stripes",   "wavey"};
     std::set<std::string> used, late, unmatched;
-    const std::set<std::string> guidedOrders = {"LA1", "LA2", "LA3", "LA4", "LA6", "PARIS1", "PARIS2", "PARIS3"};
+    const std::set<std::string> guidedOrders = {"LA1", "LA2",    "LA3",    "LA4",
+                                                "LA6", "PARIS1", "PARIS2", "PARIS3"};
     for (const auto& o : orders) {
         const bool guided = o.orderID == "ord1" && guidedOrders.count(o.custID);
         EXPECT_EQ(guided, kGuidedHints.count(o.hints[0]) > 0) << o.custID << o.orderID;
@@ -515,7 +546,8 @@ TEST(CareerSeed, GarmentsOfAnOrderCanBeWornTogether) {
                 auto it = excludes.find(a.first);
                 if (it == excludes.end()) continue;
                 for (const auto& b : o.garments) {
-                    EXPECT_FALSE(it->second.count(b.first)) << o.custID << " " << o.orderID << ": " << garmentList(o);
+                    EXPECT_FALSE(it->second.count(b.first))
+                        << o.custID << " " << o.orderID << ": " << garmentList(o);
                 }
             }
         }
@@ -540,10 +572,11 @@ TEST(CareerSeed, OlderLaterCityOrders) {
     EXPECT_EQ(two, 47);
     EXPECT_EQ(three, 37);
     std::set<std::string> expected;
-    for (const char* c : {"SYDNEY1", "SYDNEY4", "SYDNEY6", "SYDNEY7", "TOKYO1", "TOKYO2", "TOKYO5", "TOKYO7",
-                          "SHANGHAI1", "SHANGHAI2", "SHANGHAI3", "SHANGHAI4", "SHANGHAI6", "SHANGHAI7", "CAPETOWN1",
-                          "CAPETOWN3", "CAPETOWN4", "CAPETOWN7", "SAUPAULO1", "SAUPAULO5", "SAUPAULO7", "NEWYORK2",
-                          "NEWYORK3", "NEWYORK5", "NEWYORK6"}) {
+    for (const char* c :
+         {"SYDNEY1",   "SYDNEY4",   "SYDNEY6",   "SYDNEY7",   "TOKYO1",    "TOKYO2",    "TOKYO5",
+          "TOKYO7",    "SHANGHAI1", "SHANGHAI2", "SHANGHAI3", "SHANGHAI4", "SHANGHAI6", "SHANGHAI7",
+          "CAPETOWN1", "CAPETOWN3", "CAPETOWN4", "CAPETOWN7", "SAUPAULO1", "SAUPAULO5", "SAUPAULO7",
+          "NEWYORK2",  "NEWYORK3",  "NEWYORK5",  "NEWYORK6"}) {
         expected.insert(std::string(c) + " ord1");
     }
     expected.insert("SYDNEY1 ord2");
@@ -555,13 +588,15 @@ TEST(CareerSeed, OlderLaterCityOrders) {
 
 TEST(CareerSeed, CustomersItemsAndCities) {
     std::vector<std::vector<SqlValue>> customers = dataClass::customerArray.rows;
-    customers.insert(customers.end(), dataClass::customerArray1.rows.begin(), dataClass::customerArray1.rows.end());
+    customers.insert(customers.end(), dataClass::customerArray1.rows.begin(),
+                     dataClass::customerArray1.rows.end());
     ASSERT_EQ(customers.size(), 84u);
     for (int c = 1; c <= 12; ++c) {
         for (int k = 1; k <= 7; ++k) {
             const auto& row = customers[std::size_t(7 * (c - 1) + k - 1)];
-            EXPECT_EQ(row, (std::vector<SqlValue>{7 * (c - 1) + k, kCities[std::size_t(c - 1)] + std::to_string(k),
-                                                  kCities[std::size_t(c - 1)], 0, 0, 0, 0}));
+            EXPECT_EQ(row,
+                      (std::vector<SqlValue>{7 * (c - 1) + k, kCities[std::size_t(c - 1)] + std::to_string(k),
+                                             kCities[std::size_t(c - 1)], 0, 0, 0, 0}));
         }
     }
     std::string items;
