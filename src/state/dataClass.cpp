@@ -341,9 +341,8 @@ const Rows kLivePrintRows = elementRows(kPrints, std::size(kPrints));
 const Rows kLiveTextureRows = elementRows(kTextures, std::size(kTextures));
 
 SeedGeneration firstCuts() {
-    Rows rows = cutRows(kFirstCuts, std::size(kFirstCuts), true);
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].insert(rows[i].begin(), SqlValue(int(i + 1)));
-    return {"canvas", kCutColumns, rows};
+    const Rows rows = cutRows(kFirstCuts, std::size(kFirstCuts), true);
+    return {"canvas", kCutColumns, slice(rows, 1, rows.size(), 1)};
 }
 
 SeedGeneration lockedCuts() {
@@ -390,30 +389,23 @@ const std::vector<std::string> kOrderColumns = {
 // The rows of one order in their seed state: not designed, no picture, no score, not delivered.
 void addOrderRows(Rows& rows, const CareerOrder& order, bool withBagNum) {
     for (std::size_t i = 0; i < order.garmentCount(); ++i) {
-        std::vector<SqlValue> row{order.orderID,
-                                  "start",
-                                  order.hint,
-                                  order.hint100,
-                                  order.hint60,
-                                  order.hint40,
-                                  order.hint10,
-                                  "",
-                                  "item" + std::to_string(i + 1),
-                                  order.custID,
-                                  order.garments[i].itemType,
-                                  "",
-                                  0,
-                                  0,
-                                  "false",
-                                  0,
-                                  0,
-                                  0,
-                                  0,
-                                  0,
-                                  0,
-                                  0,
-                                  order.garments[i].canvasType};
-        if (withBagNum) row.push_back(0);
+        std::vector<SqlValue> row;
+        row.reserve(kOrderColumns.size());
+        auto add = [&row](SqlValue v) { row.push_back(std::move(v)); };
+        add(order.orderID);
+        add("start");
+        for (auto hint : {order.hint, order.hint100, order.hint60, order.hint40, order.hint10}) add(hint);
+        add("");  // output
+        add("item" + std::to_string(i + 1));
+        add(order.custID);
+        add(order.garments[i].itemType);
+        add("");  // timeStamp
+        add(0);   // score
+        add(0);   // hearts
+        add("false");
+        for (int used = 0; used < 7; ++used) add(0);  // the five use counts, coinSpent, instantFinish
+        add(order.garments[i].canvasType);
+        if (withBagNum) add(0);
         rows.push_back(std::move(row));
     }
 }
