@@ -390,25 +390,27 @@ void GameObj::restoreDefaults() {
 }
 
 void GameObj::applySettings() {
+    namespace setting = platform::setting;
     const auto& settings = platform::Settings::current();
-    BASE_URL = serverBase(settings, "servers.contest");
-    const std::string content = serverBase(settings, "servers.content");
+    BASE_URL = serverBase(settings, setting::kContestServer);
+    const std::string content = serverBase(settings, setting::kContentServer);
     _AndroidfreqURL = onServer(content, "/games/init?game_id=" + _gameId);
     spclThemeBgUrl = onServer(content, "/mdv/bg/theme_header/NewYorkTheme_Patch.jpg");
     // The feedback endpoint lives on the content server unless the settings name a server of its own.
-    const std::string feedback = serverBase(settings, "servers.feedback");
+    const std::string feedback = serverBase(settings, setting::kFeedbackServer);
     FEEDBACK_URL = onServer(feedback.empty() ? content : feedback, "/feedback/submit");
+    // The store page of the game that the exit popup promotes.
     ExitAdURL = settings.text("links.exitAd");
-    _phoneBannerId = settings.text("adverts.phone.banner");
-    _tabBannerId = settings.text("adverts.tablet.banner");
-    _phoneInterstitialId = settings.text("adverts.phone.interstitial");
-    _tabInterstitialId = settings.text("adverts.tablet.interstitial");
-    _exitAdPhone = settings.text("adverts.phone.exit");
-    _exitAdTab = settings.text("adverts.tablet.exit");
-    _AndroidAnalyticsKey = settings.text("analytics.visitKey");
-    GATrackingID = settings.text("analytics.webPropertyId");
-    APPKEY = settings.text("extensions.developerKey");
-    googlePlayClientID = settings.text("gameServices.clientId");
+    _phoneBannerId = settings.text(setting::kPhoneBannerId);
+    _tabBannerId = settings.text(setting::kTabletBannerId);
+    _phoneInterstitialId = settings.text(setting::kPhoneInterstitialId);
+    _tabInterstitialId = settings.text(setting::kTabletInterstitialId);
+    _exitAdPhone = settings.text(setting::kPhoneExitId);
+    _exitAdTab = settings.text(setting::kTabletExitId);
+    _AndroidAnalyticsKey = settings.text(setting::kAnalyticsVisitKey);
+    GATrackingID = settings.text(setting::kAnalyticsPropertyId);
+    APPKEY = settings.text(setting::kDeveloperKey);
+    googlePlayClientID = settings.text(setting::kGameServicesClientId);
 }
 
 namespace {
