@@ -270,3 +270,43 @@ TEST_F(ClipTest, FrameArtIsRedrawnPerFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClipTest, EnterFrameNoticesReachListenersOnStageOncePerFrame) {
+    // A screen that counts display frames in a handler added in its constructor.
+    struct Counting : Sprite {
+        Counting() {
+            addEventListener(Event::ENTER_FRAME, [this](Event& e) {
+                ++count;
+                EXPECT_EQ(e.targetObject(), this);
+                if (count == 30) removeEventListeners(Event::ENTER_FRAME);
+            });
+        }
+        int count = 0;
+    };
+    auto screen = std::make_shared<Counting>();
+    frames(2);
+    EXPECT_EQ(screen->count, 0) << "off stage: no notices";
+    stage->addChild(screen);
+    frames(10);
+    EXPECT_EQ(screen->count, 10);
+    frames(40);
+    EXPECT_EQ(screen->count, 30) << "the handler stopped itself at 30";
+
+    // A listener that destroys another listening node in the same frame.
+    std::shared_ptr<Sprite> victim = std::make_shared<Sprite>();
+    auto killer = std::make_shared<Sprite>();
+    int victimFrames = 0;
+    killer->addEventListener(Event::ENTER_FRAME, [&](Event&) {
+        if (victim) stage->removeChild(victim);
+        victim.reset();
+    });
+    victim->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++victimFrames; });
+    stage->addChild(killer);
+    stage->addChild(victim);
+    frames(3);
+    EXPECT_EQ(victimFrames, 0);
+}
+
+}  // namespace
