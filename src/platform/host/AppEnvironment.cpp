@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/media/Sound.h"
+#include "platform/text/PangoTextEngine.h"
 
 namespace platform {
 
@@ -21,6 +22,7 @@ AppEnvironment::AppEnvironment(const AppConfig& config) {
     setSoundFolder(config.appDir + "/sounds");
     // Headless time is virtual, so only the clock-timed mixer can follow it.
     initAudio(config.headless ? AudioOutput::Silent : AudioOutput::Auto);
+    installPangoTextEngine();
     if (Status s = symbols_.loadFolder(config.appDir); !s) logError(s.error());
     SymbolLibrary::setCurrent(&symbols_);
 }

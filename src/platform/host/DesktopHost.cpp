@@ -29,7 +29,7 @@ struct DesktopHost::Sdl {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    void relayout() {
+    void fit() {
         int ow = 0, oh = 0, ww = 0, wh = 0;
         SDL_GetRendererOutputSize(renderer, &ow, &oh);
         SDL_GetWindowSize(window, &ww, &wh);
@@ -69,19 +69,36 @@ Status DesktopHost::open(const DesktopOptions& options) {
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
     if (!s.renderer) return Error{std::string("cannot create a renderer: ") + SDL_GetError()};
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                  int(Stage::kWidth), int(Stage::kHeight));
-    if (!s.texture) return Error{std::string("cannot create the stage texture: ") + SDL_GetError()};
-    SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_NONE);
     s.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     s.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-    s.relayout();
+    if (!relayout()) return Error{std::string("cannot create the stage texture: ") + SDL_GetError()};
     SDL_StartTextInput();
     logInfo("window open, renderer ", [&] {
         SDL_RendererInfo info;
         return SDL_GetRendererInfo(s.renderer, &info) == 0 ? std::string(info.name) : std::string("?");
     }());
     return Status::success();
+}
+
+bool DesktopHost::relayout() {
+    Sdl& s = *sdl_;
+    s.fit();
+    needPresent_ = true;
+    // The stage is drawn at the size it is shown, so text and edges stay sharp at any size.
+    if (!drawer_->setScale(s.box.scale) && s.texture) return true;
+    drawer_->drawIfChanged();
+    const PixelBuffer& px = drawer_->pixels();
+    int tw = 0, th = 0;
+    if (s.texture) SDL_QueryTexture(s.texture, nullptr, nullptr, &tw, &th);
+    if (!s.texture || tw != px.width || th != px.height) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                      px.width, px.height);
+        if (!s.texture) return false;
+        SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_NONE);
+    }
+    SDL_UpdateTexture(s.texture, nullptr, px.pixels.data(), px.strideBytes());
+    return true;
 }
 
 void DesktopHost::present(bool captureSmokeShot) {
@@ -130,10 +147,6 @@ void DesktopHost::handleEvent(const void* raw) {
         // Not taken by the game: the back key leaves the app, as on the device.
         if (!input_->backKey()) requestExit();
     };
-    auto focusedInput = [&] {
-        TextField* f = stage_->focus();
-        return f && f->type() == TextFieldType::Input ? f : nullptr;
-    };
     switch (e.type) {
         case SDL_QUIT:
             requestExit();
@@ -142,8 +155,7 @@ void DesktopHost::handleEvent(const void* raw) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
-                    s.relayout();
-                    needPresent_ = true;
+                    relayout();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                     needPresent_ = true;
@@ -180,17 +192,13 @@ void DesktopHost::handleEvent(const void* raw) {
             break;
         }
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_ESCAPE) {
-                backKey();
-            } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
-                if (focusedInput())
-                    input_->textInput("\b");
-                else
-                    backKey();
-            }
+            if (e.key.keysym.sym == SDLK_ESCAPE) backKey();
+            // Backspace edits a focused input field; otherwise it is the back key.
+            else if (e.key.keysym.sym == SDLK_BACKSPACE && !input_->backspace())
+                requestExit();
             break;
         case SDL_TEXTINPUT:
-            if (focusedInput()) input_->textInput(e.text.text);
+            input_->textInput(e.text.text);
             break;
         default:
             break;

@@ -3,7 +3,8 @@
 // stage letterboxed, real time. Mouse is touch; Escape and Backspace are the back key
 // (Backspace edits a focused input field instead); typed text goes to the focused field; window
 // focus lost / gained deactivates / activates the device; closing the window ends the run.
-// The stage's pixels go to the window's texture only in frames where they were redrawn.
+// The stage is drawn at the size it is shown; its pixels go to the window's texture only in
+// frames where they were redrawn.
 // main() builds it when --headless is not given.
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ class DesktopHost {
   private:
     struct Sdl;
     void handleEvent(const void* event);
+    // Fits the stage to the window and draws it at that size; false when no texture can be made.
+    bool relayout();
     void present(bool captureSmokeShot);
     void updateCursor(Point stagePoint);
 

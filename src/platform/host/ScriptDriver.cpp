@@ -164,8 +164,7 @@ Status ScriptDriver::execute(const std::string& line) {
     if (cmd == "type") {
         std::string text = trim(cmdLine.substr(4));
         if (text.empty()) return Error{"usage: type TEXT"};
-        TextField* focus = host_.stage().focus();
-        if (!focus || focus->type() != TextFieldType::Input) return Error{"no input field has focus"};
+        if (!host_.input().hasTextFocus()) return Error{"no input field has focus"};
         host_.input().textInput(text);
         host_.loop().drain();
         return Status::success();

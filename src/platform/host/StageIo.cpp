@@ -2,79 +2,67 @@
 
 #include <filesystem>
 
-#include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
+#include "platform/input/InputRouter.h"
 #include "platform/media/ImageCodec.h"
+#include "platform/render/Renderer.h"
 #include "platform/storage/FileIo.h"
 
 namespace platform {
 
-// Interim drawing and input until the renderer and the input router are in: a white frame, and
-// plain down/up/click dispatch on the hit target.
 struct StageDrawer::Impl {
-    Stage& stage;
-    PixelBuffer pixels{int(Stage::kWidth), int(Stage::kHeight), 0xffffffffu};
-    uint64_t drawnRevision = 0;
+    explicit Impl(Stage& stage) : renderer(stage) {}
+    Renderer renderer;
 };
 
-StageDrawer::StageDrawer(Stage& stage) : impl_(std::make_unique<Impl>(Impl{stage})) {}
+StageDrawer::StageDrawer(Stage& stage) : impl_(std::make_unique<Impl>(stage)) {}
 StageDrawer::~StageDrawer() = default;
 
 bool StageDrawer::drawIfChanged() {
-    if (impl_->drawnRevision == DisplayObject::sceneRevision()) return false;
-    impl_->drawnRevision = DisplayObject::sceneRevision();
+    if (!impl_->renderer.renderIfChanged()) return false;
     ++framesDrawn_;
     return true;
 }
 
 const PixelBuffer& StageDrawer::pixels() const {
-    return impl_->pixels;
+    return impl_->renderer.pixels();
+}
+
+Status StageDrawer::setScale(double scale) {
+    return impl_->renderer.setScale(scale);
 }
 
 struct StageInput::Impl {
-    Stage& stage;
-    std::weak_ptr<DisplayObject> downTarget;
+    explicit Impl(Stage& stage) : router(stage) {}
+    InputRouter router;
 };
 
-StageInput::StageInput(Stage& stage) : impl_(std::make_unique<Impl>(Impl{stage, {}})) {}
+StageInput::StageInput(Stage& stage) : impl_(std::make_unique<Impl>(stage)) {}
 StageInput::~StageInput() = default;
 
 void StageInput::pointerDown(Point p) {
-    DisplayObjectPtr target = impl_->stage.hitTest(p);
-    if (!target) target = impl_->stage.self();
-    impl_->downTarget = target;
-    auto tf = std::dynamic_pointer_cast<TextField>(target);
-    impl_->stage.setFocus(tf && tf->type() == TextFieldType::Input ? tf : nullptr);
-    MouseEvent e(MouseEvent::MOUSE_DOWN, p.x, p.y);
-    target->dispatchEvent(e);
+    impl_->router.pointerDown(p);
 }
-
 void StageInput::pointerMove(Point p) {
-    DisplayObjectPtr target = impl_->stage.hitTest(p);
-    if (!target) target = impl_->stage.self();
-    MouseEvent e(MouseEvent::MOUSE_MOVE, p.x, p.y);
-    target->dispatchEvent(e);
+    impl_->router.pointerMove(p);
 }
-
 void StageInput::pointerUp(Point p) {
-    DisplayObjectPtr target = impl_->stage.hitTest(p);
-    if (!target) target = impl_->stage.self();
-    MouseEvent up(MouseEvent::MOUSE_UP, p.x, p.y);
-    target->dispatchEvent(up);
-    if (impl_->downTarget.lock() == target) {
-        MouseEvent click(MouseEvent::CLICK, p.x, p.y);
-        target->dispatchEvent(click);
-    }
-    impl_->downTarget.reset();
+    impl_->router.pointerUp(p);
 }
-
 bool StageInput::backKey() {
-    KeyboardEvent e(KeyboardEvent::KEY_DOWN, KeyboardEvent::BACK);
-    return !impl_->stage.dispatchEvent(e);
+    return impl_->router.backKey();
 }
-
+bool StageInput::backspace() {
+    if (!impl_->router.hasTextFocus()) return impl_->router.backKey();
+    impl_->router.keyDown(KeyboardEvent::BACKSPACE);
+    impl_->router.keyUp(KeyboardEvent::BACKSPACE);
+    return true;
+}
 void StageInput::textInput(const std::string& utf8) {
-    if (auto* f = impl_->stage.focus()) f->typeText(utf8);
+    impl_->router.textInput(utf8);
+}
+bool StageInput::hasTextFocus() {
+    return impl_->router.hasTextFocus();
 }
 
 Status savePngFile(const PixelBuffer& pixels, const std::string& path) {

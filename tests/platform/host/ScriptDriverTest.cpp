@@ -180,6 +180,18 @@ TEST_F(DriverFixture, WaitMovesVirtualTimeAndRunsTimers) {
     EXPECT_EQ(wall, HeadlessHost::kDefaultWallStartMs);
 }
 
+TEST_F(DriverFixture, SwipesAreRecognisedInEachDirection) {
+    std::vector<std::pair<int, int>> seen;
+    host.stage().addEventListener(SwipeEvent::SWIPE, [&](Event& e) {
+        auto& s = static_cast<SwipeEvent&>(e);
+        seen.emplace_back(s.offsetX, s.offsetY);
+    });
+    ScriptResult r = driver.run("t.txt", "swipe left\nswipe right\nswipe up\nswipe down\n");
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}));
+    EXPECT_EQ(clicks + coverClicks, 0);  // a swipe is no tap
+}
+
 TEST_F(DriverFixture, TypeGoesToTheFocusedField) {
     int changes = 0;
     field->addEventListener(Event::CHANGE, [&](Event&) { ++changes; });
