@@ -14,8 +14,9 @@ set(command "${MODIVANE}" --data-dir "${WORK}/data" --documents-dir "${WORK}/doc
 if(DEFINED ENV{MDV_E2E_XVFB})
   find_program(XVFB_RUN xvfb-run)
   if(NOT XVFB_RUN)
+    # The test's SKIP_REGULAR_EXPRESSION turns this line into a skip.
     message("SKIPPED: xvfb-run is not installed (package xvfb); the window smoke test needs it")
-    cmake_language(EXIT 77)
+    return()
   endif()
   set(command "${XVFB_RUN}" -a -s "-screen 0 1024x768x24" ${command})
 endif()
