@@ -530,6 +530,9 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
     }
 
     std::set<std::string> labels;
+    // A child named as on the frame before is that same instance (the clip keeps it), so a
+    // different definition there could never show: that is a mistake in the file.
+    std::map<std::string, json> previous;
     for (size_t fi = 0; fi < frameList.size(); ++fi) {
         const json& f = frameList[fi];
         Ctx fc = c.sub("frame " + std::to_string(fi + 1));
@@ -579,6 +582,9 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
                     "frame)");
                 continue;
             }
+            if (auto before = previous.find(n); before != previous.end() && before->second != ch)
+                cc.fail("continues the child of this name on frame " + std::to_string(fi) +
+                        " as the same instance, so what differs here would never show; give it another name");
             ChildDef d = parseChild(ch, styles, cc);
             d.name = n;
             if (!d.mask.empty() && (d.mask == n || !names.count(d.mask)))
@@ -588,6 +594,8 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
             else
                 fc.ok = false;
         }
+        previous.clear();
+        for (auto& [n, ch] : entries) previous.emplace(n, ch);
         if (!fc.ok) c.ok = false;
         def->frames.push_back(std::move(frame));
     }

@@ -123,13 +123,14 @@ TEST(SymbolLibrary, RepeatedFramesSubstituteTheirNumber) {
     SymbolLibrary lib;
     ASSERT_TRUE(lib.loadText("symbols/r.json", R"({"symbols": [{"name": "Thumbs", "frames": [
         {"label": "none"},
-        {"repeat": 3, "label": "t{n}", "children": [{"name": "caption", "text": "Item {n}"}]}]}]})")
+        {"repeat": 3, "label": "t{n}", "children": [{"name": "caption{n}", "text": "Item {n}"}]}]}]})")
                     .ok());
     auto t = lib.create("Thumbs");
     ASSERT_EQ(t->totalFrames(), 4);
     EXPECT_EQ(t->frameOfLabel("t3"), 4);
     t->gotoAndStop("t2");
-    EXPECT_EQ(t->child<TextField>("caption")->text(), "Item 2");
+    EXPECT_EQ(t->child<TextField>("caption2")->text(), "Item 2");
+    EXPECT_FALSE(t->getChildByName("caption1"));
 }
 
 TEST(SymbolLibrary, TextFieldKinds) {
@@ -197,6 +198,12 @@ TEST(SymbolLibrary, LoadErrorsNameTheFileAndTheItem) {
         {"symbols/twice.json",
          R"({"symbols": [{"name": "S", "children": [{"name": "c"}], "frames": [{"children": [{"name": "c"}]}]}]})",
          "symbols/twice.json: symbol 'S' frame 1 child 'c': a child of this name is already on the frame"},
+        {"symbols/moved.json",
+         R"({"symbols": [{"name": "S", "frames": [{"children": [{"name": "c", "x": 1}]},
+                                                  {"children": [{"name": "c", "x": 2}]}]}]})",
+         "symbols/moved.json: symbol 'S' frame 2 child 'c': continues the child of this name on frame 1 as "
+         "the "
+         "same instance"},
         {"symbols/kind.json", R"({"symbols": [{"name": "S", "children": [{"name": "c", "size": 3}]}]})",
          "child 'c': 'size' belongs to a text child only"},
         {"symbols/two.json",
