@@ -1,6 +1,7 @@
 #include "platform/core/Settings.h"
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/core/Log.h"
@@ -18,9 +19,33 @@ Status Settings::loadFile(const std::string& path) {
     std::stringstream buf;
     buf << in.rdbuf();
     auto parsed = nlohmann::json::parse(buf.str(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return Error{"settings file is not a JSON object: " + path};
+    if (parsed.is_discarded() || !parsed.is_object())
+        return Error{"settings file is not a JSON object: " + path};
     root_ = std::move(parsed);
     return Status::success();
+}
+
+Status Settings::loadForLaunch(const std::string& appDir, const std::string& overrideFile) {
+    root_ = nlohmann::json::object();
+    Status s = loadFile(overrideFile.empty() ? appDir + "/settings.json" : overrideFile);
+    if (!s) logWarn(s.error(), "; every setting takes its default");
+    return s;
+}
+
+NetworkLimits Settings::networkLimits() const {
+    NetworkLimits limits;
+    auto pick = [&](std::string_view key, int64_t& out) {
+        int64_t v = number(key, 0);
+        if (v > 0) out = v;
+    };
+    pick(setting::kConnectTimeoutMs, limits.connectTimeoutMs);
+    pick(setting::kOverallTimeoutMs, limits.overallTimeoutMs);
+    pick(setting::kMaxReplyBytes, limits.maxReplyBytes);
+    return limits;
+}
+
+std::string Settings::achievementId(std::string_view name) const {
+    return text(std::string(setting::kAchievementIdPrefix) + std::string(name));
 }
 
 const nlohmann::json* Settings::find(std::string_view key) const {
@@ -28,7 +53,8 @@ const nlohmann::json* Settings::find(std::string_view key) const {
     size_t start = 0;
     while (start <= key.size()) {
         size_t dot = key.find('.', start);
-        std::string part(key.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        std::string part(
+            key.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         if (!node->is_object()) return nullptr;
         auto it = node->find(part);
         if (it == node->end()) return nullptr;
@@ -47,8 +73,18 @@ std::string Settings::text(std::string_view key, std::string_view fallback) cons
 
 int64_t Settings::number(std::string_view key, int64_t fallback) const {
     const auto* v = find(key);
-    if (v && v->is_number()) return v->get<int64_t>();
-    return fallback;
+    if (!v || !v->is_number()) return fallback;
+    if (v->is_number_unsigned()) {
+        uint64_t u = v->get<uint64_t>();
+        return u > uint64_t(std::numeric_limits<int64_t>::max()) ? fallback : int64_t(u);
+    }
+    if (v->is_number_float()) {
+        // A real that no int64 can hold (1e30, NaN) is no usable whole number.
+        double d = v->get<double>();
+        if (!(d >= -9.2e18 && d <= 9.2e18)) return fallback;
+        return int64_t(d);
+    }
+    return v->get<int64_t>();
 }
 
 double Settings::real(std::string_view key, double fallback) const {

@@ -1,0 +1,218 @@
+#include "platform/storage/StoreCodec.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace platform {
+namespace {
+
+using json = nlohmann::json;
+constexpr const char* kRealTag = "$real";
+constexpr int kFormatVersion = 1;
+
+std::string escapeKey(const std::string& key) {
+    return (!key.empty() && key[0] == '$') ? "$" + key : key;
+}
+
+// Inverse of escapeKey; false for a "$" key that escapeKey cannot have produced.
+bool unescapeKey(const std::string& key, std::string& out) {
+    if (key.empty() || key[0] != '$') {
+        out = key;
+        return true;
+    }
+    if (key.size() < 2 || key[1] != '$') return false;
+    out = key.substr(1);
+    return true;
+}
+
+bool toJson(const StoreValue& v, int depth, json& out) {
+    if (depth > kMaxStoreDepth) return false;
+    switch (v.kind()) {
+        case StoreValue::Kind::Null:
+            out = nullptr;
+            return true;
+        case StoreValue::Kind::Int:
+            out = *v.getIf<int32_t>();
+            return true;
+        case StoreValue::Kind::Flag:
+            out = *v.getIf<bool>();
+            return true;
+        case StoreValue::Kind::Text:
+            out = *v.getIf<std::string>();
+            return true;
+        case StoreValue::Kind::Real: {
+            double d = *v.getIf<double>();
+            if (std::isnan(d)) {
+                out = json{{kRealTag, "NaN"}};
+            } else if (std::isinf(d)) {
+                out = json{{kRealTag, d > 0 ? "Infinity" : "-Infinity"}};
+            } else {
+                out = d;
+            }
+            return true;
+        }
+        case StoreValue::Kind::List: {
+            out = json::array();
+            for (const auto& item : *v.getIf<StoreValue::List>()) {
+                json j;
+                if (!toJson(item, depth + 1, j)) return false;
+                out.push_back(std::move(j));
+            }
+            return true;
+        }
+        case StoreValue::Kind::Record: {
+            out = json::object();
+            for (const auto& [key, item] : *v.getIf<StoreRecord>()) {
+                json j;
+                if (!toJson(item, depth + 1, j)) return false;
+                out[escapeKey(key)] = std::move(j);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool fromJson(const json& j, int depth, StoreValue& out, std::string& error) {
+    if (depth > kMaxStoreDepth) {
+        error = "values nested too deeply";
+        return false;
+    }
+    switch (j.type()) {
+        case json::value_t::null:
+            out = nullptr;
+            return true;
+        case json::value_t::boolean:
+            out = j.get<bool>();
+            return true;
+        case json::value_t::string:
+            out = j.get<std::string>();
+            return true;
+        case json::value_t::number_float:
+            out = j.get<double>();
+            return true;
+        case json::value_t::number_integer:
+        case json::value_t::number_unsigned: {
+            // We only write 32-bit whole numbers; a wider one (a hand-edited file) keeps its
+            // value as a real rather than being cut.
+            constexpr int64_t lo = std::numeric_limits<int32_t>::min();
+            constexpr int64_t hi = std::numeric_limits<int32_t>::max();
+            if (j.is_number_unsigned()) {
+                uint64_t u = j.get<uint64_t>();
+                out = u <= uint64_t(hi) ? StoreValue(int32_t(u)) : StoreValue(double(u));
+            } else {
+                int64_t i = j.get<int64_t>();
+                out = (i >= lo && i <= hi) ? StoreValue(int32_t(i)) : StoreValue(double(i));
+            }
+            return true;
+        }
+        case json::value_t::array: {
+            StoreValue::List list;
+            list.reserve(j.size());
+            for (const auto& item : j) {
+                StoreValue v;
+                if (!fromJson(item, depth + 1, v, error)) return false;
+                list.push_back(std::move(v));
+            }
+            out = std::move(list);
+            return true;
+        }
+        case json::value_t::object: {
+            auto tag = j.find(kRealTag);
+            if (tag != j.end()) {
+                if (j.size() != 1 || !tag->is_string()) {
+                    error = "malformed real";
+                    return false;
+                }
+                const auto& s = tag->get_ref<const std::string&>();
+                if (s == "NaN") {
+                    out = std::numeric_limits<double>::quiet_NaN();
+                } else if (s == "Infinity") {
+                    out = std::numeric_limits<double>::infinity();
+                } else if (s == "-Infinity") {
+                    out = -std::numeric_limits<double>::infinity();
+                } else {
+                    error = "malformed real";
+                    return false;
+                }
+                return true;
+            }
+            StoreRecord rec;
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                std::string key;
+                if (!unescapeKey(it.key(), key)) {
+                    error = "malformed record key";
+                    return false;
+                }
+                StoreValue v;
+                if (!fromJson(it.value(), depth + 1, v, error)) return false;
+                rec.emplace(std::move(key), std::move(v));
+            }
+            out = std::move(rec);
+            return true;
+        }
+        default:
+            error = "unexpected JSON value";
+            return false;
+    }
+}
+
+// Bracket depth of JSON text, outside strings; stops counting once past the limit. Run before
+// parsing so that hostile nesting never reaches the recursive conversion.
+bool nestingWithin(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Result<std::string> encodeStore(const StoreRecord& values) {
+    json j;
+    if (!toJson(StoreValue(values), 0, j)) return Error{"values nested too deeply"};
+    json file = {{"version", kFormatVersion}, {"values", std::move(j)}};
+    return file.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+}
+
+Result<StoreRecord> decodeStore(std::string_view text) {
+    // The wrapper, the values record and a $real object add three levels to the value nesting.
+    if (!nestingWithin(text, kMaxStoreDepth + 3)) return Error{"values nested too deeply"};
+    json file = json::parse(text.begin(), text.end(), nullptr, false);
+    if (file.is_discarded()) return Error{"not valid JSON"};
+    if (!file.is_object()) return Error{"not a store file"};
+    auto version = file.find("version");
+    if (version == file.end() || !version->is_number_integer() || version->get<int64_t>() != kFormatVersion) {
+        return Error{"unknown store format version"};
+    }
+    auto values = file.find("values");
+    if (values == file.end() || !values->is_object() || values->contains(kRealTag)) {
+        return Error{"store file has no values record"};
+    }
+    StoreValue v;
+    std::string error;
+    if (!fromJson(*values, 0, v, error)) return Error{error};
+    return std::move(*v.getIf<StoreRecord>());
+}
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+// sqlconnect: the game's only way into its local database. At construction it puts the working copy of
+// the packaged database in app storage (first run) and opens it; then it runs one statement at a time,
+// synchronously, with bound values, and keeps one text result: the last column of the last row of the
+// latest query that completed. Failures are never reported to the caller (debug log only) and leave the
+// previous result in place, which callers rely on. DocumentClass holds the one instance in sqlConn;
+// the rebuild steps that bring older databases forward are called by the version-upgrade ladder.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "state/SqlValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+struct SeedGeneration;
+
+// How the latest statement ended, for code that must tell "no row" from a value (getResult cannot).
+enum class StatementOutcome {
+    none,    // nothing run yet
+    failed,  // the statement failed; the text result was left as it was
+    done,    // a statement without result columns completed
+    noRows,  // a query completed without rows (the text result is now the empty text)
+    row,     // a query returned at least one row (the text result holds its value, or is absent for NULL)
+};
+
+class sqlconnect {
+  public:
+    // dbName: the file name in both folders; appFolder: the read-only application folder holding the
+    // packaged file; storageFolder: the app-storage folder holding the working copy.
+    sqlconnect(std::string dbName, std::string appFolder, std::string storageFolder);
+    ~sqlconnect();
+    sqlconnect(const sqlconnect&) = delete;
+    sqlconnect& operator=(const sqlconnect&) = delete;
+
+    // The five runners. They behave alike; the name tells the kind of statement each is used for.
+    void createTable(std::string_view statement, const std::vector<SqlValue>& values = {});
+    void insertTable(std::string_view statement, const std::vector<SqlValue>& values = {});
+    void deleteTable(std::string_view statement, const std::vector<SqlValue>& values = {});
+    void selectTable(std::string_view statement, const std::vector<SqlValue>& values = {});
+    void updateTable(std::string_view statement, const std::vector<SqlValue>& values = {});
+
+    // The text result; absent when the value read was NULL (or before any query completed).
+    std::optional<std::string> getResult() const { return result_; }
+    StatementOutcome lastOutcome() const { return outcome_; }
+
+    // Kept for the callers that bracket their queries with them; the connection stays open throughout.
+    void openConnection() {}
+    void closeConnection() {}
+
+    bool isOpen() const { return db_ != nullptr; }
+    const std::string& workingPath() const { return workingPath_; }
+
+    // Rebuild steps for databases of earlier versions. Each runs its statements in one transaction.
+    void handleInsertQuery();
+    void handleInsertQueryforV4();
+    void handleInsertQueryforV6();
+    void updateOrders();
+    void handleOrderUpdateForV1_9();
+    void handleOrderUpdateForV_2_0();
+
+  private:
+    bool run(std::string_view statement, const std::vector<SqlValue>& values);
+    sqlite3_stmt* prepared(std::string_view statement);
+    void releaseStatements();
+    void ensureIndexes();
+    void beginStep();
+    void endStep();
+    void rebuild(const SeedGeneration& generation);
+    void append(const SeedGeneration& generation, std::size_t first = 0, std::size_t count = SIZE_MAX);
+
+    sqlite3* db_ = nullptr;
+    std::string workingPath_;
+    std::optional<std::string> result_;
+    StatementOutcome outcome_ = StatementOutcome::none;
+    // Prepared statements by text: the studio issues the same few queries hundreds of times per screen.
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+};

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <random>
+
+#include "TempDir.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Store.h"
+#include "platform/storage/StoreCodec.h"
+
+using namespace platform;
+using List = StoreValue::List;
+using Record = StoreValue::Record;
+
+namespace {
+
+std::vector<std::string> gLogLines;
+void captureLog(LogLevel, std::string_view line) {
+    gLogLines.emplace_back(line);
+}
+
+struct LogCapture {
+    LogCapture() {
+        gLogLines.clear();
+        setLogSink(captureLog);
+    }
+    ~LogCapture() { setLogSink(nullptr); }
+};
+
+// A saved game in miniature: every kind, nesting like runningContest and itemTimeArray, and the
+// awkward reals.
+Record sampleValues() {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    Record contest{{"theme", "Beach <b>party</b>"},
+                   {"fee", List{Record{{"G", 2}, {"C", 150}}}},
+                   {"outfits", List{Record{{"status", "ready"}, {"readyTime", 1.7e12}}, StoreValue()}}};
+    return Record{
+        {"currentLevel", 3},
+        {"minInt", std::numeric_limits<int32_t>::min()},
+        {"maxInt", std::numeric_limits<int32_t>::max()},
+        {"noOfGamePlays", 12.0},
+        {"negZero", -0.0},
+        {"tiny", 4.9e-324},
+        {"huge", 1.7976931348623157e308},
+        {"third", 1.0 / 3.0},
+        {"nan", nan},
+        {"inf", inf},
+        {"negInf", -inf},
+        {"flag", true},
+        {"contestId", StoreValue()},
+        {"empty", ""},
+        {"text", "Ooh! The outfit\u2019s ready. \"Quoted\" \\ tab\t line\n z\u00f3\u0142w"},
+        {"levelCompletedArr", List{false, true, false}},
+        {"coinMultiplier", List{0, 1, 1.5, List{2.0}, 2.5, 3}},
+        {"emptyList", List{}},
+        {"emptyRecord", Record{}},
+        {"runningContest", Record{{"c17", contest}}},
+        {"$real", "a key that looks like the real tag"},
+        {"$$x", List{Record{{"$real", nan}}}},
+        {"", 0},
+    };
+}
+
+std::string storeFile(const TempDir& dir, const std::string& name) {
+    return dir / ("stores/" + name + ".json");
+}
+
+}  // namespace
+
+TEST(StoreCodec, RoundTripKeepsEveryKindAndValue) {
+    Record values = sampleValues();
+    auto text = encodeStore(values);
+    ASSERT_TRUE(text.ok()) << text.error();
+    auto back = decodeStore(*text);
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_TRUE(StoreValue(*back) == StoreValue(values));
+    EXPECT_EQ((*back)["noOfGamePlays"].kind(), StoreValue::Kind::Real);
+    EXPECT_EQ((*back)["currentLevel"].kind(), StoreValue::Kind::Int);
+    EXPECT_TRUE(std::isnan((*back)["nan"].realOr(0)));
+    EXPECT_TRUE(std::signbit((*back)["negZero"].realOr(1)));
+    EXPECT_EQ((*back)["contestId"].kind(), StoreValue::Kind::Null);
+}
+
+TEST(StoreCodec, EqualityIsIdentityOfTheStoredForm) {
+    EXPECT_FALSE(StoreValue(1) == StoreValue(1.0));
+    EXPECT_FALSE(StoreValue(0.0) == StoreValue(-0.0));
+    EXPECT_TRUE(StoreValue(std::nan("1")) == StoreValue(-std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(StoreValue() == StoreValue(List{}));
+    EXPECT_FALSE(StoreValue(List{}) == StoreValue(Record{}));
+    EXPECT_TRUE(StoreValue(List{Record{{"a", std::nan("")}}}) ==
+                StoreValue(List{Record{{"a", std::nan("")}}}));
+}
+
+TEST(StoreCodec, HandWrittenFilesAreReadLeniently) {
+    // A whole number too wide for 32 bits keeps its value as a real.
+    auto r = decodeStore(R"({"version":1,"values":{"big":5000000000,"neg":-5000000000,"u":4294967295}})");
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ((*r)["big"].realOr(0), 5e9);
+    EXPECT_EQ((*r)["neg"].realOr(0), -5e9);
+    EXPECT_EQ((*r)["u"].kind(), StoreValue::Kind::Real);
+}
+
+TEST(StoreCodec, TooDeepNestingIsRefusedBothWays) {
+    StoreValue deep = 1;
+    for (int i = 0; i < kMaxStoreDepth + 5; ++i) deep = List{deep};
+    EXPECT_FALSE(encodeStore(Record{{"deep", deep}}).ok());
+    std::string text =
+        R"({"version":1,"values":{"d":)" + std::string(100000, '[') + std::string(100000, ']') + "}}";
+    EXPECT_FALSE(decodeStore(text).ok());
+}
+
+// Random garbage and mutated store files: the reader must give a value or an error, and what it
+// accepts must survive another round trip unchanged.
+TEST(StoreCodec, FuzzedInputNeverCrashesTheReader) {
+    std::mt19937 rng(20240611);
+    std::vector<std::string> corpus = {
+        *encodeStore(sampleValues()), *encodeStore({}),
+        R"({"version":1,"values":{"a":[1,2.5,{"$real":"NaN"}],"b":{"$$c":null}}})"};
+    const std::string alphabet = "{}[]\",:0123456789.eE+-$\\ntruefalsnul \x01\xff\xc3";
+    int accepted = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string s = corpus[rng() % corpus.size()];
+        int edits = 1 + int(rng() % 8);
+        for (int e = 0; e < edits && !s.empty(); ++e) {
+            size_t at = rng() % s.size();
+            switch (rng() % 5) {
+                case 0:
+                    s[at] = char(rng());
+                    break;
+                case 1:
+                    s[at] = alphabet[rng() % alphabet.size()];
+                    break;
+                case 2:
+                    s.insert(at, 1, alphabet[rng() % alphabet.size()]);
+                    break;
+                case 3:
+                    s.erase(at, 1 + rng() % 4);
+                    break;
+                case 4:
+                    s.resize(at);
+                    break;  // truncated
+            }
+        }
+        if (round % 10 == 0) {
+            s.resize(rng() % 64);
+            for (char& c : s) c = char(rng());
+        }
+        auto r = decodeStore(s);
+        if (!r) continue;
+        ++accepted;
+        auto again = encodeStore(*r);
+        ASSERT_TRUE(again.ok());
+        auto back = decodeStore(*again);
+        ASSERT_TRUE(back.ok()) << back.error();
+        EXPECT_TRUE(StoreValue(*back) == StoreValue(*r));
+    }
+    EXPECT_GT(accepted, 0);  // the mutations are not all fatal, so the accept path is exercised
+}
+
+TEST(Store, AbsentIsNotNullAndWritesStayInMemoryUntilFlush) {
+    TempDir dir;
+    Stores stores(dir.path);
+    Store& s = stores.open("Modivane");
+    EXPECT_EQ(&s, &stores.open("Modivane"));
+    EXPECT_EQ(s.get("contestId"), nullptr);
+    s.set("contestId", StoreValue());
+    ASSERT_NE(s.get("contestId"), nullptr);
+    EXPECT_TRUE(s.get("contestId")->isNull());
+
+    s.set("currentLevel", 4);
+    EXPECT_FALSE(std::filesystem::exists(storeFile(dir, "Modivane")));
+    EXPECT_TRUE(Stores(dir.path).open("Modivane").values().empty());
+
+    ASSERT_TRUE(s.flush().ok());
+    Stores reopened(dir.path);
+    Store& r = reopened.open("Modivane");
+    EXPECT_EQ(r.values().size(), 2u);
+    EXPECT_TRUE(r.get("contestId")->isNull());
+    EXPECT_EQ(r.get("currentLevel")->intOr(), 4);
+    EXPECT_EQ(r.get("missing"), nullptr);
+
+    // A change of kind alone, and an erase, are changes that a flush must write.
+    r.set("currentLevel", 4.0);
+    r.erase("contestId");
+    ASSERT_TRUE(r.flush().ok());
+    Stores third(dir.path);
+    Store& again = third.open("Modivane");
+    EXPECT_EQ(again.get("currentLevel")->kind(), StoreValue::Kind::Real);
+    EXPECT_FALSE(again.has("contestId"));
+}
+
+TEST(Store, FullSavedGameSurvivesFlushAndReload) {
+    TempDir dir;
+    {
+        Stores stores(dir.path);
+        Store& s = stores.open("MDV_coin");
+        for (auto& [k, v] : sampleValues()) s.set(k, v);
+        ASSERT_TRUE(s.flush().ok());
+    }
+    Stores stores(dir.path);
+    EXPECT_TRUE(StoreValue(stores.open("MDV_coin").values()) == StoreValue(sampleValues()));
+}
+
+TEST(Store, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
+    const std::string valid = *encodeStore(sampleValues());
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"empty", ""},
+        {"truncated", valid.substr(0, valid.size() / 2)},
+        {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0garbage", 18)},
+        {"not an object", "[1,2,3]"},
+        {"no version", R"({"values":{}})"},
+        {"future version", R"({"version":2,"values":{}})"},
+        {"values not a record", R"({"version":1,"values":[1]})"},
+        {"bad real", R"({"version":1,"values":{"x":{"$real":"big"}}})"},
+        {"bad key", R"({"version":1,"values":{"$x":1}})"},
+    };
+    for (const auto& [label, bytes] : cases) {
+        SCOPED_TRACE(label);
+        TempDir dir;
+        spit(storeFile(dir, "gcmSO"), bytes);
+        LogCapture log;
+        Stores stores(dir.path);
+        Store& s = stores.open("gcmSO");
+        EXPECT_TRUE(s.values().empty());
+        EXPECT_EQ(slurp(storeFile(dir, "gcmSO") + ".corrupt"), bytes);
+        EXPECT_FALSE(std::filesystem::exists(storeFile(dir, "gcmSO")));
+        ASSERT_EQ(gLogLines.size(), 1u);
+        EXPECT_NE(gLogLines[0].find("gcmSO"), std::string::npos);
+
+        s.set("regId", "token");
+        ASSERT_TRUE(s.flush().ok());
+        EXPECT_EQ(Stores(dir.path).open("gcmSO").get("regId")->textOr(), "token");
+    }
+}
+
+TEST(Store, NameFromOutsideCannotLeaveTheStoresFolder) {
+    TempDir dir;
+    Stores stores(dir.path);
+    Store& s = stores.open("../../escape");
+    s.set("k", 1);
+    ASSERT_TRUE(s.flush().ok());
+    EXPECT_EQ(std::filesystem::path(s.path()).parent_path(), std::filesystem::path(dir / "stores"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "../escape.json"));
+}
+
+TEST(Store, FailedFlushKeepsValuesAndReportsTheError) {
+    TempDir dir;
+    Stores stores(dir.path);
+    Store& s = stores.open("achievements");
+    std::filesystem::create_directories(storeFile(dir, "achievements"));  // a folder in the way
+    s.set("_achievementArr", List{StoreValue(), List{"MDV_COMPLETE_FIRST_CUST", false, "id1"}});
+    LogCapture log;
+    EXPECT_FALSE(s.flush().ok());
+    EXPECT_FALSE(gLogLines.empty());
+    std::filesystem::remove(storeFile(dir, "achievements"));
+    ASSERT_TRUE(s.flush().ok());  // still dirty, so the retry writes
+    EXPECT_EQ(Stores(dir.path).open("achievements").values().size(), 1u);
+    // No temporary file of the failed attempt is left behind.
+    for (auto& e : std::filesystem::directory_iterator(dir / "stores"))
+        EXPECT_EQ(e.path().filename(), "achievements.json");
+}
+
+// A child process flushes a stream of states; it is killed at random moments. Whatever moment
+// the kill hits, the file must hold one complete state: readable, self-consistent and not older
+// than any state seen before.
+TEST(Store, KilledMidFlushAlwaysLeavesOneCompleteState) {
+    TempDir dir;
+    std::mt19937 rng(7);
+    int32_t lastSeen = -1;
+    auto payloadFor = [](int32_t n) { return std::string(150000 + n % 1000, char('a' + n % 26)); };
+    for (int round = 0; round < 40; ++round) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            Stores stores(dir.path);
+            Store& s = stores.open("crash");
+            int32_t n = s.has("n") ? s.get("n")->intOr() : 0;
+            while (true) {
+                ++n;
+                s.set("n", n);
+                s.set("payload", payloadFor(n));
+                s.set("list", List{n, double(n) / 2, Record{{"n", n}}});
+                s.flush();
+            }
+        }
+        ::usleep(useconds_t(rng() % 40000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+
+        std::string path = storeFile(dir, "crash");
+        if (!std::filesystem::exists(path)) {
+            EXPECT_EQ(lastSeen, -1) << "the file vanished after round " << round;
+            continue;
+        }
+        auto state = decodeStore(slurp(path));
+        ASSERT_TRUE(state.ok()) << "round " << round << ": " << state.error();
+        int32_t n = (*state)["n"].intOr(-1);
+        EXPECT_GE(n, lastSeen);
+        EXPECT_EQ((*state)["payload"].textOr(), payloadFor(n));
+        EXPECT_TRUE(StoreValue((*state)["list"]) == StoreValue(List{n, double(n) / 2, Record{{"n", n}}}));
+        lastSeen = n;
+        EXPECT_FALSE(std::filesystem::exists(path + ".corrupt"));
+    }
+    EXPECT_GT(lastSeen, 0);
+    // Opening the stores again clears the temporary files that kills left behind.
+    Stores stores(dir.path);
+    for (auto& e : std::filesystem::directory_iterator(dir / "stores"))
+        EXPECT_EQ(e.path().filename(), "crash.json");
+}
