@@ -57,12 +57,6 @@ int countDrawn(const DisplayObject& n, int limit) {
     return count;
 }
 
-const DisplayObject* rootOf(const DisplayObject& n) {
-    const DisplayObject* r = &n;
-    while (r->parent()) r = r->parent();
-    return r;
-}
-
 Matrix translation(double x, double y) {
     return {1, 0, 0, 1, x, y};
 }
@@ -150,14 +144,11 @@ bool isPathMask(const DisplayObject& mask) {
                        [](const GraphicsShape& s) { return fillable(s) && !s.line.enabled; });
 }
 
-// The mask's transform to the device. A mask in the same tree as the masked node is placed by
-// its own position in that tree; a mask outside it (or in no tree) as if its tree's root sat in
-// the masked node's parent.
+// The mask's transform to the device: the mask is placed by its own position in its tree, and
+// a mask outside the masked node's tree (or in no tree) as if its root were the masked node's
+// root, the stage on screen. Hit testing places masks the same way.
 Matrix maskMatrix(const DisplayObject& node, const DisplayObject& mask, const Matrix& nodeDevice) {
-    Matrix maskToRoot = mask.concatenatedMatrix();
-    if (rootOf(node) == rootOf(mask))
-        return maskToRoot.then(node.concatenatedMatrix().inverted()).then(nodeDevice);
-    return maskToRoot.then(node.matrix().inverted()).then(nodeDevice);
+    return mask.concatenatedMatrix().then(node.concatenatedMatrix().inverted()).then(nodeDevice);
 }
 
 cairo_matrix_t toCairo(const Matrix& m) {

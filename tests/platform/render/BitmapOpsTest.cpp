@@ -6,6 +6,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
 #include "platform/display/Shape.h"
+#include "platform/media/ImageCodec.h"
 #include "platform/render/BitmapOps.h"
 
 namespace platform {
@@ -168,6 +169,20 @@ TEST(ColorMatrixTest, BrightnessContrastAndHueMoveColoursTheExpectedWay) {
     uint32_t turned = run(0xffff0000, ColorMatrix::adjust(0, 0, 0, 180));
     EXPECT_LT((turned >> 16) & 0xff, turned & 0xff);
     EXPECT_EQ(run(0xff808080, ColorMatrix::adjust(0, 0, 0, 90)), 0xff808080u);
+}
+
+TEST(EncodeBitmap, PngKeepsPixelsAndJpegDecodes) {
+    BitmapData bd(6, 4);
+    bd.setPixel32(1, 1, 0x80ff0000);
+    bd.setPixel32(4, 2, 0xff00ff00);
+    auto png = encodePng(bd);
+    ASSERT_TRUE(png.ok()) << png.error();
+    auto back = decodeImage(*png);
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_EQ(back->pixels, bd.pixels().pixels);
+    auto jpeg = encodeJpeg(bd, 80);
+    ASSERT_TRUE(jpeg.ok()) << jpeg.error();
+    EXPECT_EQ(detectImageFormat(*jpeg), ImageFormat::Jpeg);
 }
 
 }  // namespace

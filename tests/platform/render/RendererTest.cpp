@@ -216,6 +216,42 @@ TEST_F(RendererTest, MasksClipToTheMaskShape) {
     EXPECT_TRUE(colourNear(rgbAt(p, 225, 412), 0xffffff, 2)) << "the mask's parent moves it down 5";
 }
 
+TEST_F(RendererTest, MasksSitWhereHitTestingFindsThem) {
+    // A nested node masked by a shape in no tree (placed as if on the stage), and a node masked
+    // by a sibling inside a moved and scaled container: what shows is what takes taps.
+    auto holder = std::make_shared<Sprite>();
+    holder->setX(300);
+    auto content = spriteRect(0, 0, 100, 100, 0xff0000);
+    holder->addChild(content);
+    auto loose = rect(320, 0, 30, 100, 0);
+    content->setMask(loose);
+    stage->addChild(holder);
+
+    auto box = std::make_shared<Sprite>();
+    box->setPosition(100, 300);
+    box->setScale(2);
+    auto inner = spriteRect(0, 0, 50, 50, 0x0000ff);
+    auto sibling = rect(10, 0, 10, 50, 0);
+    box->addChild(inner);
+    box->addChild(sibling);
+    inner->setMask(sibling);
+    stage->addChild(box);
+
+    PixelBuffer p = frame();
+    struct Probe {
+        double x, y;
+        uint32_t rgb;
+        Sprite* hit;
+    } probes[] = {
+        {335, 50, 0xff0000, content.get()}, {310, 50, 0xffffff, nullptr},  {360, 50, 0xffffff, nullptr},
+        {130, 350, 0x0000ff, inner.get()},  {115, 350, 0xffffff, nullptr}, {145, 350, 0xffffff, nullptr},
+    };
+    for (const Probe& pr : probes) {
+        EXPECT_TRUE(colourNear(rgbAt(p, int(pr.x), int(pr.y)), pr.rgb, 2)) << pr.x << "," << pr.y;
+        EXPECT_EQ(stage->hitTest({pr.x, pr.y}).get(), pr.hit) << pr.x << "," << pr.y;
+    }
+}
+
 TEST_F(RendererTest, BitmapSmoothingFlag) {
     // A 2 x 1 picture blown up 40 times: nearest keeps both halves pure, bilinear blends them.
     auto crisp = std::make_shared<Bitmap>(twoPixels(0xffff0000, 0xff0000ff), false);
