@@ -192,20 +192,29 @@ void SceneDrawer::drawNode(const DisplayObject& n, const Matrix& m, const ColorT
     if (mask == &n) mask = nullptr;
     const bool group = alpha < 1 && containerOf(n) && countDrawn(n, 2) >= 2;
 
-    // Alpha that needs no group is a plain multiplier on whatever is drawn.
-    ColorTransform ct = ownCt;
-    if (alpha < 1 && !group) {
-        ColorTransform a;
-        a.alphaMultiplier = alpha;
-        ct = ct.then(a);
+    ColorTransform alphaOnly;
+    alphaOnly.alphaMultiplier = alpha;
+    // An inherited alpha offset must act after a group's alpha (drawing through "+255 alpha"
+    // makes even a faint group opaque), so such a group gets the inherited transform afterwards.
+    const bool alphaFirst = group && parentCt.alphaOffset != 0;
+    // inner: what the subtree is drawn through; post: what the layer's pixels go through after.
+    ColorTransform inner, post;
+    if (filter) {
+        // A filter works on the plain drawing; the colour transform follows it.
+        post = ownCt.then(alphaOnly).then(parentCt);
+    } else if (alphaFirst) {
+        inner = ownCt;
+        post = alphaOnly.then(parentCt);
+    } else {
+        // Alpha that needs no group is a plain multiplier on whatever is drawn.
+        inner = (group ? ownCt : ownCt.then(alphaOnly)).then(parentCt);
     }
-    ct = ct.then(parentCt);
 
     const bool pathMask = mask && isPathMask(*mask);
     const bool layered = group || filter || (mask && !pathMask);
     if (!layered && !mask) {
-        drawContent(n, m, ct);
-        drawChildren(n, m, ct);
+        drawContent(n, m, inner);
+        drawChildren(n, m, inner);
         return;
     }
 
@@ -233,14 +242,12 @@ void SceneDrawer::drawNode(const DisplayObject& n, const Matrix& m, const ColorT
         cairo_push_group(cr_);
     }
 
-    // Under a filter the subtree is drawn plain; its colour transform follows the filter.
-    const ColorTransform inner = filter ? ColorTransform{} : ct;
     drawContent(n, m, inner);
     drawChildren(n, m, inner);
 
     if (layered) {
-        double paintAlpha = group ? alpha : 1.0;
-        if (filter) {
+        double paintAlpha = group && !filter && !alphaFirst ? alpha : 1.0;
+        if (filter || alphaFirst) {
             cairo_surface_t* target = cairo_get_group_target(cr_);
             if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
                 cairo_surface_flush(target);
@@ -248,11 +255,11 @@ void SceneDrawer::drawNode(const DisplayObject& n, const Matrix& m, const ColorT
                 int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
                 int stride = cairo_image_surface_get_stride(target);
                 if (data) {
-                    applyColorMatrix(data, w, h, stride, *n.colorMatrix());
-                    if (isAlphaOnly(ct))
-                        paintAlpha *= std::clamp(ct.alphaMultiplier, 0.0, 1.0);
+                    if (filter) applyColorMatrix(data, w, h, stride, *n.colorMatrix());
+                    if (isAlphaOnly(post))
+                        paintAlpha = std::clamp(post.alphaMultiplier, 0.0, 1.0);
                     else
-                        applyColorTransform(data, w, h, stride, ct);
+                        applyColorTransform(data, w, h, stride, post, true);
                 }
                 cairo_surface_mark_dirty(target);
             }

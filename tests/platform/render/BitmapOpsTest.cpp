@@ -66,10 +66,21 @@ TEST(DrawIntoBitmap, AppliesTheColourTransform) {
     solid.greenOffset = -255;
     solid.blueOffset = -255;
     solid.alphaOffset = 255;
+    // A faint group too: two overlapping parts under a container at alpha 0.01.
+    auto faintGroup = std::make_shared<Sprite>();
+    auto left = box(6, 6, 0x336699), right = box(6, 6, 0x336699);
+    right->setX(3);
+    faintGroup->addChild(left);
+    faintGroup->addChild(right);
+    faintGroup->setPosition(30, 30);
+    faintGroup->setAlpha(0.01);
+    body->addChild(faintGroup);
     BitmapData probe(40, 40);
     draw(probe, *body, {}, &solid);
     EXPECT_EQ(probe.getPixel32(10, 10), 0xffff0000u);
-    EXPECT_EQ(opaqueBounds(probe), (Rect{3, 4, 20, 30}));
+    EXPECT_EQ(probe.getPixel32(34, 33), 0xffff0000u);
+    EXPECT_EQ(probe.getPixel32(38, 37), 0u) << "the group's empty margin stays empty";
+    EXPECT_EQ(opaqueBounds(probe), (Rect{3, 4, 36, 32}));
 }
 
 TEST(DrawIntoBitmap, KeepsAFilledBackgroundAndComposites) {

@@ -137,12 +137,39 @@ TEST_F(RendererTest, SceneProbes) {
     clear->setAlpha(0);
     stage->addChild(clear);
 
+    // The other shapes, and fill and line alpha.
+    auto shapes = std::make_shared<Shape>();
+    Graphics& g = shapes->graphics();
+    g.beginFill(0x00c0c0);
+    g.drawRoundRect(20, 600, 100, 60, 40);
+    g.drawEllipse(140, 600, 100, 40);
+    g.drawPolygon({{260, 600}, {340, 600}, {260, 680}});
+    g.beginFill(0x0000ff, 0.5);
+    g.drawRect(360, 600, 40, 40);
+    g.endFill();
+    g.lineStyle(8, 0xff0000, 0.5);
+    g.drawPolyline({{420, 620}, {500, 620}});
+    g.lineStyle(0, 0x000000);
+    g.drawPolyline({{420, 650.5}, {500, 650.5}});
+    stage->addChild(shapes);
+
     PixelBuffer p = frame();
     struct Probe {
         const char* what;
         int x, y;
         uint32_t rgb;
     } probes[] = {
+        {"round rect, centre", 70, 630, 0x00c0c0},
+        {"round rect, cut corner", 22, 602, 0xffffff},
+        {"round rect, straight edge", 70, 601, 0x00c0c0},
+        {"ellipse, centre", 190, 620, 0x00c0c0},
+        {"ellipse, outside its box corner", 143, 603, 0xffffff},
+        {"ellipse, right end", 237, 620, 0x00c0c0},
+        {"polygon, inside", 280, 620, 0x00c0c0},
+        {"polygon, beyond the slanted side", 330, 670, 0xffffff},
+        {"fill alpha", 380, 620, 0x8080ff},
+        {"line alpha", 460, 620, 0xff8080},
+        {"hairline", 460, 650, 0x000000},
         {"fill", 70, 50, 0xff0000},
         {"beside the fill", 130, 50, 0xffffff},
         {"line", 100, 120, 0x0000ff},
