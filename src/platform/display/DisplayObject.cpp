@@ -27,13 +27,14 @@ double normaliseDegrees(double d) {
 // The list holds plain pointers: a node takes itself out when destroyed, and entries emptied
 // during a round are skipped and compacted afterwards.
 struct EnterFrameNotices {
+    // Never destroyed: nodes held by globals may still leave it during shutdown.
     static std::vector<DisplayObject*>& list() {
-        static std::vector<DisplayObject*> l;
-        return l;
+        static auto* l = new std::vector<DisplayObject*>();
+        return *l;
     }
     static LoopSubscription& hook() {
-        static LoopSubscription h;
-        return h;
+        static auto* h = new LoopSubscription();
+        return *h;
     }
     static void ensureHook() {
         Loop* loop = Loop::currentOrNull();

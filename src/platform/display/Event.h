@@ -153,7 +153,8 @@ using Listener = std::function<void(Event&)>;
 // Anything that events are sent to. For display objects dispatchEvent runs the full capture and
 // bubble path through the parents; for other dispatchers only the target phase. A dispatcher
 // owned by a std::shared_ptr is kept alive while its listeners run; one that is not (a Timer
-// held by value) stops calling listeners as soon as it is destroyed.
+// held by value) stops calling listeners as soon as it is destroyed. A listener should hold its
+// own node (or an ancestor) by plain or weak pointer: a shared_ptr there keeps it alive for ever.
 class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
 public:
     EventDispatcher() = default;

@@ -128,13 +128,14 @@ void write(DisplayObject* d, const TweenValue& v, double value) {
 
 // Owns the running tweens and steps them once per display frame, from one frame listener.
 struct TweenRunner {
+    // Never destroyed, so tweens and their handles stay usable during shutdown.
     static std::vector<TweenPtr>& running() {
-        static std::vector<TweenPtr> r;
-        return r;
+        static auto* r = new std::vector<TweenPtr>();
+        return *r;
     }
     static LoopSubscription& hook() {
-        static LoopSubscription h;
-        return h;
+        static auto* h = new LoopSubscription();
+        return *h;
     }
     static void ensureHook(Loop& loop) {
         if (hook().active() && hook().loop() == &loop) return;

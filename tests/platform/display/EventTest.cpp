@@ -175,8 +175,9 @@ TEST_F(Tree, AddedAndStageNoticesAreSynchronousAndReachTheWholeSubtree) {
     for (auto& n : {DisplayObjectPtr(branch), DisplayObjectPtr(twig)}) {
         for (const char* t :
              {Event::ADDED, Event::REMOVED, Event::ADDED_TO_STAGE, Event::REMOVED_FROM_STAGE}) {
-            n->addEventListener(t, [this, n, t](Event& e) {
-                log.push_back(n->name() + ":" + t + (e.targetObject() == n.get() ? "" : "(bubbled)") +
+            // A listener holding its own node would keep it alive for ever: hold it plainly.
+            n->addEventListener(t, [this, n = n.get(), t](Event& e) {
+                log.push_back(n->name() + ":" + t + (e.targetObject() == n ? "" : "(bubbled)") +
                               (n->stage() ? "+stage" : ""));
             });
         }

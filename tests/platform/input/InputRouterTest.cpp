@@ -35,7 +35,7 @@ struct Input : ::testing::Test {
     void listen(const DisplayObjectPtr& node) {
         for (const char* t :
              {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK, SwipeEvent::SWIPE}) {
-            node->addEventListener(t, [this, node, t](Event& e) {
+            node->addEventListener(t, [this, node = node.get(), t](Event& e) {
                 auto* target = e.targetObject();
                 log.push_back(node->name() + ":" + t + "@" + (target ? target->name() : "?"));
             });
@@ -74,7 +74,7 @@ TEST_F(Input, ClickOnlyWhenTheReleaseLandsOnThePressedNodeOrInsideIt) {
     stage->addChild(list);
     stage->addChild(other);
     for (auto& n : {DisplayObjectPtr(list), DisplayObjectPtr(row), DisplayObjectPtr(other)})
-        n->addEventListener(MouseEvent::CLICK, [this, n](Event& e) {
+        n->addEventListener(MouseEvent::CLICK, [this, n = n.get()](Event& e) {
             log.push_back(n->name() + "@" + e.targetObject()->name());
         });
 
@@ -264,8 +264,10 @@ TEST_F(Input, TapsMoveTheFocusAndTypedTextGoesToTheFocusedField) {
     stage->addChild(form);
     int changes = 0;
     for (auto& f : {email, note}) {
-        f->addEventListener(FocusEvent::FOCUS_IN, [this, f](Event&) { log.push_back("in:" + f->name()); });
-        f->addEventListener(FocusEvent::FOCUS_OUT, [this, f](Event&) { log.push_back("out:" + f->name()); });
+        f->addEventListener(FocusEvent::FOCUS_IN,
+                            [this, f = f.get()](Event&) { log.push_back("in:" + f->name()); });
+        f->addEventListener(FocusEvent::FOCUS_OUT,
+                            [this, f = f.get()](Event&) { log.push_back("out:" + f->name()); });
         f->addEventListener(Event::CHANGE, [&](Event&) { ++changes; });
     }
 
