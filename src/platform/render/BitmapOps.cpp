@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/media/ImageCodec.h"
 #include "platform/render/ColorOps.h"
 #include "platform/render/RenderCache.h"
 #include "platform/render/SceneDrawer.h"
@@ -64,6 +65,14 @@ Rect opaqueBounds(const BitmapData& bitmap) {
     }
     if (right < 0) return {};
     return {double(left), double(top), double(right - left + 1), double(bottom - top + 1)};
+}
+
+Result<std::vector<uint8_t>> encodePng(const BitmapData& bitmap) {
+    return encodePng(bitmap.pixels());
+}
+
+Result<std::vector<uint8_t>> encodeJpeg(const BitmapData& bitmap, int quality) {
+    return encodeJpeg(bitmap.pixels(), quality);
 }
 
 }  // namespace platform

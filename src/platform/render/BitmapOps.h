@@ -3,7 +3,11 @@
 // colour-matrix filtering and the bounds of the non-transparent pixels. Game code uses them to
 // take pictures of designs and snapshots (drawn into transparent bitmaps, cropped to what was
 // drawn, then encoded).
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/Geom.h"
+#include "platform/core/Result.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObject.h"
 
@@ -23,5 +27,9 @@ void applyColorMatrix(BitmapData& target, const ColorMatrix& cm);
 // The smallest rectangle (in pixels) holding every pixel whose alpha is above 0; empty when
 // there is none.
 Rect opaqueBounds(const BitmapData& bitmap);
+
+// The bitmap's pixels as PNG (lossless, with transparency) or JPEG (on white, quality 1..100).
+Result<std::vector<uint8_t>> encodePng(const BitmapData& bitmap);
+Result<std::vector<uint8_t>> encodeJpeg(const BitmapData& bitmap, int quality = 90);
 
 }  // namespace platform

@@ -47,7 +47,8 @@ bool isFlatTint(const ColorTransform& ct) {
     return ct.redMultiplier == 0 && ct.greenMultiplier == 0 && ct.blueMultiplier == 0 && ct.alphaOffset == 0;
 }
 
-void applyColorTransform(uint8_t* data, int width, int height, int stride, const ColorTransform& ct) {
+void applyColorTransform(uint8_t* data, int width, int height, int stride, const ColorTransform& ct,
+                         bool keepTransparent) {
     ChannelTables t(ct);
     // Pictures and drawn layers are mostly runs of one colour: remember the last pixel.
     uint32_t lastIn = 0, lastOut = 0;
@@ -56,7 +57,7 @@ void applyColorTransform(uint8_t* data, int width, int height, int stride, const
         auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
         for (int x = 0; x < width; ++x) {
             uint32_t p = row[x];
-            if (p == 0 && t.a[0] == 0) continue;  // transparent stays transparent unless alpha is offset
+            if (p == 0 && (keepTransparent || t.a[0] == 0)) continue;
             if (have && p == lastIn) {
                 row[x] = lastOut;
                 continue;

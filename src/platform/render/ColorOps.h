@@ -18,8 +18,11 @@ bool isAlphaOnly(const ColorTransform& ct);
 // Colour replaced by the offsets, alpha only scaled: the picture's alpha masks a flat colour.
 bool isFlatTint(const ColorTransform& ct);
 
-// In place over rows of premultiplied ARGB32 (stride in bytes).
-void applyColorTransform(uint8_t* data, int width, int height, int stride, const ColorTransform& ct);
+// In place over rows of premultiplied ARGB32 (stride in bytes). An alpha offset raises every
+// pixel, transparent ones included (a bitmap's whole rectangle), unless keepTransparent: a layer
+// the renderer drew into has nothing where it is transparent.
+void applyColorTransform(uint8_t* data, int width, int height, int stride, const ColorTransform& ct,
+                         bool keepTransparent = false);
 void applyColorMatrix(uint8_t* data, int width, int height, int stride, const ColorMatrix& cm);
 
 }  // namespace platform

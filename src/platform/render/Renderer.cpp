@@ -1,8 +1,10 @@
 #include "platform/render/Renderer.h"
 
 #include <cmath>
+#include <fstream>
 
 #include "platform/core/Log.h"
+#include "platform/media/ImageCodec.h"
 #include "platform/render/RenderCache.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/text/PangoTextEngine.h"
@@ -111,13 +113,12 @@ Result<PixelBuffer> renderToPixels(Stage& stage, double scale) {
 
 Status savePng(const PixelBuffer& pixels, const std::string& path) {
     if (pixels.empty()) return Error{"empty picture"};
-    cairo_surface_t* s = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels.pixels.data())), CAIRO_FORMAT_ARGB32,
-        pixels.width, pixels.height, pixels.strideBytes());
-    cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
-    cairo_surface_destroy(s);
-    if (st != CAIRO_STATUS_SUCCESS)
-        return Error{std::string("cannot write ") + path + ": " + cairo_status_to_string(st)};
+    auto bytes = encodePng(pixels);
+    if (!bytes.ok()) return Error{bytes.error()};
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
+    out.close();
+    if (!out) return Error{"cannot write " + path};
     return Status::success();
 }
 

@@ -57,12 +57,6 @@ int countDrawn(const DisplayObject& n, int limit) {
     return count;
 }
 
-const DisplayObject* rootOf(const DisplayObject& n) {
-    const DisplayObject* r = &n;
-    while (r->parent()) r = r->parent();
-    return r;
-}
-
 Matrix translation(double x, double y) {
     return {1, 0, 0, 1, x, y};
 }
@@ -150,14 +144,11 @@ bool isPathMask(const DisplayObject& mask) {
                        [](const GraphicsShape& s) { return fillable(s) && !s.line.enabled; });
 }
 
-// The mask's transform to the device. A mask in the same tree as the masked node is placed by
-// its own position in that tree; a mask outside it (or in no tree) as if its tree's root sat in
-// the masked node's parent.
+// The mask's transform to the device: the mask is placed by its own position in its tree, and
+// a mask outside the masked node's tree (or in no tree) as if its root were the masked node's
+// root, the stage on screen. Hit testing places masks the same way.
 Matrix maskMatrix(const DisplayObject& node, const DisplayObject& mask, const Matrix& nodeDevice) {
-    Matrix maskToRoot = mask.concatenatedMatrix();
-    if (rootOf(node) == rootOf(mask))
-        return maskToRoot.then(node.concatenatedMatrix().inverted()).then(nodeDevice);
-    return maskToRoot.then(node.matrix().inverted()).then(nodeDevice);
+    return mask.concatenatedMatrix().then(node.concatenatedMatrix().inverted()).then(nodeDevice);
 }
 
 cairo_matrix_t toCairo(const Matrix& m) {
@@ -201,20 +192,29 @@ void SceneDrawer::drawNode(const DisplayObject& n, const Matrix& m, const ColorT
     if (mask == &n) mask = nullptr;
     const bool group = alpha < 1 && containerOf(n) && countDrawn(n, 2) >= 2;
 
-    // Alpha that needs no group is a plain multiplier on whatever is drawn.
-    ColorTransform ct = ownCt;
-    if (alpha < 1 && !group) {
-        ColorTransform a;
-        a.alphaMultiplier = alpha;
-        ct = ct.then(a);
+    ColorTransform alphaOnly;
+    alphaOnly.alphaMultiplier = alpha;
+    // An inherited alpha offset must act after a group's alpha (drawing through "+255 alpha"
+    // makes even a faint group opaque), so such a group gets the inherited transform afterwards.
+    const bool alphaFirst = group && parentCt.alphaOffset != 0;
+    // inner: what the subtree is drawn through; post: what the layer's pixels go through after.
+    ColorTransform inner, post;
+    if (filter) {
+        // A filter works on the plain drawing; the colour transform follows it.
+        post = ownCt.then(alphaOnly).then(parentCt);
+    } else if (alphaFirst) {
+        inner = ownCt;
+        post = alphaOnly.then(parentCt);
+    } else {
+        // Alpha that needs no group is a plain multiplier on whatever is drawn.
+        inner = (group ? ownCt : ownCt.then(alphaOnly)).then(parentCt);
     }
-    ct = ct.then(parentCt);
 
     const bool pathMask = mask && isPathMask(*mask);
     const bool layered = group || filter || (mask && !pathMask);
     if (!layered && !mask) {
-        drawContent(n, m, ct);
-        drawChildren(n, m, ct);
+        drawContent(n, m, inner);
+        drawChildren(n, m, inner);
         return;
     }
 
@@ -242,14 +242,12 @@ void SceneDrawer::drawNode(const DisplayObject& n, const Matrix& m, const ColorT
         cairo_push_group(cr_);
     }
 
-    // Under a filter the subtree is drawn plain; its colour transform follows the filter.
-    const ColorTransform inner = filter ? ColorTransform{} : ct;
     drawContent(n, m, inner);
     drawChildren(n, m, inner);
 
     if (layered) {
-        double paintAlpha = group ? alpha : 1.0;
-        if (filter) {
+        double paintAlpha = group && !filter && !alphaFirst ? alpha : 1.0;
+        if (filter || alphaFirst) {
             cairo_surface_t* target = cairo_get_group_target(cr_);
             if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
                 cairo_surface_flush(target);
@@ -257,11 +255,11 @@ void SceneDrawer::drawNode(const DisplayObject& n, const Matrix& m, const ColorT
                 int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
                 int stride = cairo_image_surface_get_stride(target);
                 if (data) {
-                    applyColorMatrix(data, w, h, stride, *n.colorMatrix());
-                    if (isAlphaOnly(ct))
-                        paintAlpha *= std::clamp(ct.alphaMultiplier, 0.0, 1.0);
+                    if (filter) applyColorMatrix(data, w, h, stride, *n.colorMatrix());
+                    if (isAlphaOnly(post))
+                        paintAlpha = std::clamp(post.alphaMultiplier, 0.0, 1.0);
                     else
-                        applyColorTransform(data, w, h, stride, ct);
+                        applyColorTransform(data, w, h, stride, post, true);
                 }
                 cairo_surface_mark_dirty(target);
             }

@@ -209,4 +209,13 @@ void installPangoTextEngine() {
     TextEngine::install(&PangoTextEngine::shared());
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig loses a few hundred bytes while parsing the system's font configuration, once per
+// process, on Pango's start-up thread. The leak checker of the sanitiser build would fail every
+// program that lays out text for it; nothing of ours is hidden by this.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
 #include "platform/display/Shape.h"
+#include "platform/media/ImageCodec.h"
 #include "platform/render/BitmapOps.h"
 
 namespace platform {
@@ -65,10 +66,21 @@ TEST(DrawIntoBitmap, AppliesTheColourTransform) {
     solid.greenOffset = -255;
     solid.blueOffset = -255;
     solid.alphaOffset = 255;
+    // A faint group too: two overlapping parts under a container at alpha 0.01.
+    auto faintGroup = std::make_shared<Sprite>();
+    auto left = box(6, 6, 0x336699), right = box(6, 6, 0x336699);
+    right->setX(3);
+    faintGroup->addChild(left);
+    faintGroup->addChild(right);
+    faintGroup->setPosition(30, 30);
+    faintGroup->setAlpha(0.01);
+    body->addChild(faintGroup);
     BitmapData probe(40, 40);
     draw(probe, *body, {}, &solid);
     EXPECT_EQ(probe.getPixel32(10, 10), 0xffff0000u);
-    EXPECT_EQ(opaqueBounds(probe), (Rect{3, 4, 20, 30}));
+    EXPECT_EQ(probe.getPixel32(34, 33), 0xffff0000u);
+    EXPECT_EQ(probe.getPixel32(38, 37), 0u) << "the group's empty margin stays empty";
+    EXPECT_EQ(opaqueBounds(probe), (Rect{3, 4, 36, 32}));
 }
 
 TEST(DrawIntoBitmap, KeepsAFilledBackgroundAndComposites) {
@@ -168,6 +180,20 @@ TEST(ColorMatrixTest, BrightnessContrastAndHueMoveColoursTheExpectedWay) {
     uint32_t turned = run(0xffff0000, ColorMatrix::adjust(0, 0, 0, 180));
     EXPECT_LT((turned >> 16) & 0xff, turned & 0xff);
     EXPECT_EQ(run(0xff808080, ColorMatrix::adjust(0, 0, 0, 90)), 0xff808080u);
+}
+
+TEST(EncodeBitmap, PngKeepsPixelsAndJpegDecodes) {
+    BitmapData bd(6, 4);
+    bd.setPixel32(1, 1, 0x80ff0000);
+    bd.setPixel32(4, 2, 0xff00ff00);
+    auto png = encodePng(bd);
+    ASSERT_TRUE(png.ok()) << png.error();
+    auto back = decodeImage(*png);
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_EQ(back->pixels, bd.pixels().pixels);
+    auto jpeg = encodeJpeg(bd, 80);
+    ASSERT_TRUE(jpeg.ok()) << jpeg.error();
+    EXPECT_EQ(detectImageFormat(*jpeg), ImageFormat::Jpeg);
 }
 
 }  // namespace

@@ -137,12 +137,39 @@ TEST_F(RendererTest, SceneProbes) {
     clear->setAlpha(0);
     stage->addChild(clear);
 
+    // The other shapes, and fill and line alpha.
+    auto shapes = std::make_shared<Shape>();
+    Graphics& g = shapes->graphics();
+    g.beginFill(0x00c0c0);
+    g.drawRoundRect(20, 600, 100, 60, 40);
+    g.drawEllipse(140, 600, 100, 40);
+    g.drawPolygon({{260, 600}, {340, 600}, {260, 680}});
+    g.beginFill(0x0000ff, 0.5);
+    g.drawRect(360, 600, 40, 40);
+    g.endFill();
+    g.lineStyle(8, 0xff0000, 0.5);
+    g.drawPolyline({{420, 620}, {500, 620}});
+    g.lineStyle(0, 0x000000);
+    g.drawPolyline({{420, 650.5}, {500, 650.5}});
+    stage->addChild(shapes);
+
     PixelBuffer p = frame();
     struct Probe {
         const char* what;
         int x, y;
         uint32_t rgb;
     } probes[] = {
+        {"round rect, centre", 70, 630, 0x00c0c0},
+        {"round rect, cut corner", 22, 602, 0xffffff},
+        {"round rect, straight edge", 70, 601, 0x00c0c0},
+        {"ellipse, centre", 190, 620, 0x00c0c0},
+        {"ellipse, outside its box corner", 143, 603, 0xffffff},
+        {"ellipse, right end", 237, 620, 0x00c0c0},
+        {"polygon, inside", 280, 620, 0x00c0c0},
+        {"polygon, beyond the slanted side", 330, 670, 0xffffff},
+        {"fill alpha", 380, 620, 0x8080ff},
+        {"line alpha", 460, 620, 0xff8080},
+        {"hairline", 460, 650, 0x000000},
         {"fill", 70, 50, 0xff0000},
         {"beside the fill", 130, 50, 0xffffff},
         {"line", 100, 120, 0x0000ff},
@@ -214,6 +241,42 @@ TEST_F(RendererTest, MasksClipToTheMaskShape) {
     EXPECT_TRUE(colourNear(rgbAt(p, 365, 430), 0x0000ff, 2));
     EXPECT_TRUE(colourNear(rgbAt(p, 300, 430), 0xffffff, 2)) << "between the mask's parts";
     EXPECT_TRUE(colourNear(rgbAt(p, 225, 412), 0xffffff, 2)) << "the mask's parent moves it down 5";
+}
+
+TEST_F(RendererTest, MasksSitWhereHitTestingFindsThem) {
+    // A nested node masked by a shape in no tree (placed as if on the stage), and a node masked
+    // by a sibling inside a moved and scaled container: what shows is what takes taps.
+    auto holder = std::make_shared<Sprite>();
+    holder->setX(300);
+    auto content = spriteRect(0, 0, 100, 100, 0xff0000);
+    holder->addChild(content);
+    auto loose = rect(320, 0, 30, 100, 0);
+    content->setMask(loose);
+    stage->addChild(holder);
+
+    auto box = std::make_shared<Sprite>();
+    box->setPosition(100, 300);
+    box->setScale(2);
+    auto inner = spriteRect(0, 0, 50, 50, 0x0000ff);
+    auto sibling = rect(10, 0, 10, 50, 0);
+    box->addChild(inner);
+    box->addChild(sibling);
+    inner->setMask(sibling);
+    stage->addChild(box);
+
+    PixelBuffer p = frame();
+    struct Probe {
+        double x, y;
+        uint32_t rgb;
+        Sprite* hit;
+    } probes[] = {
+        {335, 50, 0xff0000, content.get()}, {310, 50, 0xffffff, nullptr},  {360, 50, 0xffffff, nullptr},
+        {130, 350, 0x0000ff, inner.get()},  {115, 350, 0xffffff, nullptr}, {145, 350, 0xffffff, nullptr},
+    };
+    for (const Probe& pr : probes) {
+        EXPECT_TRUE(colourNear(rgbAt(p, int(pr.x), int(pr.y)), pr.rgb, 2)) << pr.x << "," << pr.y;
+        EXPECT_EQ(stage->hitTest({pr.x, pr.y}).get(), pr.hit) << pr.x << "," << pr.y;
+    }
 }
 
 TEST_F(RendererTest, BitmapSmoothingFlag) {
