@@ -133,7 +133,7 @@ int showSymbol(HeadlessHost& host, const HostArgs& args) {
 
 int runHeadless(const AppConfig& config, const HostArgs& args) {
     HeadlessHost host;
-    AppEnvironment env(config);
+    AppEnvironment env(config, &host.stage());
     env.device().setExitHandler([&host] { host.requestExit(); });
     if (!args.showSymbol.empty()) return showSymbol(host, args);
 
@@ -160,7 +160,7 @@ int runDesktop(const AppConfig& config, const HostArgs& args) {
         std::fprintf(stderr, "modivane: %s (use --headless to run without a window)\n", s.error().c_str());
         return 2;
     }
-    AppEnvironment env(config);
+    AppEnvironment env(config, &host.stage());
     env.device().setExitHandler([&host] { host.requestExit(); });
     buildDemoScene(host.stage());
     return host.run();
