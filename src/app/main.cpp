@@ -1,9 +1,191 @@
-// Entry point of modivane: reads the command line and starts the desktop or headless host.
+// Entry point of modivane: reads the command line, sets up the platform services and runs the
+// desktop host (a window) or the headless host (a driver script, the symbol viewer, or a short
+// fixed run). Exit codes: 0 done, 1 a script command or the viewer failed, 2 bad command line
+// or no window.
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/assets/Bind.h"
+#include "platform/core/BuildInfo.h"
+#include "platform/core/Log.h"
+#include "platform/device/LaunchOptions.h"
+#include "platform/host/AppEnvironment.h"
+#include "platform/host/DemoScene.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/ScriptDriver.h"
+
+using namespace platform;
+
+namespace {
+
+// A headless run without a script lasts this long in virtual time.
+constexpr int64_t kIdleRunMs = 1000;
+
+const char* kUsage =
+    "usage: modivane [--headless [--script FILE]] [--show-symbol NAME [--frame N|LABEL] --shot FILE]\n"
+    "                [--app-dir DIR] [--smoke-test-frames N --smoke-shot FILE]\n"
+    "                [--data-dir DIR] [--documents-dir DIR] [--settings FILE] [--device tablet|phone]\n"
+    "                [--lang CODE] [--launch-arg JSON] [--log-level debug|info|warn|error|off]\n";
+
+struct HostArgs {
+    bool headless = false;
+    std::string script;
+    std::string showSymbol;
+    std::string frame;
+    std::string shot;
+    std::string appDir;
+    int smokeFrames = 0;
+    std::string smokeShot;
+};
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "modivane: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+// The options of the hosts themselves, from what the shared launch options left over. Returns
+// an error text, or empty.
+std::string parseHostArgs(const std::vector<std::string>& rest, HostArgs& out) {
+    for (size_t i = 0; i < rest.size(); ++i) {
+        std::string name = rest[i], value;
+        bool inlineValue = false;
+        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        if (name == "--headless") {
+            if (inlineValue) return "--headless takes no value";
+            out.headless = true;
+            continue;
+        }
+        std::string* target = name == "--script"        ? &out.script
+                              : name == "--show-symbol" ? &out.showSymbol
+                              : name == "--frame"       ? &out.frame
+                              : name == "--shot"        ? &out.shot
+                              : name == "--app-dir"     ? &out.appDir
+                              : name == "--smoke-shot"  ? &out.smokeShot
+                                                        : nullptr;
+        bool smokeFrames = name == "--smoke-test-frames";
+        if (!target && !smokeFrames) return "unknown option " + rest[i];
+        if (!inlineValue) {
+            if (i + 1 >= rest.size()) return name + " needs a value";
+            value = rest[++i];
+        }
+        if (value.empty()) return name + " needs a value";
+        if (smokeFrames) {
+            bool digits = value.size() <= 6 && std::all_of(value.begin(), value.end(), [](unsigned char c) {
+                              return std::isdigit(c) != 0;
+                          });
+            if (!digits || std::stoi(value) < 1) return "--smoke-test-frames needs a whole number from 1";
+            out.smokeFrames = std::stoi(value);
+        } else {
+            *target = value;
+        }
+    }
+    if (!out.showSymbol.empty() && out.shot.empty()) return "--show-symbol needs --shot FILE";
+    if (out.showSymbol.empty() && (!out.frame.empty() || !out.shot.empty()))
+        return "--frame and --shot belong to --show-symbol";
+    if (!out.script.empty() && !out.showSymbol.empty())
+        return "--script and --show-symbol do not go together";
+    if ((out.smokeFrames > 0) != !out.smokeShot.empty())
+        return "--smoke-test-frames and --smoke-shot go together";
+    if (out.smokeFrames > 0 && (out.headless || !out.script.empty() || !out.showSymbol.empty()))
+        return "the smoke test runs the window, not --headless";
+    return {};
+}
+
+// The asset viewer: one symbol at the stage's origin, at a frame, saved as a picture.
+int showSymbol(HeadlessHost& host, const HostArgs& args) {
+    auto made = SymbolLibrary::current().tryCreate(args.showSymbol);
+    if (!made) {
+        std::fprintf(stderr, "modivane: %s\n", made.error().c_str());
+        return 1;
+    }
+    MovieClipPtr clip = made.value();
+    clip->setName(args.showSymbol);
+    if (!args.frame.empty()) {
+        bool number = std::all_of(args.frame.begin(), args.frame.end(),
+                                  [](unsigned char c) { return std::isdigit(c); });
+        if (number && args.frame.size() < 6) {
+            clip->gotoAndStop(std::stoi(args.frame));
+        } else if (clip->frameOfLabel(args.frame) > 0) {
+            clip->gotoAndStop(args.frame);
+        } else {
+            std::fprintf(stderr, "modivane: symbol '%s' has no frame '%s'\n", args.showSymbol.c_str(),
+                         args.frame.c_str());
+            return 1;
+        }
+    }
+    host.stage().addChild(clip);
+    host.loop().drain();
+    if (Status s = host.saveShot(args.shot); !s) {
+        std::fprintf(stderr, "modivane: %s\n", s.error().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int runHeadless(const AppConfig& config, const HostArgs& args) {
+    HeadlessHost host;
+    AppEnvironment env(config, &host.stage());
+    env.device().setExitHandler([&host] { host.requestExit(); });
+    if (!args.showSymbol.empty()) return showSymbol(host, args);
+
+    buildDemoScene(host.stage());
+    host.loop().drain();
+    host.frame();
+    if (args.script.empty()) {
+        host.advance(kIdleRunMs);
+        return 0;
+    }
+    ScriptDriver driver(host, std::cout);
+    ScriptResult r = driver.runFile(args.script);
+    std::cout.flush();
+    if (r.exitCode != 0) std::fprintf(stderr, "%s\n", r.message.c_str());
+    return r.exitCode;
+}
+
+int runDesktop(const AppConfig& config, const HostArgs& args) {
+    DesktopHost host;
+    DesktopOptions options;
+    options.smokeFrames = args.smokeFrames;
+    options.smokeShot = args.smokeShot;
+    if (Status s = host.open(options); !s) {
+        std::fprintf(stderr, "modivane: %s (use --headless to run without a window)\n", s.error().c_str());
+        return 2;
+    }
+    AppEnvironment env(config, &host.stage());
+    env.device().setExitHandler([&host] { host.requestExit(); });
+    buildDemoScene(host.stage());
+    return host.run();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::puts("modivane");
-    return 0;
+    auto launch = parseLaunchOptions(argc, argv);
+    if (!launch) return usageError(launch.error());
+    HostArgs args;
+    if (std::string e = parseHostArgs(launch->rest, args); !e.empty()) return usageError(e);
+    setLogLevel(launch->logLevel.value_or(LogLevel::Warn));
+
+    AppConfig config;
+    config.launch = launch.value();
+    config.headless = args.headless || !args.script.empty() || !args.showSymbol.empty();
+    std::error_code ec;
+    config.appDir = args.appDir.empty()
+                        ? std::string(build::kAppDir)
+                        : std::filesystem::absolute(args.appDir, ec).lexically_normal().string();
+    if (!std::filesystem::is_directory(config.appDir, ec))
+        return usageError("the application folder " + config.appDir + " does not exist");
+    if (!args.script.empty() && !std::filesystem::is_regular_file(args.script, ec))
+        return usageError("no script " + args.script);
+
+    return config.headless ? runHeadless(config, args) : runDesktop(config, args);
 }

@@ -64,11 +64,11 @@ std::shared_ptr<CustSequenceList> GameObj::custSequenceArr11;
 std::shared_ptr<CustSequenceList> GameObj::custSequenceArr12;
 std::vector<std::vector<ItemTime>> GameObj::itemTimeArray;
 const std::vector<std::string> GameObj::predeFinedCustId = {
-    "LA5",       "LA7",       "PARIS3",    "PARIS4",     "PARIS7",     "MILAN3",    "MILAN5",
-    "MILAN7",    "LONDON1",   "LONDON2",   "LONDON7",    "BERLIN1",    "BERLIN5",   "BERLIN6",
-    "BARCELONA1", "BARCELONA3", "BARCELONA6", "SYDNEY1",  "SYDNEY6",    "SYDNEY7",   "TOKYO2",
-    "TOKYO5",    "TOKYO7",    "SHANGHAI1", "SHANGHAI3",  "SHANGHAI7",  "CAPETOWN1", "CAPETOWN3",
-    "CAPETOWN7", "SAUPAULO1", "SAUPAULO5", "SAUPAULO7",  "NEWYORK2",   "NEWYORK3",  "NEWYORK6"};
+    "LA5",        "LA7",        "PARIS3",     "PARIS4",    "PARIS7",    "MILAN3",    "MILAN5",
+    "MILAN7",     "LONDON1",    "LONDON2",    "LONDON7",   "BERLIN1",   "BERLIN5",   "BERLIN6",
+    "BARCELONA1", "BARCELONA3", "BARCELONA6", "SYDNEY1",   "SYDNEY6",   "SYDNEY7",   "TOKYO2",
+    "TOKYO5",     "TOKYO7",     "SHANGHAI1",  "SHANGHAI3", "SHANGHAI7", "CAPETOWN1", "CAPETOWN3",
+    "CAPETOWN7",  "SAUPAULO1",  "SAUPAULO5",  "SAUPAULO7", "NEWYORK2",  "NEWYORK3",  "NEWYORK6"};
 
 // ---- One-time flags and hints
 bool GameObj::isStoryShown;
@@ -94,19 +94,17 @@ std::vector<platform::SharedPixels> GameObj::_TextureArray;
 std::vector<platform::SharedPixels> GameObj::_AccessoryArray;
 // These follow the art of the mannequin and the cuts.
 const std::vector<platform::Point> GameObj::bagPos = {
-    {0, 0}, {5.6, 436}, {2.55, 376.7}, {-7.4, 431}, {0.1, 459.5}, {-1.4, 416.5}, {8.1, 424.5},
-    {191.1, 257.5}, {237.1, 368}, {-3.4, 430.5}, {-16.4, 445.5}, {185.1, 252.5}, {-3.9, 463}, {1.1, 440.5},
-    {183.6, 257}, {188.1, 270}, {-3.4, 446.5}, {189.6, 251.5}, {3.1, 370}
-};
+    {0, 0},         {5.6, 436},   {2.55, 376.7}, {-7.4, 431},    {0.1, 459.5},   {-1.4, 416.5}, {8.1, 424.5},
+    {191.1, 257.5}, {237.1, 368}, {-3.4, 430.5}, {-16.4, 445.5}, {185.1, 252.5}, {-3.9, 463},   {1.1, 440.5},
+    {183.6, 257},   {188.1, 270}, {-3.4, 446.5}, {189.6, 251.5}, {3.1, 370}};
 const std::vector<platform::Point> GameObj::shoesPos = {
-    {0, 0}, {149, 638.6}, {148.75, 638.35}, {148.75, 641.1}, {148, 636.85}, {148, 619.1}, {148, 617.1},
-    {148.75, 636.6}, {147, 631.35}, {148.5, 638.1}, {149, 639.6}, {148.75, 636.65}, {145.5, 623.1},
-    {148.75, 637.1}, {148.5, 637.1}, {145.25, 623.6}, {147.75, 637.1}, {148.75, 634.1}, {149, 636.45},
-    {148.5, 638.65}, {148.5, 633.1}, {148.5, 641.85}, {148.75, 635.35}, {148.5, 630.85}, {148.5, 636.6},
-    {148.5, 635.1}, {149.25, 634.6}, {148.75, 637.35}, {149, 637.35}, {148.5, 636.1}, {149.5, 628.1},
-    {148.25, 634.85}, {148.5, 633.1}, {148.75, 633.6}, {149, 633.35}, {147.5, 633.6}, {148.5, 633.6},
-    {143.5, 590.1}, {148.5, 634.7}, {149.1, 635.5}, {137.1, 582.4}
-};
+    {0, 0},         {149, 638.6},     {148.75, 638.35}, {148.75, 641.1},  {148, 636.85},    {148, 619.1},
+    {148, 617.1},   {148.75, 636.6},  {147, 631.35},    {148.5, 638.1},   {149, 639.6},     {148.75, 636.65},
+    {145.5, 623.1}, {148.75, 637.1},  {148.5, 637.1},   {145.25, 623.6},  {147.75, 637.1},  {148.75, 634.1},
+    {149, 636.45},  {148.5, 638.65},  {148.5, 633.1},   {148.5, 641.85},  {148.75, 635.35}, {148.5, 630.85},
+    {148.5, 636.6}, {148.5, 635.1},   {149.25, 634.6},  {148.75, 637.35}, {149, 637.35},    {148.5, 636.1},
+    {149.5, 628.1}, {148.25, 634.85}, {148.5, 633.1},   {148.75, 633.6},  {149, 633.35},    {147.5, 633.6},
+    {148.5, 633.6}, {143.5, 590.1},   {148.5, 634.7},   {149.1, 635.5},   {137.1, 582.4}};
 const std::string GameObj::unlock = "unlock";
 
 // ---- Thumbnail grid layout
@@ -156,7 +154,7 @@ std::string GameObj::GameMode;
 std::string GameObj::contestId;
 std::vector<std::string> GameObj::runningContestIDs;
 std::map<std::string, ContestRecord> GameObj::runningContest;
-const std::vector<std::string> GameObj::allItem = {"dress",  "top",    "pant",      "skirt",  "short", "scarf",
+const std::vector<std::string> GameObj::allItem = {"dress",  "top",       "pant",   "skirt", "short", "scarf",
                                                    "jacket", "beachwear", "sarong", "shoes", "bag"};
 Int32 GameObj::totalNoTheme;
 std::string GameObj::challengeItem;
@@ -205,7 +203,7 @@ namespace {
 
 // Production times of LA; the later cities and the contests add shoes and bags.
 std::vector<ItemTime> laItemTimes() {
-    return {{"scarf", 2}, {"short", 4}, {"pant", 6},    {"beachwear", 6}, {"skirt", 8},
+    return {{"scarf", 2}, {"short", 4},   {"pant", 6},   {"beachwear", 6}, {"skirt", 8},
             {"top", 8},   {"jacket", 10}, {"dress", 12}, {"sarong", 1}};
 }
 std::vector<ItemTime> cityItemTimes() {
@@ -215,7 +213,9 @@ std::vector<ItemTime> cityItemTimes() {
     return list;
 }
 
-std::shared_ptr<CustSequenceList> emptySequence() { return std::make_shared<CustSequenceList>(); }
+std::shared_ptr<CustSequenceList> emptySequence() {
+    return std::make_shared<CustSequenceList>();
+}
 
 // The settings' server addresses are joined with the game's paths; a trailing "/" would double them.
 std::string serverBase(const platform::Settings& settings, std::string_view key) {
@@ -390,23 +390,27 @@ void GameObj::restoreDefaults() {
 }
 
 void GameObj::applySettings() {
+    namespace setting = platform::setting;
     const auto& settings = platform::Settings::current();
-    BASE_URL = serverBase(settings, "servers.contest");
-    const std::string content = serverBase(settings, "servers.content");
-    FEEDBACK_URL = onServer(content, "/feedback/submit");
+    BASE_URL = serverBase(settings, setting::kContestServer);
+    const std::string content = serverBase(settings, setting::kContentServer);
     _AndroidfreqURL = onServer(content, "/games/init?game_id=" + _gameId);
     spclThemeBgUrl = onServer(content, "/mdv/bg/theme_header/NewYorkTheme_Patch.jpg");
+    // The feedback endpoint lives on the content server unless the settings name a server of its own.
+    const std::string feedback = serverBase(settings, setting::kFeedbackServer);
+    FEEDBACK_URL = onServer(feedback.empty() ? content : feedback, "/feedback/submit");
+    // The store page of the game that the exit popup promotes.
     ExitAdURL = settings.text("links.exitAd");
-    _phoneBannerId = settings.text("adverts.phone.banner");
-    _tabBannerId = settings.text("adverts.tablet.banner");
-    _phoneInterstitialId = settings.text("adverts.phone.interstitial");
-    _tabInterstitialId = settings.text("adverts.tablet.interstitial");
-    _exitAdPhone = settings.text("adverts.phone.exit");
-    _exitAdTab = settings.text("adverts.tablet.exit");
-    _AndroidAnalyticsKey = settings.text("analytics.androidKey");
-    GATrackingID = settings.text("analytics.trackingId");
-    APPKEY = settings.text("services.appKey");
-    googlePlayClientID = settings.text("services.gameServicesClientId");
+    _phoneBannerId = settings.text(setting::kPhoneBannerId);
+    _tabBannerId = settings.text(setting::kTabletBannerId);
+    _phoneInterstitialId = settings.text(setting::kPhoneInterstitialId);
+    _tabInterstitialId = settings.text(setting::kTabletInterstitialId);
+    _exitAdPhone = settings.text(setting::kPhoneExitId);
+    _exitAdTab = settings.text(setting::kTabletExitId);
+    _AndroidAnalyticsKey = settings.text(setting::kAnalyticsVisitKey);
+    GATrackingID = settings.text(setting::kAnalyticsPropertyId);
+    APPKEY = settings.text(setting::kDeveloperKey);
+    googlePlayClientID = settings.text(setting::kGameServicesClientId);
 }
 
 namespace {

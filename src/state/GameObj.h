@@ -17,7 +17,7 @@
 #include "state/Int32.h"
 
 class GameObj {
-public:
+  public:
     GameObj() = delete;
 
     // Every field back to its first-run default, then the setting-valued fields from the settings.
@@ -57,15 +57,15 @@ public:
     static Int32 IncentivizedRating;
 
     // ---- Career progress
-    static Int32 currentLevel;                                   // main store
-    static Int32 storedHeart;                                    // main store
-    static std::vector<Int32> levelHeartArr;                     // main store, 68 entries
-    static std::vector<std::vector<double>> dynamicHeartArray;   // main store, [hearts, coins] per city
-    static std::vector<bool> levelCompletedArr;                  // main store, 14 flags
-    static Int32 LastLevelPlayed;                                // main store
-    static std::vector<Int32> CityCustAttended;                  // main store, 13 entries
-    static std::vector<bool> switchCityArr;                      // main store, 14 flags
-    static bool showDesignerScreen;                              // main store
+    static Int32 currentLevel;                                  // main store
+    static Int32 storedHeart;                                   // main store
+    static std::vector<Int32> levelHeartArr;                    // main store, 68 entries
+    static std::vector<std::vector<double>> dynamicHeartArray;  // main store, [hearts, coins] per city
+    static std::vector<bool> levelCompletedArr;                 // main store, 14 flags
+    static Int32 LastLevelPlayed;                               // main store
+    static std::vector<Int32> CityCustAttended;                 // main store, 13 entries
+    static std::vector<bool> switchCityArr;                     // main store, 14 flags
+    static bool showDesignerScreen;                             // main store
     static std::string currentCityLabel;
     static Int32 progressBarFrameNum;
     static bool showRewardButton;
@@ -110,13 +110,13 @@ public:
     static const std::vector<std::string> predeFinedCustId;
 
     // ---- One-time flags and hints
-    static bool isStoryShown;          // main store, and the flags below except showBadge
+    static bool isStoryShown;  // main store, and the flags below except showBadge
     static bool isTutorialShown;
     static bool isGamePlayIntroShown;
     static bool isNormTutShown;
     static bool blinkShown;
     static bool showBadge;
-    static Int32 toastCount;                          // main store
+    static Int32 toastCount;                              // main store
     static std::vector<std::vector<bool>> CustHintShown;  // main store, [city][customer]
 
     // ---- Daily bonus
@@ -185,11 +185,11 @@ public:
     static std::string feedback_text;
 
     // ---- Fields that only the saved game carries
-    static Int32 accumulativeHeart;   // main store
-    static Int32 ApplovinWatchCount;  // main store
-    static Int32 ApplovinGems;        // coin store
-    static Int32 ApplovinFrequency;   // coin store
-    static Int32 custAttended;        // main store
+    static Int32 accumulativeHeart;                   // main store
+    static Int32 ApplovinWatchCount;                  // main store
+    static Int32 ApplovinGems;                        // coin store
+    static Int32 ApplovinFrequency;                   // coin store
+    static Int32 custAttended;                        // main store
     static std::vector<std::string> custAttendedArr;  // main store
     static std::vector<bool> cityViewedArr;           // main store
     static bool VIPSubmit;                            // main store, and the three flags below
@@ -199,7 +199,7 @@ public:
     static std::vector<std::vector<ItemTime>> challengeItemTimeArray;  // main store
 
     // ---- Mode and running contests
-    static std::string GameMode;  // "Normal" or "Challenge"
+    static std::string GameMode;                                 // "Normal" or "Challenge"
     static std::string contestId;                                // main store
     static std::vector<std::string> runningContestIDs;           // main store
     static std::map<std::string, ContestRecord> runningContest;  // main store
@@ -218,7 +218,7 @@ public:
     static std::vector<std::string> SpclRunningContestIDs;
     static bool spclThemeTapped;
     static std::string spclThemeName;
-    static std::string spclThemeBgUrl;  // setting, replaced by the remote configuration
+    static std::string spclThemeBgUrl;   // setting, replaced by the remote configuration
     static std::string FashionShowText;  // main store
     static platform::SharedPixels specialPatch;
     static platform::SharedPixels PromoPatch;

@@ -51,9 +51,9 @@ struct ContestRecord {
     Int32 orderLength;  // garments in allItem
     Int32 coinSpent;
     std::map<std::string, ContestOutfit> outfits;  // all 11 garment types
-    std::vector<std::string> allItem;              // the entry's garments, pruned as the main garment is chosen
-    std::vector<std::string> origItem;             // the contest's full garment list
-    std::map<std::string, GemCoinAmount> prizes;   // "prize1" to "prize10"
+    std::vector<std::string> allItem;   // the entry's garments, pruned as the main garment is chosen
+    std::vector<std::string> origItem;  // the contest's full garment list
+    std::map<std::string, GemCoinAmount> prizes;  // "prize1" to "prize10"
     GemCoinAmount votingPrize;
     std::string eventType;
     std::string specialEvent;

@@ -54,9 +54,10 @@ platform::Status insertAll(sqlite3* db, const SeedGeneration& generation) {
 
 platform::Status fill(sqlite3* db) {
     const SeedGeneration* live[] = {
-        &dataClass::orderArray,    &dataClass::customerArray, &dataClass::customerArray1, &dataClass::itemArray,
-        &dataClass::canvasArray3,  &dataClass::accArray,      &dataClass::patternArray,   &dataClass::patternArray1,
-        &dataClass::printsArray3,  &dataClass::texturesArray3, &dataClass::colorsArray,   &dataClass::cityArray,
+        &dataClass::orderArray,     &dataClass::customerArray, &dataClass::customerArray1,
+        &dataClass::itemArray,      &dataClass::canvasArray3,  &dataClass::accArray,
+        &dataClass::patternArray,   &dataClass::patternArray1, &dataClass::printsArray3,
+        &dataClass::texturesArray3, &dataClass::colorsArray,   &dataClass::cityArray,
     };
     if (auto s = exec(db, "BEGIN"); !s) return s;
     for (const auto& table : dataClass::tableNames) {
@@ -82,7 +83,8 @@ platform::Status writePackagedDatabase(const std::string& path) {
     platform::Status status;
     {
         Db db;
-        if (sqlite3_open_v2(temp.c_str(), &db.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(temp.c_str(), &db.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK) {
             status = failure(db.db, "cannot create " + temp.string());
         } else {
             status = fill(db.db);

@@ -11,14 +11,13 @@
 #include "state/Int32.h"
 
 class SqlValue {
-public:
+  public:
     using Storage = std::variant<std::monostate, int64_t, double, std::string>;
 
     SqlValue() = default;  // NULL
     SqlValue(std::nullptr_t) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    SqlValue(T v) : v_(static_cast<int64_t>(v)) {}
+    requires(!std::same_as<T, bool>) SqlValue(T v) : v_(static_cast<int64_t>(v)) {}
     SqlValue(Int32 v) : v_(static_cast<int64_t>(v.value())) {}
     template <std::floating_point T>
     SqlValue(T v) : v_(static_cast<double>(v)) {}
@@ -37,6 +36,6 @@ public:
 
     bool operator==(const SqlValue&) const = default;
 
-private:
+  private:
     Storage v_;
 };

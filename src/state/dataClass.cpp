@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::string_view kCities[] = {"LA",    "PARIS",  "MILAN",    "LONDON",   "BERLIN",   "BARCELONA",
+constexpr std::string_view kCities[] = {"LA",     "PARIS", "MILAN",    "LONDON",   "BERLIN",   "BARCELONA",
                                         "SYDNEY", "TOKYO", "SHANGHAI", "CAPETOWN", "SAUPAULO", "NEWYORK"};
 
 std::vector<std::string> words(std::string_view text) {
@@ -265,7 +265,8 @@ constexpr ItemLine kItems[] = {{"dress", 12}, {"top", 8},   {"jacket", 10}, {"sc
                                {"short", 4},  {"pant", 6},  {"sarong", 3},  {"shoes", 3},  {"bag", 3}};
 // clang-format on
 
-const std::vector<std::string> kCutColumns = {"ID", "label", "state", "type", "subType", "coins", "unlockCity"};
+const std::vector<std::string> kCutColumns = {"ID",      "label", "state",     "type",
+                                              "subType", "coins", "unlockCity"};
 const std::vector<std::string> kElementColumns = {"ID", "label", "state", "type", "coins", "unlockCity"};
 
 using Rows = std::vector<std::vector<SqlValue>>;
@@ -340,9 +341,8 @@ const Rows kLivePrintRows = elementRows(kPrints, std::size(kPrints));
 const Rows kLiveTextureRows = elementRows(kTextures, std::size(kTextures));
 
 SeedGeneration firstCuts() {
-    Rows rows = cutRows(kFirstCuts, std::size(kFirstCuts), true);
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].insert(rows[i].begin(), SqlValue(int(i + 1)));
-    return {"canvas", kCutColumns, rows};
+    const Rows rows = cutRows(kFirstCuts, std::size(kFirstCuts), true);
+    return {"canvas", kCutColumns, slice(rows, 1, rows.size(), 1)};
 }
 
 SeedGeneration lockedCuts() {
@@ -373,29 +373,39 @@ SeedGeneration colors() {
     int id = 1;
     for (const auto& w : words(kColors)) {
         auto colon = w.find(':');
-        rows.push_back({id, "color" + std::to_string(id), "0x" + w.substr(0, colon), std::stoi(w.substr(colon + 1))});
+        rows.push_back(
+            {id, "color" + std::to_string(id), "0x" + w.substr(0, colon), std::stoi(w.substr(colon + 1))});
         ++id;
     }
     return {"colors", {"ID", "label", "colorcode", "coins"}, rows};
 }
 
 const std::vector<std::string> kOrderColumns = {
-    "orderID",    "status",      "hint",          "hint100",       "hint60",        "hint40",
-    "hint10",     "output",      "itemID",        "custID",        "itemType",      "timeStamp",
-    "score",      "hearts",      "isDelivered",   "patternUsed",   "colorUsed",     "printUsed",
-    "textureUsed", "accessoryUsed", "coinSpent",  "instantFinish", "canvasType",    "bagNum"};
+    "orderID",     "status",        "hint",        "hint100",       "hint60",     "hint40",
+    "hint10",      "output",        "itemID",      "custID",        "itemType",   "timeStamp",
+    "score",       "hearts",        "isDelivered", "patternUsed",   "colorUsed",  "printUsed",
+    "textureUsed", "accessoryUsed", "coinSpent",   "instantFinish", "canvasType", "bagNum"};
 
 // The rows of one order in their seed state: not designed, no picture, no score, not delivered.
 void addOrderRows(Rows& rows, const CareerOrder& order, bool withBagNum) {
     for (std::size_t i = 0; i < order.garmentCount(); ++i) {
-        std::vector<SqlValue> row{order.orderID, "start",      order.hint,   order.hint100,
-                                  order.hint60,  order.hint40, order.hint10, "",
-                                  "item" + std::to_string(i + 1),           order.custID,
-                                  order.garments[i].itemType, "",           0,
-                                  0,             "false",      0,            0,
-                                  0,             0,            0,            0,
-                                  0,             order.garments[i].canvasType};
-        if (withBagNum) row.push_back(0);
+        std::vector<SqlValue> row;
+        row.reserve(kOrderColumns.size());
+        auto add = [&row](SqlValue v) { row.push_back(std::move(v)); };
+        add(order.orderID);
+        add("start");
+        for (auto hint : {order.hint, order.hint100, order.hint60, order.hint40, order.hint10}) add(hint);
+        add("");  // output
+        add("item" + std::to_string(i + 1));
+        add(order.custID);
+        add(order.garments[i].itemType);
+        add("");  // timeStamp
+        add(0);   // score
+        add(0);   // hearts
+        add("false");
+        for (int used = 0; used < 7; ++used) add(0);  // the five use counts, coinSpent, instantFinish
+        add(order.garments[i].canvasType);
+        if (withBagNum) add(0);
         rows.push_back(std::move(row));
     }
 }
@@ -424,7 +434,8 @@ SeedGeneration customers(int firstCity, int lastCity) {
     Rows rows;
     for (int c = firstCity; c <= lastCity; ++c) {
         for (int k = 1; k <= 7; ++k) {
-            rows.push_back({7 * (c - 1) + k, std::string(kCities[c - 1]) + std::to_string(k), kCities[c - 1], 0, 0, 0, 0});
+            rows.push_back({7 * (c - 1) + k, std::string(kCities[c - 1]) + std::to_string(k), kCities[c - 1],
+                            0, 0, 0, 0});
         }
     }
     return {"customers", {"custNum", "custID", "city", "score", "hearts", "deliverCount", "snapCount"}, rows};
@@ -467,15 +478,20 @@ const SeedGeneration dataClass::canvasArray3 = {"canvas", tail(kCutColumns), kLi
 const SeedGeneration dataClass::accArray1 = {"accessories", tail(kElementColumns),
                                              withoutIds(kLiveAccessoryRows, 26, 15)};
 const SeedGeneration dataClass::accArray = {"accessories", tail(kElementColumns), kLiveAccessoryRows};
-const SeedGeneration dataClass::patternArray = {"patterns", kElementColumns, slice(kLivePatternRows, 1, 25, 1)};
-const SeedGeneration dataClass::patternArray1 = {"patterns", kElementColumns, slice(kLivePatternRows, 26, 15, 26)};
+const SeedGeneration dataClass::patternArray = {"patterns", kElementColumns,
+                                                slice(kLivePatternRows, 1, 25, 1)};
+const SeedGeneration dataClass::patternArray1 = {"patterns", kElementColumns,
+                                                 slice(kLivePatternRows, 26, 15, 26)};
 const SeedGeneration dataClass::printsArray1 = {"prints", kElementColumns, slice(kLivePrintRows, 57, 17, 26)};
 const SeedGeneration dataClass::printsArray2 = secondPrints();
 const SeedGeneration dataClass::printsArray = {"prints", kElementColumns, slice(kLivePrintRows, 6, 78, 1)};
 const SeedGeneration dataClass::printsArray3 = {"prints", tail(kElementColumns), kLivePrintRows};
-const SeedGeneration dataClass::texturesArray1 = {"textures", kElementColumns, slice(kLiveTextureRows, 48, 15, 26)};
-const SeedGeneration dataClass::texturesArray2 = {"textures", kElementColumns, slice(kLiveTextureRows, 23, 53, 1)};
-const SeedGeneration dataClass::texturesArray = {"textures", kElementColumns, slice(kLiveTextureRows, 11, 65, 1)};
+const SeedGeneration dataClass::texturesArray1 = {"textures", kElementColumns,
+                                                  slice(kLiveTextureRows, 48, 15, 26)};
+const SeedGeneration dataClass::texturesArray2 = {"textures", kElementColumns,
+                                                  slice(kLiveTextureRows, 23, 53, 1)};
+const SeedGeneration dataClass::texturesArray = {"textures", kElementColumns,
+                                                 slice(kLiveTextureRows, 11, 65, 1)};
 const SeedGeneration dataClass::texturesArray3 = {"textures", tail(kElementColumns), kLiveTextureRows};
 const SeedGeneration dataClass::colorsArray = colors();
 
@@ -486,38 +502,49 @@ const SeedGeneration dataClass::customerArray1 = customers(7, 12);
 const SeedGeneration dataClass::itemArray = items();
 const SeedGeneration dataClass::cityArray = cities();
 
-const std::vector<std::string> dataClass::tableNames = {"orders",   "customers", "items",    "canvas", "accessories",
-                                                        "patterns", "prints",    "textures", "colors", "city"};
+const std::vector<std::string> dataClass::tableNames = {"orders",      "customers", "items",  "canvas",
+                                                        "accessories", "patterns",  "prints", "textures",
+                                                        "colors",      "city"};
 
 const std::string& dataClass::declaration(std::string_view table) {
     static const std::vector<std::pair<std::string, std::string>> declarations = {
         {"orders",
          "CREATE TABLE orders (ID INTEGER PRIMARY KEY NOT NULL, orderID TEXT NOT NULL, status TEXT NOT NULL, "
          "hint TEXT NOT NULL, hint100 TEXT, hint60 TEXT, hint40 TEXT, hint10 TEXT, output TEXT NOT NULL, "
-         "itemID TEXT NOT NULL, custID TEXT REFERENCES customers (custID), itemType TEXT REFERENCES items (ID), "
+         "itemID TEXT NOT NULL, custID TEXT REFERENCES customers (custID), itemType TEXT REFERENCES items "
+         "(ID), "
          "timeStamp TEXT, score INTEGER, hearts INTEGER, isDelivered TEXT NOT NULL, patternUsed INTEGER, "
-         "colorUsed INTEGER, printUsed INTEGER, textureUsed INTEGER, accessoryUsed INTEGER, coinSpent INTEGER, "
+         "colorUsed INTEGER, printUsed INTEGER, textureUsed INTEGER, accessoryUsed INTEGER, coinSpent "
+         "INTEGER, "
          "instantFinish INTEGER, canvasType TEXT NOT NULL, bagNum INTEGER)"},
         {"customers",
-         "CREATE TABLE customers (custNum INTEGER NOT NULL, custID TEXT PRIMARY KEY NOT NULL, city TEXT NOT NULL, "
+         "CREATE TABLE customers (custNum INTEGER NOT NULL, custID TEXT PRIMARY KEY NOT NULL, city TEXT NOT "
+         "NULL, "
          "score INTEGER, hearts INTEGER, deliverCount INTEGER, snapCount INTEGER)"},
-        {"items", "CREATE TABLE items (ID TEXT PRIMARY KEY NOT NULL, itemTime INTEGER NOT NULL, price INTEGER NOT NULL)"},
+        {"items",
+         "CREATE TABLE items (ID TEXT PRIMARY KEY NOT NULL, itemTime INTEGER NOT NULL, price INTEGER NOT "
+         "NULL)"},
         {"canvas",
-         "CREATE TABLE canvas (ID INTEGER PRIMARY KEY NOT NULL, label TEXT, state TEXT, type TEXT, subType TEXT, "
+         "CREATE TABLE canvas (ID INTEGER PRIMARY KEY NOT NULL, label TEXT, state TEXT, type TEXT, subType "
+         "TEXT, "
          "coins INTEGER, unlockCity TEXT)"},
         {"accessories",
          "CREATE TABLE accessories (ID INTEGER PRIMARY KEY NOT NULL, label TEXT, state TEXT, type TEXT, "
          "coins INTEGER, unlockCity TEXT)"},
         {"patterns",
-         "CREATE TABLE patterns (ID INTEGER PRIMARY KEY NOT NULL, label TEXT, state TEXT, type TEXT, coins INTEGER, "
+         "CREATE TABLE patterns (ID INTEGER PRIMARY KEY NOT NULL, label TEXT, state TEXT, type TEXT, coins "
+         "INTEGER, "
          "unlockCity TEXT)"},
         {"prints",
-         "CREATE TABLE prints (ID INTEGER PRIMARY KEY NOT NULL, label TEXT, state TEXT, type TEXT, coins INTEGER, "
+         "CREATE TABLE prints (ID INTEGER PRIMARY KEY NOT NULL, label TEXT, state TEXT, type TEXT, coins "
+         "INTEGER, "
          "unlockCity TEXT)"},
         {"textures",
-         "CREATE TABLE textures (ID INTEGER PRIMARY KEY NOT NULL, label TEXT, state TEXT, type TEXT, coins INTEGER, "
+         "CREATE TABLE textures (ID INTEGER PRIMARY KEY NOT NULL, label TEXT, state TEXT, type TEXT, coins "
+         "INTEGER, "
          "unlockCity TEXT)"},
-        {"colors", "CREATE TABLE colors (ID INTEGER PRIMARY KEY NOT NULL, label TEXT, colorcode TEXT, coins INTEGER)"},
+        {"colors",
+         "CREATE TABLE colors (ID INTEGER PRIMARY KEY NOT NULL, label TEXT, colorcode TEXT, coins INTEGER)"},
         {"city", "CREATE TABLE city (ID TEXT PRIMARY KEY NOT NULL, hearts INTEGER, money INTEGER)"},
     };
     for (const auto& [name, text] : declarations) {
@@ -527,5 +554,4 @@ const std::string& dataClass::declaration(std::string_view table) {
     return none;
 }
 
-const std::string dataClass::ordersIndex =
-    "CREATE INDEX IF NOT EXISTS orders_by_customer ON orders (custID)";
+const std::string dataClass::ordersIndex = "CREATE INDEX IF NOT EXISTS orders_by_customer ON orders (custID)";

@@ -49,22 +49,22 @@ struct SeedGeneration {
 };
 
 class dataClass {
-public:
+  public:
     dataClass() = delete;
 
     // ---- Catalogue
-    static const SeedGeneration canvasArray;   // the first 90 cuts, all locked
-    static const SeedGeneration canvasArray1;  // 128 cuts, all locked
-    static const SeedGeneration canvasArray2;  // 225 cuts
-    static const SeedGeneration canvasArray3;  // the live 237 cuts
-    static const SeedGeneration accArray1;     // 15 accessories appended to the first 25
-    static const SeedGeneration accArray;      // the live 40 accessories
-    static const SeedGeneration patternArray;  // patterns 1 to 25 (packaged file only)
-    static const SeedGeneration patternArray1;  // patterns 26 to 40
-    static const SeedGeneration printsArray1;   // 17 prints, ID 26 to 42
-    static const SeedGeneration printsArray2;   // 52 prints
-    static const SeedGeneration printsArray;    // 78 prints
-    static const SeedGeneration printsArray3;   // the live 83 prints
+    static const SeedGeneration canvasArray;     // the first 90 cuts, all locked
+    static const SeedGeneration canvasArray1;    // 128 cuts, all locked
+    static const SeedGeneration canvasArray2;    // 225 cuts
+    static const SeedGeneration canvasArray3;    // the live 237 cuts
+    static const SeedGeneration accArray1;       // 15 accessories appended to the first 25
+    static const SeedGeneration accArray;        // the live 40 accessories
+    static const SeedGeneration patternArray;    // patterns 1 to 25 (packaged file only)
+    static const SeedGeneration patternArray1;   // patterns 26 to 40
+    static const SeedGeneration printsArray1;    // 17 prints, ID 26 to 42
+    static const SeedGeneration printsArray2;    // 52 prints
+    static const SeedGeneration printsArray;     // 78 prints
+    static const SeedGeneration printsArray3;    // the live 83 prints
     static const SeedGeneration texturesArray1;  // 15 textures, ID 26 to 40
     static const SeedGeneration texturesArray2;  // 53 textures
     static const SeedGeneration texturesArray;   // 65 textures

@@ -212,8 +212,8 @@ bool sqlconnect::run(std::string_view statement, const std::vector<SqlValue>& va
     } reset{st};
 
     if (sqlite3_bind_parameter_count(st) != static_cast<int>(values.size())) {
-        platform::logDebug("sqlconnect: statement takes ", sqlite3_bind_parameter_count(st), " values, given ",
-                           values.size());
+        platform::logDebug("sqlconnect: statement takes ", sqlite3_bind_parameter_count(st),
+                           " values, given ", values.size());
         return false;
     }
     for (std::size_t i = 0; i < values.size(); ++i) {

@@ -28,7 +28,7 @@ enum class StatementOutcome {
 };
 
 class sqlconnect {
-public:
+  public:
     // dbName: the file name in both folders; appFolder: the read-only application folder holding the
     // packaged file; storageFolder: the app-storage folder holding the working copy.
     sqlconnect(std::string dbName, std::string appFolder, std::string storageFolder);
@@ -62,7 +62,7 @@ public:
     void handleOrderUpdateForV1_9();
     void handleOrderUpdateForV_2_0();
 
-private:
+  private:
     bool run(std::string_view statement, const std::vector<SqlValue>& values);
     sqlite3_stmt* prepared(std::string_view statement);
     void releaseStatements();

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // A fresh folder, removed with its contents when the object goes.
 class TempDir {
-public:
+  public:
     TempDir() {
         static std::atomic<int> counter{0};
         path_ = fs::temp_directory_path() /
@@ -33,7 +33,7 @@ public:
     const fs::path& path() const { return path_; }
     std::string str() const { return path_.string(); }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -61,7 +61,8 @@ inline Table query(const std::string& dbPath, const std::string& sql) {
             std::vector<std::optional<std::string>> row;
             for (int c = 0; c < sqlite3_column_count(st); ++c) {
                 const auto* t = sqlite3_column_text(st, c);
-                row.push_back(t ? std::optional<std::string>(reinterpret_cast<const char*>(t)) : std::nullopt);
+                row.push_back(t ? std::optional<std::string>(reinterpret_cast<const char*>(t))
+                                : std::nullopt);
             }
             out.push_back(std::move(row));
         }

@@ -6,13 +6,23 @@
 
 namespace platform {
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (auto& c : children_) c->setParent(nullptr);
+}
+
 void DisplayObjectContainer::notifyStage(DisplayObject& node, bool added) {
     auto keep = node.self();
+    node.stageChanged(added);
     Event e(added ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE);
     node.EventDispatcher::dispatchEvent(e);
     if (auto* c = node.asContainer()) {
         auto kids = c->children();  // copy: handlers may change the list
-        for (auto& k : kids) notifyStage(*k, added);
+        for (auto& k : kids) {
+            // A handler may have moved a child elsewhere, or taken the whole subtree off again.
+            if (k->parent() != c) continue;
+            if (added && !k->stage()) continue;
+            notifyStage(*k, added);
+        }
     }
 }
 
@@ -41,7 +51,9 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
     return child;
 }
 
-DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObjectPtr& child) { return removeChild(child.get()); }
+DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObjectPtr& child) {
+    return removeChild(child.get());
+}
 
 DisplayObjectPtr DisplayObjectContainer::removeChild(DisplayObject* child) {
     int i = getChildIndex(child);
@@ -67,7 +79,9 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
 }
 
 void DisplayObjectContainer::removeChildren() {
-    while (!children_.empty()) removeChildAt(numChildren() - 1);
+    // From the top, over a copy: a removal handler that adds children back must not loop forever.
+    auto kids = children_;
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) removeChild(it->get());
 }
 
 DisplayObjectPtr DisplayObjectContainer::getChildAt(int index) const {
@@ -88,7 +102,7 @@ DisplayObjectPtr DisplayObjectContainer::getDescendant(const std::string& path) 
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
         std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (!node) return nullptr;
+        if (!node || part.empty()) return nullptr;
         found = node->getChildByName(part);
         if (!found) return nullptr;
         if (slash == std::string::npos) return found;

@@ -10,9 +10,15 @@
 
 namespace platform {
 
+// A node with an ordered list of children (bottom to top), found by index or name. Base of
+// Sprite, MovieClip and Stage.
 class DisplayObjectContainer : public DisplayObject {
 public:
+    DisplayObjectContainer() = default;
+    // Children that outlive their parent (held elsewhere) are left without one.
+    ~DisplayObjectContainer() override;
     DisplayObjectContainer* asContainer() override { return this; }
+    bool isInteractive() const override { return true; }
 
     int numChildren() const { return int(children_.size()); }
     const std::vector<DisplayObjectPtr>& children() const { return children_; }
@@ -27,11 +33,12 @@ public:
     void removeChildren();
     DisplayObjectPtr getChildAt(int index) const;
     DisplayObjectPtr getChildByName(const std::string& name) const;
-    // "a/b/c": children by name, one level per segment.
+    // "a/b/c": children by name, one level per segment. An empty segment finds nothing.
     DisplayObjectPtr getDescendant(const std::string& path) const;
     int getChildIndex(const DisplayObject* child) const;
     void setChildIndex(const DisplayObjectPtr& child, int index);
     void swapChildren(const DisplayObjectPtr& a, const DisplayObjectPtr& b);
+    // Moves child to index (clamped); no added or removed notices.
     // True for the container itself and for any descendant.
     bool contains(const DisplayObject* node) const;
 
@@ -44,7 +51,7 @@ public:
     }
 
 protected:
-    // Delivers added/removed-to-stage notices down a subtree.
+    // Delivers added/removed-to-stage notices down a subtree, parents before children.
     static void notifyStage(DisplayObject& node, bool added);
 
 private:
@@ -52,6 +59,7 @@ private:
     bool mouseChildren_ = true;
 };
 
+// A container that also draws vector graphics beneath its children.
 class Sprite : public DisplayObjectContainer {
 public:
     Graphics& graphics() { return graphics_; }

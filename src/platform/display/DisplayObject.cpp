@@ -1,10 +1,12 @@
 #include "platform/display/DisplayObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform/display/Container.h"
 #include "platform/display/Stage.h"
+#include "platform/loop/Loop.h"
 
 namespace platform {
 
@@ -21,8 +23,69 @@ double normaliseDegrees(double d) {
 }
 }  // namespace
 
+// Nodes with an enterFrame listener get one notice per display frame while they are on stage.
+// The list holds plain pointers: a node takes itself out when destroyed, and entries emptied
+// during a round are skipped and compacted afterwards.
+struct EnterFrameNotices {
+    // Never destroyed: nodes held by globals may still leave it during shutdown.
+    static std::vector<DisplayObject*>& list() {
+        static auto* l = new std::vector<DisplayObject*>();
+        return *l;
+    }
+    static LoopSubscription& hook() {
+        static auto* h = new LoopSubscription();
+        return *h;
+    }
+    static void ensureHook() {
+        Loop* loop = Loop::currentOrNull();
+        if (!loop) return;
+        if (hook().active() && hook().loop() == loop) return;
+        hook() = LoopSubscription::frameListener(*loop, [] { run(); });
+    }
+    static void add(DisplayObject* d) {
+        d->enterFrameRegistered_ = true;
+        list().push_back(d);
+        ensureHook();
+    }
+    static void remove(DisplayObject* d) {
+        d->enterFrameRegistered_ = false;
+        for (auto& p : list())
+            if (p == d) p = nullptr;
+    }
+    static void run() {
+        auto& l = list();
+        const size_t count = l.size();  // nodes that start listening now wait for the next frame
+        for (size_t i = 0; i < count; ++i) {
+            DisplayObject* d = l[i];
+            if (!d) continue;
+            if (!d->hasEventListener(Event::ENTER_FRAME)) {
+                remove(d);
+                continue;
+            }
+            if (!d->stage()) continue;
+            auto keep = d->self();
+            Event e(Event::ENTER_FRAME);
+            d->EventDispatcher::dispatchEvent(e);
+        }
+        std::erase(l, nullptr);
+    }
+};
+
 DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+    if (mask_) --mask_->maskUsers_;
+    if (enterFrameRegistered_) EnterFrameNotices::remove(this);
+}
+
+void DisplayObject::listenerAdded(const std::string& type) {
+    if (type == Event::ENTER_FRAME) {
+        if (!enterFrameRegistered_)
+            EnterFrameNotices::add(this);
+        else
+            EnterFrameNotices::ensureHook();
+    }
+}
 
 Stage* DisplayObject::stage() const {
     const DisplayObject* n = this;
@@ -33,12 +96,12 @@ Stage* DisplayObject::stage() const {
 void DisplayObject::setX(double v) {
     if (x_ == v) return;
     x_ = v;
-    markSceneChanged();
+    transformChanged();
 }
 void DisplayObject::setY(double v) {
     if (y_ == v) return;
     y_ = v;
-    markSceneChanged();
+    transformChanged();
 }
 void DisplayObject::setPosition(double x, double y) {
     setX(x);
@@ -46,39 +109,58 @@ void DisplayObject::setPosition(double x, double y) {
 }
 void DisplayObject::setScaleX(double v) {
     scaleX_ = v;
-    markSceneChanged();
+    transformChanged();
 }
 void DisplayObject::setScaleY(double v) {
     scaleY_ = v;
-    markSceneChanged();
+    transformChanged();
 }
 void DisplayObject::setRotation(double degrees) {
     rotation_ = normaliseDegrees(degrees);
-    markSceneChanged();
+    transformChanged();
 }
 
 Matrix DisplayObject::matrix() const {
-    double r = rotation_ * kDeg, r2 = (rotation_ + skew_) * kDeg;
-    return {scaleX_ * std::cos(r), scaleX_ * std::sin(r), -scaleY_ * std::sin(r2), scaleY_ * std::cos(r2), x_, y_};
+    if (!matrixValid_) {
+        double r = rotation_ * kDeg, r2 = (rotation_ + skew_) * kDeg;
+        matrix_ = {scaleX_ * std::cos(r),
+                   scaleX_ * std::sin(r),
+                   -scaleY_ * std::sin(r2),
+                   scaleY_ * std::cos(r2),
+                   x_,
+                   y_};
+        matrixValid_ = true;
+    }
+    return matrix_;
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {
     x_ = m.tx;
     y_ = m.ty;
-    double sx = std::sqrt(m.a * m.a + m.b * m.b);
-    double sy = std::sqrt(m.c * m.c + m.d * m.d);
+    double sx = std::hypot(m.a, m.b);
+    double sy = std::hypot(m.c, m.d);
     double rot = std::atan2(m.b, m.a);
     double rot2 = std::atan2(-m.c, m.d);
-    // A reflection shows as a negative vertical scale.
     if (m.determinant() < 0) {
-        sy = -sy;
-        rot2 = std::atan2(m.c, -m.d);
+        // A reflection is either a negative x scale or a negative y scale under another
+        // rotation. Keep the one the node already has, so that setMatrix(matrix()) of a
+        // horizontally flipped node leaves scaleX negative.
+        if (scaleX_ < 0 && scaleY_ >= 0) {
+            sx = -sx;
+            rot = std::atan2(-m.b, -m.a);
+        } else {
+            sy = -sy;
+            rot2 = std::atan2(m.c, -m.d);
+        }
     }
     scaleX_ = sx;
     scaleY_ = sy;
     rotation_ = normaliseDegrees(rot / kDeg);
     skew_ = normaliseDegrees((rot2 - rot) / kDeg);
     if (std::abs(skew_) < 1e-9) skew_ = 0;
+    // The matrix reads back exactly as given; the properties are its decomposition.
+    matrix_ = m;
+    matrixValid_ = true;
     markSceneChanged();
 }
 
@@ -86,6 +168,17 @@ Matrix DisplayObject::concatenatedMatrix() const {
     Matrix m = matrix();
     for (const DisplayObject* p = parent_; p; p = p->parent_) m = m.then(p->matrix());
     return m;
+}
+
+Matrix DisplayObject::transformTo(const DisplayObject* targetSpace) const {
+    // Up to an ancestor the product is exact; only other spaces need an inverse.
+    Matrix m;
+    for (const DisplayObject* n = this; n; n = n->parent_) {
+        if (n == targetSpace) return m;
+        m = m.then(n->matrix());
+    }
+    if (!targetSpace) return m;
+    return m.then(targetSpace->concatenatedMatrix().inverted());
 }
 
 void DisplayObject::setAlpha(double a) {
@@ -101,67 +194,115 @@ void DisplayObject::setColorTransform(const ColorTransform& ct) {
     colorTransform_ = ct;
     markSceneChanged();
 }
+
+ColorTransform DisplayObject::concatenatedColorTransform() const {
+    auto own = [](const DisplayObject& n) {
+        ColorTransform c = n.colorTransform_;
+        c.alphaMultiplier *= n.alpha_;
+        return c;
+    };
+    ColorTransform out = own(*this);
+    for (const DisplayObject* p = parent_; p; p = p->parent_) out = out.then(own(*p));
+    return out;
+}
+
 void DisplayObject::setColorMatrix(std::optional<ColorMatrix> cm) {
     colorMatrix_ = std::move(cm);
     markSceneChanged();
 }
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
+    if (m.get() == this) return;  // a node cannot clip itself
     if (mask_) --mask_->maskUsers_;
     mask_ = std::move(m);
     if (mask_) ++mask_->maskUsers_;
     markSceneChanged();
 }
 
-Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {
-    // Transform from this node's space into targetSpace.
-    Matrix toTarget = concatenatedMatrix();
-    if (targetSpace) toTarget = toTarget.then(targetSpace->concatenatedMatrix().inverted());
-    else toTarget = Matrix{};
+Rect DisplayObject::boundsUnder(const Matrix& toTarget) const {
     Rect out = toTarget.applyBounds(contentBounds());
-    if (auto* c = const_cast<DisplayObject*>(this)->asContainer()) {
-        for (auto& child : c->children()) {
-            Rect cb = child->getBounds(targetSpace ? targetSpace : this);
-            out = out.united(cb);
-        }
+    if (const auto* c = asContainer()) {
+        for (auto& child : c->children())
+            out = out.united(child->boundsUnder(child->matrix().then(toTarget)));
     }
     return out;
 }
 
-Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
-Point DisplayObject::globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
+Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    return boundsUnder(targetSpace ? transformTo(targetSpace) : Matrix{});
+}
+
+Point DisplayObject::localToGlobal(Point p) const {
+    return concatenatedMatrix().apply(p);
+}
+Point DisplayObject::globalToLocal(Point p) const {
+    return concatenatedMatrix().inverted().apply(p);
+}
 
 double DisplayObject::width() const {
-    return parent_ ? getBounds(parent_).width : matrix().applyBounds(getBounds(this)).width;
+    return boundsUnder(matrix()).width;
 }
 double DisplayObject::height() const {
-    return parent_ ? getBounds(parent_).height : matrix().applyBounds(getBounds(this)).height;
+    return boundsUnder(matrix()).height;
 }
 
 void DisplayObject::setWidth(double w) {
     Rect local = getBounds(this);
-    if (local.width <= 0) return;
-    double cos = std::abs(std::cos(rotation_ * kDeg));
-    double base = local.width * (cos > 1e-9 ? cos : 1);
-    setScaleX((scaleX_ < 0 ? -1 : 1) * w / base);
+    if (local.width <= 0 || !std::isfinite(w) || w < 0) return;
+    const double sign = scaleX_ < 0 ? -1 : 1;
+    const Matrix m = matrix();
+    if (m.b == 0 && m.c == 0) {
+        setScaleX(sign * w / local.width);
+        return;
+    }
+    // Rotated or skewed: the box is |a| w + |c| h wide, and only a follows the x scale.
+    const double cosR = std::abs(std::cos(rotation_ * kDeg));
+    const double rest = std::abs(m.c) * local.height;
+    if (cosR > 1e-9 && w > rest) {
+        setScaleX(sign * (w - rest) / (cosR * local.width));
+        return;
+    }
+    // Out of reach of the x scale alone (turned by about 90 degrees): scale both ways.
+    double current = width();
+    if (current <= 0) return;
+    scaleX_ *= w / current;
+    scaleY_ *= w / current;
+    transformChanged();
 }
+
 void DisplayObject::setHeight(double h) {
     Rect local = getBounds(this);
-    if (local.height <= 0) return;
-    double cos = std::abs(std::cos(rotation_ * kDeg));
-    double base = local.height * (cos > 1e-9 ? cos : 1);
-    setScaleY((scaleY_ < 0 ? -1 : 1) * h / base);
+    if (local.height <= 0 || !std::isfinite(h) || h < 0) return;
+    const double sign = scaleY_ < 0 ? -1 : 1;
+    const Matrix m = matrix();
+    if (m.b == 0 && m.c == 0) {
+        setScaleY(sign * h / local.height);
+        return;
+    }
+    // The box is |b| w + |d| h high, and only d follows the y scale.
+    const double cosR = std::abs(std::cos((rotation_ + skew_) * kDeg));
+    const double rest = std::abs(m.b) * local.width;
+    if (cosR > 1e-9 && h > rest) {
+        setScaleY(sign * (h - rest) / (cosR * local.height));
+        return;
+    }
+    double current = height();
+    if (current <= 0) return;
+    scaleX_ *= h / current;
+    scaleY_ *= h / current;
+    transformChanged();
 }
 
 bool DisplayObject::dispatchEvent(Event& event) {
-    // The path is fixed now and held alive, so listeners may reshape the tree freely.
-    std::vector<std::shared_ptr<EventDispatcher>> path;  // target first, then ancestors
-    std::shared_ptr<EventDispatcher> self;
-    try {
-        self = shared_from_this();
-    } catch (const std::bad_weak_ptr&) {
-        return EventDispatcher::dispatchEvent(event);
+    // The path is fixed now and held alive, so listeners may reshape or drop the tree freely. A
+    // node that no shared_ptr owns yet (a parent still in its constructor) takes part unheld.
+    std::vector<DisplayObject*> path;  // ancestors, nearest first
+    std::vector<std::shared_ptr<EventDispatcher>> keep;
+    if (auto s = weak_from_this().lock()) keep.push_back(std::move(s));
+    for (DisplayObject* p = parent_; p; p = p->parent_) {
+        path.push_back(p);
+        if (auto s = p->weak_from_this().lock()) keep.push_back(std::move(s));
     }
-    for (DisplayObject* p = parent_; p; p = p->parent_) path.push_back(p->shared_from_this());
+    beginDispatch(event);
     event.target = this;
     event.eventPhase = EventPhase::Capturing;
     for (auto it = path.rbegin(); it != path.rend() && !event.propagationStopped(); ++it)
@@ -172,7 +313,7 @@ bool DisplayObject::dispatchEvent(Event& event) {
     }
     if (event.bubbles) {
         event.eventPhase = EventPhase::Bubbling;
-        for (auto& p : path) {
+        for (DisplayObject* p : path) {
             if (event.propagationStopped()) break;
             p->invokeListeners(event, false);
         }

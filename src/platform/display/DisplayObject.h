@@ -24,13 +24,22 @@ public:
 
     // Type tests without RTTI noise at call sites.
     virtual DisplayObjectContainer* asContainer() { return nullptr; }
+    const DisplayObjectContainer* asContainer() const {
+        return const_cast<DisplayObject*>(this)->asContainer();
+    }
+    // Interactive nodes (containers, text fields) can be the target of pointer events; a hit on
+    // a plain drawing (Shape, Bitmap) goes to the container it is in.
+    virtual bool isInteractive() const { return false; }
 
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
     DisplayObjectContainer* parent() const { return parent_; }
     // The stage this node is on, or null when it is not on the display list.
     Stage* stage() const;
-    std::shared_ptr<DisplayObject> self() { return std::static_pointer_cast<DisplayObject>(shared_from_this()); }
+    // The owning pointer of this node, or null while no shared_ptr owns it (inside a constructor).
+    std::shared_ptr<DisplayObject> self() {
+        return std::static_pointer_cast<DisplayObject>(weak_from_this().lock());
+    }
 
     double x() const { return x_; }
     double y() const { return y_; }
@@ -54,6 +63,8 @@ public:
     void setMatrix(const Matrix& m);
     // Transform from this node's space to the stage (or the root of its tree when off stage).
     Matrix concatenatedMatrix() const;
+    // Transform from this node's space into targetSpace's (null: the root's space).
+    Matrix transformTo(const DisplayObject* targetSpace) const;
 
     double alpha() const { return alpha_; }
     void setAlpha(double a);
@@ -62,6 +73,9 @@ public:
 
     const ColorTransform& colorTransform() const { return colorTransform_; }
     void setColorTransform(const ColorTransform& ct);
+    // What reaches the screen: this node's colour transform with its alpha folded into the alpha
+    // multiplier, then each parent's in turn.
+    ColorTransform concatenatedColorTransform() const;
     const std::optional<ColorMatrix>& colorMatrix() const { return colorMatrix_; }
     void setColorMatrix(std::optional<ColorMatrix> cm);
 
@@ -76,22 +90,25 @@ public:
 
     // Free-form values attached by game code (a contest id kept on a row, ...).
     std::map<std::string, std::any>& props() { return props_; }
+    const std::map<std::string, std::any>& props() const { return props_; }
 
-    // Bounds of this node and its children in targetSpace (null: this node's own space).
+    // Bounds of this node and its children in targetSpace (null: this node's own space). Hidden
+    // children count; masks do not clip.
     Rect getBounds(const DisplayObject* targetSpace) const;
     // Bounds of what this node itself draws (graphics, pixels, text), in its own space.
     virtual Rect contentBounds() const { return {}; }
     Point localToGlobal(Point p) const;
     Point globalToLocal(Point p) const;
 
-    // Size in the parent's space; the setters scale the node to reach it.
+    // Size in the parent's space; the setters scale the node to reach it (a rotated node is
+    // measured through the box of its own bounds).
     double width() const;
     double height() const;
     virtual void setWidth(double w);
     virtual void setHeight(double h);
 
-    // Does the point (stage coordinates) fall on something this node itself draws? Containers
-    // test their children separately. Implemented by Shape, Bitmap, TextField, ...
+    // Does the point (this node's own coordinates) fall on something this node itself draws?
+    // Containers test their children separately. Implemented by Shape, Bitmap, TextField, ...
     virtual bool hitTestContent(Point local) const {
         (void)local;
         return false;
@@ -107,11 +124,24 @@ public:
 protected:
     friend class DisplayObjectContainer;
     virtual void setParent(DisplayObjectContainer* p) { parent_ = p; }
+    // Called when this node arrives on or leaves the stage, just before its addedToStage or
+    // removedFromStage notice (clips start and stop ticking here).
+    virtual void stageChanged(bool onStage) { (void)onStage; }
+    void listenerAdded(const std::string& type) override;
 
 private:
+    friend struct EnterFrameNotices;
+    Rect boundsUnder(const Matrix& toTarget) const;
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
+    void transformChanged() {
+        matrixValid_ = false;
+        markSceneChanged();
+    }
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skew_ = 0;
+    // matrix() is read by every bounds, hit test and draw; it is rebuilt only after a change.
+    mutable Matrix matrix_;
+    mutable bool matrixValid_ = true;
     double alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;
@@ -119,6 +149,7 @@ private:
     std::optional<ColorMatrix> colorMatrix_;
     std::shared_ptr<DisplayObject> mask_;
     int maskUsers_ = 0;
+    bool enterFrameRegistered_ = false;  // in the per-frame notice list
     std::map<std::string, std::any> props_;
     static uint64_t revision_;
 };

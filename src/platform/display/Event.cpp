@@ -8,8 +8,24 @@ namespace platform {
 
 ListenerId EventDispatcher::nextId_ = 1;
 
-DisplayObject* Event::targetObject() const { return dynamic_cast<DisplayObject*>(target); }
-DisplayObject* Event::currentTargetObject() const { return dynamic_cast<DisplayObject*>(currentTarget); }
+std::string paramString(const Params& params, const std::string& key, const std::string& fallback) {
+    auto it = params.find(key);
+    if (it == params.end()) return fallback;
+    if (auto* s = std::any_cast<std::string>(&it->second)) return *s;
+    if (auto* c = std::any_cast<const char*>(&it->second)) return *c ? std::string(*c) : std::string();
+    return fallback;
+}
+
+bool hasParam(const Params& params, const std::string& key) {
+    return params.count(key) != 0;
+}
+
+DisplayObject* Event::targetObject() const {
+    return dynamic_cast<DisplayObject*>(target);
+}
+DisplayObject* Event::currentTargetObject() const {
+    return dynamic_cast<DisplayObject*>(currentTarget);
+}
 
 double MouseEvent::localX() const {
     DisplayObject* d = currentTargetObject();
@@ -20,12 +36,17 @@ double MouseEvent::localY() const {
     return d ? d->globalToLocal({stageX, stageY}).y : stageY;
 }
 
-ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, bool useCapture, int priority) {
+ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, bool useCapture,
+                                             int priority) {
+    if (!fn) return 0;
     auto e = std::make_shared<Entry>(Entry{nextId_++, type, std::move(fn), useCapture, priority});
     // Higher priority first; equal priority in the order added.
-    auto pos = std::find_if(listeners_.begin(), listeners_.end(), [&](auto& o) { return o->priority < priority; });
+    auto pos =
+        std::find_if(listeners_.begin(), listeners_.end(), [&](auto& o) { return o->priority < priority; });
     listeners_.insert(pos, e);
-    return e->id;
+    ListenerId id = e->id;
+    listenerAdded(type);
+    return id;
 }
 
 void EventDispatcher::removeEventListener(ListenerId id) {
@@ -56,32 +77,35 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
 }
 
 void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
-    // Snapshot: listeners added now wait for the next dispatch; removed ones are skipped.
+    // Snapshot: listeners added now wait for the next dispatch; removed ones are skipped. The
+    // snapshot also keeps each closure alive while it runs, even if it removes itself.
     std::vector<std::shared_ptr<Entry>> snapshot;
+    const ListenerId limit = event.listenerLimit_ ? event.listenerLimit_ : nextId_;
     for (auto& e : listeners_)
-        if (e->type == event.type && e->useCapture == capturePhase) snapshot.push_back(e);
+        if (e->useCapture == capturePhase && e->id < limit && e->type == event.type) snapshot.push_back(e);
     if (snapshot.empty()) return;
-    auto keepAlive = shared_from_this();
+    std::shared_ptr<EventDispatcher> keepAlive = weak_from_this().lock();
+    std::weak_ptr<char> alive;
+    if (!keepAlive) {
+        if (!life_) life_ = std::make_shared<char>(0);
+        alive = life_;
+    }
     event.currentTarget = this;
     for (auto& e : snapshot) {
         if (e->removed) continue;
-        Listener fn = e->fn;  // the listener may remove itself
-        fn(event);
+        e->fn(event);
+        if (!keepAlive && alive.expired()) return;  // a listener destroyed this dispatcher
         if (event.immediatePropagationStopped()) break;
     }
 }
 
 bool EventDispatcher::dispatchEvent(Event& event) {
-    std::shared_ptr<EventDispatcher> keepAlive;
-    try {
-        keepAlive = shared_from_this();
-    } catch (const std::bad_weak_ptr&) {
-        // Not owned by a shared_ptr (a stack object in a test): dispatch without keep-alive.
-    }
+    beginDispatch(event);
     event.target = this;
     event.eventPhase = EventPhase::AtTarget;
     invokeListeners(event, false);
     event.currentTarget = nullptr;
+    event.eventPhase = EventPhase::None;
     return !event.isDefaultPrevented();
 }
 

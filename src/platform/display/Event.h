@@ -1,11 +1,15 @@
 #pragma once
 // Events of the display tree and of other dispatchers. An event travels capture -> target ->
-// bubble along a path fixed when dispatch starts; listeners added or removed during a dispatch
-// take effect for the next one. Game events (NavigationEvent, ...) derive from Event.
+// bubble along a path fixed when dispatch starts. Listeners added during a dispatch (anywhere on
+// the path) first hear the next event; listeners removed during a dispatch are not called again,
+// not even later in the same one. Game events (NavigationEvent, ...) derive from Event, usually
+// carrying a Params record.
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,22 @@ class DisplayObject;
 class EventDispatcher;
 
 enum class EventPhase { None = 0, Capturing = 1, AtTarget = 2, Bubbling = 3 };
+
+// A record of named values of any type: the parameters of a custom event, the property bag of a
+// display object. Text may be stored as std::string or as a string literal; paramString reads both.
+using Params = std::map<std::string, std::any>;
+
+// The value under key when it is present and holds a T, else fallback.
+template <typename T>
+T paramOr(const Params& params, const std::string& key, T fallback) {
+    auto it = params.find(key);
+    if (it == params.end()) return fallback;
+    if (const T* v = std::any_cast<T>(&it->second)) return *v;
+    return fallback;
+}
+// Text under key (std::string or const char*), else fallback.
+std::string paramString(const Params& params, const std::string& key, const std::string& fallback = {});
+bool hasParam(const Params& params, const std::string& key);
 
 struct Event {
     // Standard type names.
@@ -41,23 +61,47 @@ struct Event {
     EventDispatcher* target = nullptr;
     EventDispatcher* currentTarget = nullptr;
 
-    void stopPropagation() { propagationStopped_ = true; }
-    void stopImmediatePropagation() { propagationStopped_ = immediateStopped_ = true; }
+    // Listeners of the current dispatcher still run; the event goes no further along the path.
+    void stopPropagation() {
+        if (!propagationStopped_) stoppedAt_ = currentTarget;
+        propagationStopped_ = true;
+    }
+    // Not even the remaining listeners of the current dispatcher run.
+    void stopImmediatePropagation() {
+        stopPropagation();
+        immediateStopped_ = true;
+    }
     void preventDefault() {
         if (cancelable) defaultPrevented_ = true;
     }
     bool isDefaultPrevented() const { return defaultPrevented_; }
     bool propagationStopped() const { return propagationStopped_; }
     bool immediatePropagationStopped() const { return immediateStopped_; }
+    // The dispatcher whose listener stopped propagation (null if none did). The input router uses
+    // it to tell whether a stopped pointer event still reached the stage.
+    const EventDispatcher* stoppedAt() const { return stoppedAt_; }
 
     // The target as a display object, or null.
     DisplayObject* targetObject() const;
     DisplayObject* currentTargetObject() const;
 
 private:
+    friend class EventDispatcher;
+    friend class DisplayObject;
     bool propagationStopped_ = false;
     bool immediateStopped_ = false;
     bool defaultPrevented_ = false;
+    const EventDispatcher* stoppedAt_ = nullptr;
+    uint64_t listenerLimit_ = 0;  // listeners with this id or later were added after the start
+};
+
+// An event with a params record, for game events that need nothing more. Subclasses of Event
+// with their own params member work the same way.
+struct CustomEvent : Event {
+    explicit CustomEvent(std::string type, std::optional<Params> params = std::nullopt, bool bubbles = false,
+                         bool cancelable = false)
+        : Event(std::move(type), bubbles, cancelable), params(std::move(params)) {}
+    std::optional<Params> params;
 };
 
 // Pointer events (mouse = touch). Coordinates: stage space, and local to currentTarget.
@@ -73,7 +117,7 @@ struct MouseEvent : Event {
     double localY() const;
 };
 
-// A recognised swipe: offsetX / offsetY are -1, 0 or 1.
+// A recognised swipe: offsetX / offsetY are -1, 0 or 1 (+1 is a move right or down).
 struct SwipeEvent : Event {
     static constexpr const char* SWIPE = "swipe";
     SwipeEvent(int offsetX, int offsetY) : Event(SWIPE, true, false), offsetX(offsetX), offsetY(offsetY) {}
@@ -85,6 +129,8 @@ struct KeyboardEvent : Event {
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";
     static constexpr int BACK = 0x01000016;
+    static constexpr int BACKSPACE = 8;
+    static constexpr int ENTER = 13;
     KeyboardEvent(std::string type, int keyCode) : Event(std::move(type), true, true), keyCode(keyCode) {}
     int keyCode = 0;
 };
@@ -105,7 +151,10 @@ using ListenerId = uint64_t;
 using Listener = std::function<void(Event&)>;
 
 // Anything that events are sent to. For display objects dispatchEvent runs the full capture and
-// bubble path through the parents; for other dispatchers only the target phase.
+// bubble path through the parents; for other dispatchers only the target phase. A dispatcher
+// owned by a std::shared_ptr is kept alive while its listeners run; one that is not (a Timer
+// held by value) stops calling listeners as soon as it is destroyed. A listener should hold its
+// own node (or an ancestor) by plain or weak pointer: a shared_ptr there keeps it alive for ever.
 class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
 public:
     EventDispatcher() = default;
@@ -113,7 +162,8 @@ public:
     EventDispatcher& operator=(const EventDispatcher&) = delete;
     virtual ~EventDispatcher() = default;
 
-    ListenerId addEventListener(const std::string& type, Listener fn, bool useCapture = false, int priority = 0);
+    ListenerId addEventListener(const std::string& type, Listener fn, bool useCapture = false,
+                                int priority = 0);
     void removeEventListener(ListenerId id);
     void removeEventListeners(const std::string& type);
     void removeAllEventListeners();
@@ -123,6 +173,13 @@ public:
 
     // Runs this dispatcher's listeners of one phase for event (used by the display dispatch).
     void invokeListeners(Event& event, bool capturePhase);
+
+protected:
+    // Marks the start of a dispatch: listeners added from now on wait for the next event.
+    static void beginDispatch(Event& event) { event.listenerLimit_ = nextId_; }
+
+    // Called after a listener of type was added (display objects start frame notices).
+    virtual void listenerAdded(const std::string& type) { (void)type; }
 
 private:
     struct Entry {
@@ -134,6 +191,8 @@ private:
         bool removed = false;
     };
     std::vector<std::shared_ptr<Entry>> listeners_;
+    // Made on first use by a dispatcher that no shared_ptr owns; expires when it is destroyed.
+    std::shared_ptr<char> life_;
     static ListenerId nextId_;
 };
 

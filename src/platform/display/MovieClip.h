@@ -4,7 +4,8 @@
 // keeps one instance across a frame change (its tint, position and listeners survive); children
 // declared only in other frames are removed on leaving, children added by code stay. Frame
 // numbers out of range are clamped; an unknown label leaves the playhead where it is (and logs).
-// Playing clips advance once per display frame while on stage.
+// Playing clips advance once per display frame while on stage, and loop from the last frame to
+// the first. Screens and placed symbols are MovieClips; the symbol library builds their frames.
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/display/Container.h"
+#include "platform/loop/Loop.h"
 
 namespace platform {
 
@@ -26,7 +28,7 @@ struct FrameChild {
 };
 
 struct FrameDecl {
-    std::string label;  // empty: no label
+    std::string label;                 // empty: no label
     std::vector<FrameChild> children;  // bottom to top
     // Graphics drawn beneath the children on this frame (placeholder art of the symbol).
     std::function<void(Graphics&)> drawGraphics;
@@ -37,7 +39,8 @@ public:
     MovieClip();
     ~MovieClip() override;
 
-    // Replaces the timeline and enters frame 1 (stopped if the timeline has one frame).
+    // Replaces the timeline and enters frame 1 (stopped if the timeline has one frame, else
+    // playing). Children of the old timeline go; children added by code stay.
     void setFrames(std::vector<FrameDecl> frames);
     const std::vector<FrameDecl>& frames() const { return frames_; }
 
@@ -50,6 +53,7 @@ public:
     int frameOfLabel(const std::string& label) const;
     std::vector<std::pair<std::string, int>> labels() const;
 
+    // Going to the frame the playhead is on changes only the play state (no script runs again).
     void gotoAndStop(int frame);
     void gotoAndStop(const std::string& label);
     void gotoAndPlay(int frame);
@@ -60,22 +64,38 @@ public:
     void nextFrame();
     void prevFrame();
 
-    // Called each time the playhead enters frame (1-based); nullptr removes it.
+    // Called each time the playhead enters frame (1-based), after the frame's children are
+    // placed; nullptr removes it. Adding a script does not run it for the frame shown now.
     void addFrameScript(int frame, std::function<void()> fn);
 
 protected:
-    void setParent(DisplayObjectContainer* p) override;
+    void stageChanged(bool onStage) override;
 
 private:
+    // A timeline child: the slot it fills (name and rank among same-named children of a frame)
+    // and the run of consecutive frames that declare that slot. Same slot and run = same instance.
+    struct Slot {
+        std::string key;
+        int run = 0;
+    };
+    struct Placed {
+        Slot slot;
+        std::weak_ptr<DisplayObject> node;
+    };
     void enterFrame(int frame);
     void tick();
     void updateTicking();
+    void removeTimelineChildren();
     std::vector<FrameDecl> frames_;
+    std::vector<std::vector<Slot>> slots_;  // per frame, parallel to its children
+    bool hasArt_ = false;
     std::map<int, std::function<void()>> scripts_;
-    std::vector<std::string> timelineChildren_;  // names placed by the timeline, not by code
+    std::vector<Placed> placed_;
     int current_ = 0;
+    uint64_t entries_ = 0;  // counts frame entries, so a nested goto stops the outer one
     bool playing_ = false;
-    uint64_t tickId_ = 0;
+    bool onStage_ = false;
+    LoopSubscription tick_;
 };
 
 using MovieClipPtr = std::shared_ptr<MovieClip>;

@@ -8,6 +8,7 @@
 
 namespace platform {
 
+// The root of the display tree, made once by the host.
 class Stage : public DisplayObjectContainer {
 public:
     static constexpr double kWidth = 768;
@@ -21,8 +22,12 @@ public:
     TextField* focus() const { return focus_.get(); }
     void setFocus(const TextFieldPtr& field);
 
-    // The innermost interactive node under a stage point (respects visibility, mouseEnabled,
-    // mouseChildren and masks), or null when only the stage is there.
+    // The innermost interactive node under a stage point, or null when only the stage is there.
+    // Hidden nodes and nodes that serve as masks take no hits; a masked node only inside its
+    // mask's drawn area; fills of alpha 0 do take hits. A plain drawing (Shape, Bitmap) hands its
+    // hit to its container, and a container with mouseChildren false takes the hits of all its
+    // children. mouseEnabled false lets the pointer through to what lies beneath (a container's
+    // interactive children still take theirs).
     DisplayObjectPtr hitTest(Point stagePoint);
 
 private:

@@ -50,6 +50,7 @@ public:
 
 class TextField : public DisplayObject {
 public:
+    bool isInteractive() const override { return true; }
     // Gutter between the box and the text, as text fields conventionally have.
     static constexpr double kGutter = 2;
 

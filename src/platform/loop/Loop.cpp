@@ -11,11 +11,15 @@ int64_t steadyMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
-int64_t frameTime(int64_t frame) { return frame * 1000 / Loop::kFramesPerSecond; }
+int64_t frameTime(int64_t frame) {
+    return frame * 1000 / Loop::kFramesPerSecond;
+}
 }  // namespace
 
 RealClock::RealClock() : startSteady_(steadyMs()) {}
-int64_t RealClock::monotonicMs() const { return steadyMs() - startSteady_; }
+int64_t RealClock::monotonicMs() const {
+    return steadyMs() - startSteady_;
+}
 int64_t RealClock::wallMs() const {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -23,18 +27,26 @@ int64_t RealClock::wallMs() const {
 
 Loop::Loop(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
     virtual_ = dynamic_cast<VirtualClock*>(clock_.get());
-    nextFrameAt_ = now();
+    nextFrameAt_ = realFrameBase_ = now();
 }
 
 Loop::~Loop() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-Loop& Loop::current() { return *gCurrent; }
-Loop* Loop::currentOrNull() { return gCurrent; }
-void Loop::setCurrent(Loop* loop) { gCurrent = loop; }
+Loop& Loop::current() {
+    return *gCurrent;
+}
+Loop* Loop::currentOrNull() {
+    return gCurrent;
+}
+void Loop::setCurrent(Loop* loop) {
+    gCurrent = loop;
+}
 
-void Loop::post(Callback fn) { posted_.push_back(std::move(fn)); }
+void Loop::post(Callback fn) {
+    posted_.push_back(std::move(fn));
+}
 
 Loop::TaskId Loop::schedule(int64_t delayMs, Callback fn) {
     TaskId id = nextId_++;
@@ -111,7 +123,8 @@ bool Loop::runPumps(int maxBlockMs) {
 
 void Loop::runFrame() {
     ++frames_;
-    for (size_t i = 0; i < frameListeners_.size(); ++i) {
+    const size_t count = frameListeners_.size();  // listeners added now wait for the next frame
+    for (size_t i = 0; i < count; ++i) {
         Callback fn = frameListeners_[i].second;  // copy: listeners may add or remove listeners
         if (fn) fn();
     }
@@ -154,12 +167,61 @@ int Loop::runOnce() {
     int64_t t = now();
     if (t >= nextFrameAt_) {
         runFrame();
-        nextFrameAt_ += 1000 / kFramesPerSecond;
-        if (nextFrameAt_ < t) nextFrameAt_ = t + 1000 / kFramesPerSecond;  // fell behind: skip
+        // Frame times come from the frame index, so the rate stays exact (33 ms steps drift).
+        nextFrameAt_ = realFrameBase_ + frameTime(++realFrameIndex_);
+        if (nextFrameAt_ < t) {  // fell behind: skip the missed frames
+            realFrameBase_ = t;
+            realFrameIndex_ = 1;
+            nextFrameAt_ = t + frameTime(1);
+        }
     }
     int64_t wake = nextFrameAt_;
     if (!tasks_.empty()) wake = std::min(wake, tasks_.begin()->first.first);
     return int(std::clamp<int64_t>(wake - now(), 0, 1000 / kFramesPerSecond));
+}
+
+LoopSubscription& LoopSubscription::operator=(LoopSubscription&& o) noexcept {
+    if (this == &o) return *this;
+    reset();
+    kind_ = o.kind_;
+    loop_ = o.loop_;
+    life_ = std::move(o.life_);
+    id_ = o.id_;
+    o.kind_ = Kind::None;
+    o.loop_ = nullptr;
+    o.id_ = 0;
+    return *this;
+}
+
+LoopSubscription LoopSubscription::frameListener(Loop& loop, Loop::Callback fn) {
+    LoopSubscription s;
+    s.kind_ = Kind::Frame;
+    s.loop_ = &loop;
+    s.life_ = loop.lifeToken();
+    s.id_ = loop.addFrameListener(std::move(fn));
+    return s;
+}
+
+LoopSubscription LoopSubscription::task(Loop& loop, int64_t delayMs, Loop::Callback fn) {
+    LoopSubscription s;
+    s.kind_ = Kind::Task;
+    s.loop_ = &loop;
+    s.life_ = loop.lifeToken();
+    s.id_ = loop.schedule(delayMs, std::move(fn));
+    return s;
+}
+
+void LoopSubscription::reset() {
+    if (kind_ != Kind::None && !life_.expired()) {
+        if (kind_ == Kind::Frame)
+            loop_->removeFrameListener(id_);
+        else
+            loop_->cancel(id_);
+    }
+    kind_ = Kind::None;
+    loop_ = nullptr;
+    life_.reset();
+    id_ = 0;
 }
 
 }  // namespace platform

@@ -77,6 +77,7 @@ public:
     void cancel(TaskId id);
 
     // Called once per display frame, in the order added; returns an id for removeFrameListener.
+    // A listener added during a frame first runs in the next one.
     TaskId addFrameListener(Callback fn);
     void removeFrameListener(TaskId id);
 
@@ -98,6 +99,10 @@ public:
 
     int64_t frameCount() const { return frames_; }
 
+    // Expires when this loop is destroyed, so objects that may outlive it (timers, clips, tweens
+    // held by game objects) can tell whether cancelling is still needed.
+    std::weak_ptr<void> lifeToken() const { return life_; }
+
 private:
     struct Task {
         int64_t due;
@@ -112,12 +117,44 @@ private:
     VirtualClock* virtual_ = nullptr;
     std::vector<Callback> posted_;
     std::map<std::pair<int64_t, uint64_t>, Callback> tasks_;  // (due, id) -> fn
-    std::map<uint64_t, int64_t> taskDue_;                    // id -> due, for cancel
+    std::map<uint64_t, int64_t> taskDue_;                     // id -> due, for cancel
     std::vector<std::pair<TaskId, Callback>> frameListeners_;
     std::vector<std::pair<TaskId, Pump>> pumps_;
     uint64_t nextId_ = 1;
     int64_t frames_ = 0;
     int64_t nextFrameAt_ = 0;
+    int64_t realFrameBase_ = 0;
+    int64_t realFrameIndex_ = 0;
+    std::shared_ptr<void> life_ = std::make_shared<int>(0);
+};
+
+// A frame listener or scheduled task owned by whoever holds this handle: destroying or resetting
+// it removes the listener (or cancels the task), and does nothing when the loop is already gone.
+// Clips, timers and tweens keep their loop work in one of these.
+class LoopSubscription {
+public:
+    LoopSubscription() = default;
+    LoopSubscription(LoopSubscription&& o) noexcept { *this = std::move(o); }
+    LoopSubscription& operator=(LoopSubscription&& o) noexcept;
+    LoopSubscription(const LoopSubscription&) = delete;
+    LoopSubscription& operator=(const LoopSubscription&) = delete;
+    ~LoopSubscription() { reset(); }
+
+    static LoopSubscription frameListener(Loop& loop, Loop::Callback fn);
+    static LoopSubscription task(Loop& loop, int64_t delayMs, Loop::Callback fn);
+
+    void reset();
+    // Registered, and the loop still exists (a task that already ran still counts until reset).
+    bool active() const { return kind_ != Kind::None && !life_.expired(); }
+    // The loop, while it exists.
+    Loop* loop() const { return life_.expired() ? nullptr : loop_; }
+
+private:
+    enum class Kind { None, Frame, Task };
+    Kind kind_ = Kind::None;
+    Loop* loop_ = nullptr;
+    std::weak_ptr<void> life_;
+    Loop::TaskId id_ = 0;
 };
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 #include "platform/media/ImageCodec.h"
 
 #include <cairo.h>
+#include <png.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
 #include <bit>
+#include <csetjmp>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -59,10 +61,31 @@ cairo_status_t readFromCursor(void* closure, unsigned char* out, unsigned int le
     return CAIRO_STATUS_SUCCESS;
 }
 
-cairo_status_t appendToVector(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::vector<uint8_t>*>(closure)->insert(static_cast<std::vector<uint8_t>*>(closure)->end(),
-                                                        data, data + length);
-    return CAIRO_STATUS_SUCCESS;
+// libpng reports errors by longjmp; the message is kept for the Result.
+struct PngWriter {
+    std::vector<uint8_t> out;
+    std::string error;
+};
+void pngWrite(png_structp png, png_bytep data, png_size_t length) {
+    auto* w = static_cast<PngWriter*>(png_get_io_ptr(png));
+    w->out.insert(w->out.end(), data, data + length);
+}
+void pngFlush(png_structp) {}
+[[noreturn]] void pngError(png_structp png, png_const_charp message) {
+    static_cast<PngWriter*>(png_get_error_ptr(png))->error = message;
+    png_longjmp(png, 1);
+}
+void pngWarning(png_structp, png_const_charp) {}
+
+// Un-premultiplied RGBA (or RGB) bytes of one row, the layout libpng writes.
+void packRow(const uint32_t* src, int width, bool alpha, uint8_t* dst) {
+    for (int x = 0; x < width; ++x) {
+        uint32_t p = unpremultiply(src[x]);
+        *dst++ = uint8_t(p >> 16);
+        *dst++ = uint8_t(p >> 8);
+        *dst++ = uint8_t(p);
+        if (alpha) *dst++ = uint8_t(p >> 24);
+    }
 }
 
 Result<PixelBuffer> decodePng(const std::vector<uint8_t>& bytes) {
@@ -167,20 +190,36 @@ Result<PixelBuffer> decodeImage(const std::vector<uint8_t>& bytes) {
 
 Result<std::vector<uint8_t>> encodePng(const PixelBuffer& pixels) {
     if (Status s = checkBuffer(pixels); !s) return Error{"PNG: " + s.error()};
-    int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pixels.width);
-    if (stride != pixels.strideBytes()) return Error{"PNG: picture too wide"};
-    // Cairo only reads the pixels here; the surface never outlives this call.
-    SurfacePtr surface(cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels.pixels.data())), CAIRO_FORMAT_ARGB32,
-        pixels.width, pixels.height, stride));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        return Error{std::string("PNG: ") + cairo_status_to_string(cairo_surface_status(surface.get()))};
+    const int w = pixels.width, h = pixels.height;
+    const bool alpha =
+        std::any_of(pixels.pixels.begin(), pixels.pixels.end(), [](uint32_t p) { return (p >> 24) != 255; });
+    // Written with libpng directly rather than through Cairo: a light zlib level and one fixed
+    // filter make a full-stage picture about four times faster to encode, for files about a
+    // third larger, which suits pictures saved and uploaded while the game runs.
+    PngWriter writer;
+    writer.out.reserve(size_t(w) * size_t(h) + 1024);
+    std::vector<uint8_t> row(size_t(w) * (alpha ? 4 : 3));
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &writer, pngError, pngWarning);
+    if (!png) return Error{"PNG: encoder unavailable"};
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return Error{"PNG: " + (writer.error.empty() ? std::string("cannot encode") : writer.error)};
     }
-    std::vector<uint8_t> out;
-    out.reserve(size_t(pixels.width) * size_t(pixels.height) + 1024);
-    cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), appendToVector, &out);
-    if (status != CAIRO_STATUS_SUCCESS) return Error{std::string("PNG: ") + cairo_status_to_string(status)};
-    return out;
+    png_set_write_fn(png, &writer, pngWrite, pngFlush);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 2);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);
+    png_write_info(png, info);
+    for (int y = 0; y < h; ++y) {
+        packRow(&pixels.pixels[size_t(y) * size_t(w)], w, alpha, row.data());
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return std::move(writer.out);
 }
 
 Result<std::vector<uint8_t>> encodeJpeg(const PixelBuffer& pixels, int quality) {

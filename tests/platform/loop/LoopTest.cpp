@@ -1,8 +1,8 @@
-#include "platform/loop/Loop.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "platform/loop/Loop.h"
 
 using namespace platform;
 
@@ -55,4 +55,41 @@ TEST_F(LoopFixture, FrameListenerRemovedInsideFrameStops) {
     });
     loop.runFor(500);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(LoopFixture, FrameListenerAddedInsideFrameWaitsForTheNext) {
+    std::vector<int64_t> late;
+    bool added = false;
+    loop.addFrameListener([&] {
+        if (added) return;
+        added = true;
+        loop.addFrameListener([&] { late.push_back(loop.frameCount()); });
+    });
+    loop.runFor(100);
+    EXPECT_EQ(late, (std::vector<int64_t>{2, 3}));
+}
+
+TEST_F(LoopFixture, SubscriptionsEndWithTheirHandleAndSurviveTheLoop) {
+    int frames = 0, tasks = 0;
+    {
+        auto f = LoopSubscription::frameListener(loop, [&] { ++frames; });
+        auto t = LoopSubscription::task(loop, 50, [&] { ++tasks; });
+        auto moved = std::move(t);
+        EXPECT_FALSE(t.active());
+        EXPECT_TRUE(moved.active());
+        loop.runFor(40);
+    }
+    loop.runFor(100);
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(tasks, 0);
+
+    LoopSubscription outlives;
+    {
+        Loop other{std::make_unique<VirtualClock>(0)};
+        outlives = LoopSubscription::frameListener(other, [] {});
+        EXPECT_EQ(outlives.loop(), &other);
+    }
+    EXPECT_FALSE(outlives.active());
+    EXPECT_EQ(outlives.loop(), nullptr);
+    outlives.reset();  // nothing to touch
 }

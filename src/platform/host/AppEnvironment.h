@@ -1,0 +1,53 @@
+#pragma once
+// The process-wide services of one run, set up the same way by both hosts: the three file
+// roots, the device, the settings, the stores, the HTTP client, the outside-service stand-ins
+// (adverts drawn over the stage when one is given), the sound folder and mixer, and the symbol
+// library. main() makes one after the host (whose loop must already be current) and keeps it
+// for the run; the start-up benchmark does the same.
+#include <memory>
+#include <string>
+
+#include "platform/assets/SymbolLibrary.h"
+#include "platform/device/Device.h"
+#include "platform/device/LaunchOptions.h"
+#include "platform/display/Stage.h"
+#include "platform/extensions/Extensions.h"
+#include "platform/host/StageAdPresenter.h"
+#include "platform/loop/Loop.h"
+#include "platform/net/Http.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Store.h"
+
+namespace platform {
+
+struct AppConfig {
+    LaunchOptions launch;
+    std::string appDir;  // the application folder (read-only content)
+    bool headless = false;
+};
+
+class AppEnvironment {
+  public:
+    explicit AppEnvironment(const AppConfig& config, Stage* stage = nullptr);
+    ~AppEnvironment();
+    AppEnvironment(const AppEnvironment&) = delete;
+    AppEnvironment& operator=(const AppEnvironment&) = delete;
+
+    Files& files() { return *files_; }
+    Device& device() { return *device_; }
+    SymbolLibrary& symbols() { return symbols_; }
+    Stores& stores() { return *stores_; }
+    HttpClient& http() { return *http_; }
+    Extensions& extensions() { return extensions_; }
+
+  private:
+    std::unique_ptr<Files> files_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<Stores> stores_;
+    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<StageAdPresenter> adPresenter_;
+    Extensions extensions_;
+    SymbolLibrary symbols_;
+};
+
+}  // namespace platform

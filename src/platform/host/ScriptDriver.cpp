@@ -1,0 +1,332 @@
+#include "platform/host/ScriptDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/assets/Bind.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/Navigation.h"
+
+namespace platform {
+namespace {
+
+std::string q(const std::string& s) {
+    return "'" + s + "'";
+}
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return {};
+    size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> words(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+bool parseNumber(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// "(12.5, 40)": a stage point in messages, to a tenth of a unit.
+std::string at(Point p) {
+    std::ostringstream s;
+    s << "(" << std::round(p.x * 10) / 10 << ", " << std::round(p.y * 10) / 10 << ")";
+    return s.str();
+}
+
+// A node's path as scripts write it: from the stage's child down.
+std::string scriptPath(const DisplayObject& node) {
+    std::string p = nodePath(node);
+    if (p.rfind("stage/", 0) == 0) p = p.substr(6);
+    return p;
+}
+
+std::string childNames(const DisplayObjectContainer& c) {
+    std::string out;
+    int shown = 0;
+    for (auto& k : c.children()) {
+        if (shown == 12) {
+            out += ", ...";
+            break;
+        }
+        out += (out.empty() ? "" : ", ") + (k->name().empty() ? std::string("(unnamed)") : k->name());
+        ++shown;
+    }
+    return out.empty() ? "no children" : "it has: " + out;
+}
+
+// Does n (or a descendant) draw or take hits at local, a point in n's parent's space?
+bool coversPoint(const DisplayObject& n, Point local) {
+    Point p = n.matrix().inverted().apply(local);
+    if (n.hitTestContent(p)) return true;
+    if (auto* c = const_cast<DisplayObject&>(n).asContainer())
+        for (auto& k : c->children())
+            if (coversPoint(*k, p)) return true;
+    return false;
+}
+
+bool maskCovers(const DisplayObject& masked, const DisplayObject& mask, Point stagePoint) {
+    // A mask on the display list is where it is drawn; one off the list sits in the masked
+    // node's parent space.
+    const DisplayObject* space = mask.parent() ? mask.parent() : masked.parent();
+    Point local = space ? space->globalToLocal(stagePoint) : stagePoint;
+    return coversPoint(mask, local);
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : host_(host), out_(out) {}
+
+ScriptResult ScriptDriver::runFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {1, 0, path + ": cannot read the script"};
+    std::stringstream text;
+    text << in.rdbuf();
+    return run(path, text.str());
+}
+
+ScriptResult ScriptDriver::run(const std::string& scriptName, const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    int exitedAt = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::string cmd = trim(line);
+        if (cmd.empty() || cmd[0] == '#') continue;
+        if (exitedAt) {
+            return {1, number,
+                    scriptName + ":" + std::to_string(number) + ": " + cmd + ": the app has ended (at line " +
+                        std::to_string(exitedAt) + ")"};
+        }
+        Status s = execute(cmd);
+        if (!s) return {1, number, scriptName + ":" + std::to_string(number) + ": " + cmd + ": " + s.error()};
+        if (host_.exitRequested()) exitedAt = number;
+    }
+    return {};
+}
+
+Status ScriptDriver::execute(const std::string& line) {
+    std::string cmdLine = trim(line);
+    std::vector<std::string> w = words(cmdLine);
+    if (w.empty()) return Status::success();
+    const std::string& cmd = w[0];
+    auto argCount = [&](size_t n, const char* usage) -> Status {
+        if (w.size() != n + 1) return Error{std::string("usage: ") + usage};
+        return Status::success();
+    };
+
+    if (cmd == "wait") {
+        if (Status s = argCount(1, "wait MS"); !s) return s;
+        double ms = 0;
+        if (!parseNumber(w[1], ms) || ms < 0 || ms != std::floor(ms) || ms > double(kMaxWaitMs))
+            return Error{"bad number " + q(w[1]) + ": milliseconds, a whole number from 0 to " +
+                         std::to_string(kMaxWaitMs)};
+        host_.advance(int64_t(ms));
+        return Status::success();
+    }
+    if (cmd == "tap") {
+        if (Status s = argCount(1, "tap PATH"); !s) return s;
+        return tap(w[1]);
+    }
+    if (cmd == "tapat") {
+        if (Status s = argCount(2, "tapat X Y"); !s) return s;
+        Point p;
+        if (!parseNumber(w[1], p.x)) return Error{"bad number " + q(w[1])};
+        if (!parseNumber(w[2], p.y)) return Error{"bad number " + q(w[2])};
+        if (p.x < 0 || p.y < 0 || p.x >= Stage::kWidth || p.y >= Stage::kHeight)
+            return Error{at(p) + " is outside the 768 x 1024 stage"};
+        return tapAt(p);
+    }
+    if (cmd == "swipe") {
+        if (Status s = argCount(1, "swipe left|right|up|down"); !s) return s;
+        return swipe(w[1]);
+    }
+    if (cmd == "back") {
+        if (Status s = argCount(0, "back"); !s) return s;
+        // Not taken by the game: the back key leaves the app, as on the device.
+        if (!host_.input().backKey()) host_.requestExit();
+        host_.loop().drain();
+        return Status::success();
+    }
+    if (cmd == "type") {
+        std::string text = trim(cmdLine.substr(4));
+        if (text.empty()) return Error{"usage: type TEXT"};
+        if (!host_.input().hasTextFocus()) return Error{"no input field has focus"};
+        host_.input().textInput(text);
+        host_.loop().drain();
+        return Status::success();
+    }
+    if (cmd == "shot") {
+        if (Status s = argCount(1, "shot FILE"); !s) return s;
+        return host_.saveShot(w[1]);
+    }
+    if (cmd == "expect") {
+        if (w.size() != 3 || (w[1] != "screen" && w[1] != "popup"))
+            return Error{"usage: expect screen|popup ID"};
+        auto& probe = NavigationProbe::current();
+        auto& provider = w[1] == "screen" ? probe.currentScreen : probe.currentPopup;
+        if (!provider) return Error{"no current " + w[1] + " is known (nothing reports it yet)"};
+        std::string current = provider();
+        if (current != w[2])
+            return Error{"the current " + w[1] + " is " + (current.empty() ? "none" : q(current)) + ", not " +
+                         q(w[2])};
+        return Status::success();
+    }
+    if (cmd == "print") return print(w);
+    return Error{"unknown command " + q(cmd) +
+                 " (commands: wait, tap, tapat, swipe, back, type, shot, expect, print)"};
+}
+
+Result<DisplayObjectPtr> ScriptDriver::resolve(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t slash = path.find('/', start);
+        parts.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    for (auto& p : parts)
+        if (p.empty()) return Error{"bad path " + q(path) + ": empty name"};
+    Stage& stage = host_.stage();
+    DisplayObjectPtr node = findNavigationRoot(stage, parts[0]);
+    if (!node) {
+        if (NavigationProbe::current().findRoot)
+            return Error{"no screen or popup " + q(parts[0]) + " is open"};
+        return Error{"no screen or popup " + q(parts[0]) + " (" + childNames(stage) + ")"};
+    }
+    std::string sofar = parts[0];
+    for (size_t i = 1; i < parts.size(); ++i) {
+        auto* c = node->asContainer();
+        DisplayObjectPtr next = c ? c->getChildByName(parts[i]) : nullptr;
+        if (!next)
+            return Error{"no " + q(parts[i]) + " under " + q(sofar) + " (" +
+                         (c ? childNames(*c) : std::string("it has no children")) + ")"};
+        node = next;
+        sofar += "/" + parts[i];
+    }
+    return node;
+}
+
+Result<Point> ScriptDriver::tapPoint(const std::string& path) {
+    auto found = resolve(path);
+    if (!found) return Error{found.error()};
+    DisplayObjectPtr node = found.value();
+    Stage& stage = host_.stage();
+    if (node->stage() != &stage) return Error{q(path) + " is not on the stage"};
+    for (const DisplayObject* n = node.get(); n && n != &stage; n = n->parent()) {
+        if (n->visible()) continue;
+        if (n == node.get()) return Error{q(path) + " is hidden"};
+        return Error{q(path) + " is hidden: " + q(scriptPath(*n)) + " is not visible"};
+    }
+    Rect b = node->getBounds(&stage);
+    if (b.isEmpty()) return Error{q(path) + " has no area to tap"};
+    Point c{b.x + b.width / 2, b.y + b.height / 2};
+    for (const DisplayObject* n = node.get(); n && n != &stage; n = n->parent()) {
+        if (n->mask() && !maskCovers(*n, *n->mask(), c)) {
+            std::string owner = n == node.get() ? "its mask" : "the mask of " + q(scriptPath(*n));
+            return Error{"the centre " + at(c) + " of " + q(path) + " is outside " + owner};
+        }
+    }
+    DisplayObjectPtr hit = stage.hitTest(c);
+    auto* asContainer = node->asContainer();
+    if (hit && (hit == node || (asContainer && asContainer->contains(hit.get())))) return c;
+    if (!hit) return Error{"nothing takes a tap at the centre " + at(c) + " of " + q(path)};
+    if (auto* hc = hit->asContainer(); hc && hc->contains(node.get()))
+        return Error{q(path) + " does not take taps: at " + at(c) + " the tap goes to " +
+                     q(scriptPath(*hit))};
+    return Error{q(path) + " is covered by " + q(scriptPath(*hit)) + " at " + at(c)};
+}
+
+Status ScriptDriver::tap(const std::string& path) {
+    auto p = tapPoint(path);
+    if (!p) return Error{p.error()};
+    return tapAt(p.value());
+}
+
+Status ScriptDriver::tapAt(Point p) {
+    host_.input().pointerDown(p);
+    host_.input().pointerUp(p);
+    host_.loop().drain();
+    return Status::success();
+}
+
+Status ScriptDriver::swipe(const std::string& direction) {
+    Point from{Stage::kWidth / 2, Stage::kHeight / 2}, delta;
+    if (direction == "left")
+        delta = {-300, 0};
+    else if (direction == "right")
+        delta = {300, 0};
+    else if (direction == "up")
+        delta = {0, -300};
+    else if (direction == "down")
+        delta = {0, 300};
+    else
+        return Error{"usage: swipe left|right|up|down"};
+    constexpr int kSteps = 6;
+    host_.input().pointerDown(from);
+    for (int i = 1; i <= kSteps; ++i)
+        host_.input().pointerMove({from.x + delta.x * i / kSteps, from.y + delta.y * i / kSteps});
+    host_.input().pointerUp({from.x + delta.x, from.y + delta.y});
+    host_.loop().drain();
+    return Status::success();
+}
+
+Status ScriptDriver::print(const std::vector<std::string>& w) {
+    auto& probe = NavigationProbe::current();
+    if (w.size() == 2 && (w[1] == "screen" || w[1] == "popup")) {
+        auto& provider = w[1] == "screen" ? probe.currentScreen : probe.currentPopup;
+        std::string v = provider ? provider() : std::string();
+        out_ << w[1] << ": " << (v.empty() ? "(none)" : v) << "\n";
+        return Status::success();
+    }
+    if ((w.size() == 2 || w.size() == 3) && w[1] == "tree") {
+        if (w.size() == 2) {
+            for (auto& c : host_.stage().children()) printTree(*c, 0);
+        } else {
+            auto node = resolve(w[2]);
+            if (!node) return Error{node.error()};
+            printTree(*node.value(), 0);
+        }
+        out_.flush();
+        return Status::success();
+    }
+    return Error{"usage: print screen|popup|tree [PATH]"};
+}
+
+void ScriptDriver::printTree(const DisplayObject& node, int depth) {
+    out_ << std::string(size_t(depth) * 2, ' ') << (node.name().empty() ? "(unnamed)" : node.name()) << " ("
+         << nodeTypeName(node);
+    if (auto* clip = dynamic_cast<const MovieClip*>(&node); clip && clip->totalFrames() > 1) {
+        out_ << " " << clip->currentFrame() << "/" << clip->totalFrames();
+        if (!clip->currentFrameLabel().empty()) out_ << " " << q(clip->currentFrameLabel());
+    }
+    if (auto* tf = dynamic_cast<const TextField*>(&node)) {
+        size_t cut = std::min<size_t>(tf->text().size(), 40);
+        while (cut < tf->text().size() && (static_cast<unsigned char>(tf->text()[cut]) & 0xc0) == 0x80) --cut;
+        std::string t = tf->text().substr(0, cut);
+        for (char& ch : t)
+            if (ch == '\n' || ch == '\r') ch = ' ';
+        out_ << " \"" << t << (cut < tf->text().size() ? "..." : "") << "\"";
+    }
+    out_ << ")";
+    if (!node.visible()) out_ << " hidden";
+    out_ << "\n";
+    if (auto* c = const_cast<DisplayObject&>(node).asContainer())
+        for (auto& k : c->children()) printTree(*k, depth + 1);
+}
+
+}  // namespace platform

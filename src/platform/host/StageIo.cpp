@@ -1,0 +1,80 @@
+#include "platform/host/StageIo.h"
+
+#include <filesystem>
+
+#include "platform/display/Stage.h"
+#include "platform/input/InputRouter.h"
+#include "platform/media/ImageCodec.h"
+#include "platform/render/Renderer.h"
+#include "platform/storage/FileIo.h"
+
+namespace platform {
+
+struct StageDrawer::Impl {
+    explicit Impl(Stage& stage) : renderer(stage) {}
+    Renderer renderer;
+};
+
+StageDrawer::StageDrawer(Stage& stage) : impl_(std::make_unique<Impl>(stage)) {}
+StageDrawer::~StageDrawer() = default;
+
+bool StageDrawer::drawIfChanged() {
+    if (!impl_->renderer.renderIfChanged()) return false;
+    ++framesDrawn_;
+    return true;
+}
+
+const PixelBuffer& StageDrawer::pixels() const {
+    return impl_->renderer.pixels();
+}
+
+Status StageDrawer::setScale(double scale) {
+    return impl_->renderer.setScale(scale);
+}
+
+struct StageInput::Impl {
+    explicit Impl(Stage& stage) : router(stage) {}
+    InputRouter router;
+};
+
+StageInput::StageInput(Stage& stage) : impl_(std::make_unique<Impl>(stage)) {}
+StageInput::~StageInput() = default;
+
+void StageInput::pointerDown(Point p) {
+    impl_->router.pointerDown(p);
+}
+void StageInput::pointerMove(Point p) {
+    impl_->router.pointerMove(p);
+}
+void StageInput::pointerUp(Point p) {
+    impl_->router.pointerUp(p);
+}
+bool StageInput::backKey() {
+    return impl_->router.backKey();
+}
+bool StageInput::backspace() {
+    if (!impl_->router.hasTextFocus()) return impl_->router.backKey();
+    impl_->router.keyDown(KeyboardEvent::BACKSPACE);
+    impl_->router.keyUp(KeyboardEvent::BACKSPACE);
+    return true;
+}
+void StageInput::textInput(const std::string& utf8) {
+    impl_->router.textInput(utf8);
+}
+bool StageInput::hasTextFocus() {
+    return impl_->router.hasTextFocus();
+}
+
+Status savePngFile(const PixelBuffer& pixels, const std::string& path) {
+    auto png = encodePng(pixels);
+    if (!png) return Error{png.error()};
+    std::error_code ec;
+    auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    std::string_view data(reinterpret_cast<const char*>(png->data()), png->size());
+    if (Status s = fileio::writeAtomic(path, data, false); !s)
+        return Error{"cannot write " + path + ": " + s.error()};
+    return Status::success();
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+// Loads one picture into pixels, from a file or from an http(s) address, asynchronously: the
+// result always comes on a later loop turn, never inside load(). A missing file is noticed in
+// load() and reported on the very next loop turn; other files are read and decoded on that turn
+// too. A download is decoded when its reply arrives. Decoding (PNG, JPEG) runs on the loop.
+//
+// A source that contains "://" is an address and goes through HttpClient (which refuses any
+// scheme but http and https); anything else is a file path, absolute or relative to the
+// application folder ("../Patterns/Pattern1.png"), as Files resolves it.
+//
+// Used by the shell's catalogue preload, the contest picture cache, cross-promotion pictures and
+// LoadingQueue. Safe to destroy or cancel from inside its own completion.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/PixelBuffer.h"
+#include "platform/core/Result.h"
+#include "platform/net/Http.h"
+
+namespace platform {
+
+class PictureLoader {
+  public:
+    using Done = std::function<void(const Result<SharedPixels>&)>;
+
+    // Downloads go through the current HttpClient unless one is given.
+    explicit PictureLoader(HttpClient* http = nullptr) : http_(http) {}
+    ~PictureLoader() { cancel(); }
+    PictureLoader(const PictureLoader&) = delete;
+    PictureLoader& operator=(const PictureLoader&) = delete;
+
+    // Starts loading; a load still in flight is cancelled first. done runs once, later.
+    void load(std::string source, Done done);
+    // Stops the load in flight; its completion does not run.
+    void cancel();
+    bool loading() const { return loading_; }
+
+    // The pixels of the last load that succeeded; null before one, or after unload().
+    const SharedPixels& content() const { return content_; }
+    void unload() { content_.reset(); }
+    // Bytes read or downloaded by the last load that got any.
+    size_t bytesLoaded() const { return bytesLoaded_; }
+
+    static bool isAddress(const std::string& source) { return source.find("://") != std::string::npos; }
+    // Absolute paths stay as they are; relative ones are taken from the application folder of
+    // the installed Files (within its limits), else from the build's application folder.
+    static Result<std::string> resolvePath(const std::string& path);
+
+    // PNG or JPEG bytes to premultiplied pixels (the media codec).
+    static Result<PixelBuffer> decode(const std::vector<uint8_t>& bytes);
+
+  private:
+    void finish(uint64_t generation, Result<SharedPixels> result);
+
+    HttpClient* http_;
+    Done done_;
+    SharedPixels content_;
+    size_t bytesLoaded_ = 0;
+    bool loading_ = false;
+    uint64_t generation_ = 0;
+    HttpClient* requestClient_ = nullptr;
+    HttpClient::RequestId request_ = 0;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace platform

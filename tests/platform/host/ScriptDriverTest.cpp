@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/Navigation.h"
+#include "platform/host/ScriptDriver.h"
+#include "platform/media/ImageCodec.h"
+#include "platform/storage/FileIo.h"
+
+using namespace platform;
+
+namespace {
+
+SpritePtr box(const std::string& name, double x, double y, double w, double h) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    s->graphics().beginFill(0x336699);
+    s->graphics().drawRect(x, y, w, h);
+    return s;
+}
+
+// A screen with one of each situation a tap can meet.
+struct DriverFixture : ::testing::Test {
+    HeadlessHost host;
+    std::ostringstream out;
+    ScriptDriver driver{host, out};
+    SpritePtr screen = std::make_shared<Sprite>();
+    int clicks = 0;
+    int coverClicks = 0;
+    TextFieldPtr field = std::make_shared<TextField>();
+
+    void SetUp() override {
+        NavigationProbe::reset();
+        screen->setName("screen");
+        host.stage().addChild(screen);
+
+        auto btn = box("btn", 100, 100, 200, 80);
+        auto label = std::make_shared<TextField>();
+        label->setName("label");
+        label->setText("Go");
+        label->setPosition(120, 120);
+        btn->addChild(label);  // on top of the button, but part of it
+        btn->addEventListener(MouseEvent::CLICK, [this](Event&) { ++clicks; });
+        screen->addChild(btn);
+
+        auto hidden = box("hiddenBtn", 0, 0, 50, 50);
+        hidden->setVisible(false);
+        screen->addChild(hidden);
+        auto group = std::make_shared<Sprite>();
+        group->setName("group");
+        group->setVisible(false);
+        group->addChild(box("inner", 0, 0, 50, 50));
+        screen->addChild(group);
+
+        screen->addChild(box("under", 400, 100, 100, 100));
+        auto cover = box("cover", 380, 80, 200, 200);
+        cover->addEventListener(MouseEvent::CLICK, [this](Event&) { ++coverClicks; });
+        screen->addChild(cover);
+
+        auto mask = std::make_shared<Shape>();
+        mask->setName("stripMask");
+        mask->graphics().beginFill(0);
+        mask->graphics().drawRect(0, 300, 200, 100);
+        screen->addChild(mask);
+        auto strip = std::make_shared<Sprite>();
+        strip->setName("strip");
+        strip->addChild(box("inside", 0, 300, 100, 100));
+        strip->addChild(box("outside", 300, 300, 100, 100));
+        strip->setMask(mask);
+        screen->addChild(strip);
+
+        auto inert = box("inert", 0, 500, 100, 100);
+        inert->setMouseChildren(false);
+        inert->addChild(box("part", 10, 510, 20, 20));
+        screen->addChild(inert);
+
+        auto passive = box("passive", 200, 500, 100, 100);
+        passive->setMouseEnabled(false);
+        screen->addChild(passive);
+
+        screen->addChild(std::make_shared<Sprite>());  // unnamed, empty: no area
+        screen->getChildAt(screen->numChildren() - 1)->setName("empty");
+
+        field->setName("field");
+        field->setType(TextFieldType::Input);
+        field->setPosition(400, 600);
+        field->setWidth(200);
+        field->setHeight(40);
+        screen->addChild(field);
+    }
+    void TearDown() override { NavigationProbe::reset(); }
+};
+
+struct FailCase {
+    const char* command;
+    const char* reason;  // expected after "<script>:<line>: <command>: "
+};
+
+TEST_F(DriverFixture, FailingCommandsGiveLineAndReason) {
+    NavigationProbe::current().currentScreen = [] { return std::string("screen"); };
+    const FailCase cases[] = {
+        {"jump 3",
+         "unknown command 'jump' (commands: wait, tap, tapat, swipe, back, type, shot, expect, print)"},
+        {"tap screen/nope",
+         "no 'nope' under 'screen' (it has: btn, hiddenBtn, group, under, cover, stripMask, strip, "
+         "inert, passive, empty, field)"},
+        {"tap ghost/btn", "no screen or popup 'ghost' (it has: screen)"},
+        {"tap screen//btn", "bad path 'screen//btn': empty name"},
+        {"tap screen/hiddenBtn", "'screen/hiddenBtn' is hidden"},
+        {"tap screen/group/inner", "'screen/group/inner' is hidden: 'screen/group' is not visible"},
+        {"tap screen/under", "'screen/under' is covered by 'screen/cover' at (450, 150)"},
+        {"tap screen/strip/outside",
+         "the centre (350, 350) of 'screen/strip/outside' is outside the mask of 'screen/strip'"},
+        {"tap screen/inert/part",
+         "'screen/inert/part' does not take taps: at (20, 520) the tap goes to 'screen/inert'"},
+        {"tap screen/passive", "nothing takes a tap at the centre (250, 550) of 'screen/passive'"},
+        {"tap screen/empty", "'screen/empty' has no area to tap"},
+        {"tap", "usage: tap PATH"},
+        {"wait soon", "bad number 'soon': milliseconds, a whole number from 0 to 86400000"},
+        {"wait -5", "bad number '-5': milliseconds, a whole number from 0 to 86400000"},
+        {"wait 1.5", "bad number '1.5': milliseconds, a whole number from 0 to 86400000"},
+        {"wait 86400001", "bad number '86400001': milliseconds, a whole number from 0 to 86400000"},
+        {"tapat 10 y", "bad number 'y'"},
+        {"tapat 10", "usage: tapat X Y"},
+        {"tapat 800 10", "(800, 10) is outside the 768 x 1024 stage"},
+        {"swipe sideways", "usage: swipe left|right|up|down"},
+        {"type hello", "no input field has focus"},
+        {"expect screen home", "the current screen is 'screen', not 'home'"},
+        {"expect popup addPopUp", "no current popup is known (nothing reports it yet)"},
+        {"expect window x", "usage: expect screen|popup ID"},
+        {"print everything", "usage: print screen|popup|tree [PATH]"},
+        {"shot /proc/no/such/place.png", "cannot write /proc/no/such/place.png"},
+    };
+    for (const FailCase& c : cases) {
+        std::string script = "# a comment\n\nwait 10\n  " + std::string(c.command) + "\nwait 10\n";
+        ScriptResult r = driver.run("t.txt", script);
+        EXPECT_EQ(r.exitCode, 1) << c.command;
+        EXPECT_EQ(r.line, 4) << c.command;
+        std::string want = "t.txt:4: " + std::string(c.command) + ": " + c.reason;
+        EXPECT_EQ(r.message.substr(0, want.size()), want);
+    }
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(coverClicks, 0);
+}
+
+TEST_F(DriverFixture, TapReachesTheTargetThroughItsOwnChildren) {
+    ScriptResult r =
+        driver.run("t.txt", "tap screen/btn\ntap screen/btn/label\ntap screen/strip/inside\ntapat 450 150\n");
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(coverClicks, 1);
+}
+
+TEST_F(DriverFixture, RootsComeFromTheNavigationProbe) {
+    // Once the shell reports screens, the first segment is a screen or popup id, not a stage name.
+    NavigationProbe::current().findRoot = [this](const std::string& id) -> DisplayObjectPtr {
+        return id == "introScreen" ? screen : nullptr;
+    };
+    EXPECT_EQ(driver.run("t.txt", "tap introScreen/btn").exitCode, 0);
+    EXPECT_EQ(clicks, 1);
+    ScriptResult r = driver.run("t.txt", "tap screen/btn");
+    EXPECT_EQ(r.message, "t.txt:1: tap screen/btn: no screen or popup 'screen' is open");
+}
+
+TEST_F(DriverFixture, WaitMovesVirtualTimeAndRunsTimers) {
+    int fired = 0;
+    host.loop().schedule(250, [&] { ++fired; });
+    int64_t wall = host.loop().wallClockMs();
+    EXPECT_EQ(driver.run("t.txt", "wait 249").exitCode, 0);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(driver.run("t.txt", "wait 1").exitCode, 0);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(host.loop().now(), 250);
+    EXPECT_EQ(host.loop().wallClockMs(), wall + 250);
+    EXPECT_EQ(wall, HeadlessHost::kDefaultWallStartMs);
+}
+
+TEST_F(DriverFixture, SwipesAreRecognisedInEachDirection) {
+    std::vector<std::pair<int, int>> seen;
+    host.stage().addEventListener(SwipeEvent::SWIPE, [&](Event& e) {
+        auto& s = static_cast<SwipeEvent&>(e);
+        seen.emplace_back(s.offsetX, s.offsetY);
+    });
+    ScriptResult r = driver.run("t.txt", "swipe left\nswipe right\nswipe up\nswipe down\n");
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}));
+    EXPECT_EQ(clicks + coverClicks, 0);  // a swipe is no tap
+}
+
+TEST_F(DriverFixture, TypeGoesToTheFocusedField) {
+    int changes = 0;
+    field->addEventListener(Event::CHANGE, [&](Event&) { ++changes; });
+    ScriptResult r = driver.run("t.txt", "tap screen/field\ntype Zoë  Ünal\n");
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    EXPECT_EQ(field->text(), "Zoë  Ünal");
+    EXPECT_GE(changes, 1);
+}
+
+TEST_F(DriverFixture, PrintListsScreensAndTrees) {
+    NavigationProbe::current().currentScreen = [] { return std::string("screen"); };
+    ScriptResult r = driver.run("t.txt", "print screen\nprint popup\nprint tree screen/group\n");
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    EXPECT_EQ(out.str(), "screen: screen\npopup: (none)\ngroup (Sprite) hidden\n  inner (Sprite)\n");
+}
+
+TEST_F(DriverFixture, AnUntakenBackKeyEndsTheApp) {
+    int backs = 0;
+    host.stage().addEventListener(KeyboardEvent::KEY_DOWN, [&](Event& e) {
+        if (++backs == 1) e.preventDefault();  // the first one is taken (closes something)
+    });
+    EXPECT_EQ(driver.run("t.txt", "back").exitCode, 0);
+    EXPECT_FALSE(host.exitRequested());
+    ScriptResult r = driver.run("t.txt", "back\n# then\nwait 10\n");
+    EXPECT_TRUE(host.exitRequested());
+    EXPECT_EQ(r.line, 3);
+    EXPECT_EQ(r.message, "t.txt:3: wait 10: the app has ended (at line 1)");
+}
+
+TEST_F(DriverFixture, ShotWritesTheStageAsPng) {
+    auto file = std::filesystem::temp_directory_path() / ("mdv_shot_" + std::to_string(::getpid())) / "a.png";
+    ScriptResult r = driver.run("t.txt", "shot " + file.string());
+    ASSERT_EQ(r.exitCode, 0) << r.message;
+    auto bytes = fileio::readAll(file.string());
+    ASSERT_TRUE(bytes.ok());
+    auto px = decodeImage(std::vector<uint8_t>(bytes->begin(), bytes->end()));
+    ASSERT_TRUE(px.ok()) << px.error();
+    EXPECT_EQ(px->width, 768);
+    EXPECT_EQ(px->height, 1024);
+    std::filesystem::remove_all(file.parent_path());
+}
+
+TEST(ScriptDriverFile, AMissingScriptIsAFailure) {
+    HeadlessHost host;
+    std::ostringstream out;
+    ScriptDriver driver(host, out);
+    ScriptResult r = driver.runFile("/no/such/script.txt");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.message, "/no/such/script.txt: cannot read the script");
+}
+
+}  // namespace
