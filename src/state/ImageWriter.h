@@ -15,16 +15,16 @@
 #include <vector>
 
 #include "platform/display/Bitmap.h"
-#include "state/StateSignal.h"
+#include "platform/loop/Signal.h"
 
 class ImageWriter {
   public:
     static ImageWriter& getInstance();
 
     // Completion of saveImage: true when the file was written.
-    StateSignal<bool> imageSaveComplete;
+    platform::Signal<bool> imageSaveComplete;
     // Completion of openImage: true and the picture (transparent where the file is), or false and none.
-    StateSignal<bool, platform::BitmapDataPtr> imageLoadComplete;
+    platform::Signal<bool, platform::BitmapDataPtr> imageLoadComplete;
 
     // Into the documents folder while the current screen is "finalScreen", else into app storage;
     // missing folders are created, and the bytes become the file's whole content.

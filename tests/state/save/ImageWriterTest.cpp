@@ -133,8 +133,8 @@ TEST_F(ImageWriterTest, LoadFailures) {
 
     // Loads always read app storage, whatever the screen.
     D::CurrentScreen = "finalScreen";
-    writeFile(env.documents() / "ModivaneResource/doc.png",
-              std::string(samplePng().begin(), samplePng().end()));
+    const std::vector<uint8_t> png = samplePng();
+    writeFile(env.documents() / "ModivaneResource/doc.png", std::string(png.begin(), png.end()));
     Reports docs;
     docs.listenLoad();
     writer.openImage("ModivaneResource/doc.png");
