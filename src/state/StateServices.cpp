@@ -18,26 +18,15 @@ void StateServices::setCurrent(StateServices* services) {
 }
 
 const std::vector<std::string>& PlaceholderStateServices::achievementNames() {
-    // Number 5 carries no achievement.
-    static const std::vector<std::string> names = {"",
-                                                   "MDV_COMPLETE_FIRST_CUST",
-                                                   "MDV_GET_5HEART_FIRST_TIME",
-                                                   "MDV_COLLECT_5000COINS",
-                                                   "MDV_INSTANT_FINISH_FIRST_TIME",
-                                                   "",
-                                                   "MDV_GET_0HEART",
-                                                   "MDV_GET_5HEART_THRICE",
-                                                   "MDV_HINT_USED",
-                                                   "MDV_GIVE_FEEDBACK",
-                                                   "MDV_COMPLETE_LA",
-                                                   "MDV_COMPLETE_PARIS",
-                                                   "MDV_COMPLETE_MILAN",
-                                                   "MDV_COMPLETE_LONDON",
-                                                   "MDV_COMPLETE_BERLIN",
-                                                   "MDV_COMPLETE_BARCELONA",
-                                                   "MDV_4STAR_SYDNEY",
-                                                   "MDV_4STAR_NEWYORK",
-                                                   "MDV_5STAR_ALL"};
+    // Numbered from 1 in table order; number 5 carries no achievement.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out{""};
+        for (auto name : platform::setting::kAchievementNames) {
+            if (out.size() == 5) out.emplace_back();
+            out.emplace_back(name);
+        }
+        return out;
+    }();
     return names;
 }
 

@@ -29,7 +29,7 @@ void putTag(std::vector<uint8_t>& v, const char* tag) {
     v.insert(v.end(), tag, tag + 4);
 }
 
-struct WavSpec {
+struct WavLayout {
     int formatTag = 1;
     int channels = 1;
     int rate = 8000;
@@ -40,7 +40,7 @@ struct WavSpec {
     int64_t declaredDataBytes = -1;    // a data size other than the real one
 };
 
-std::vector<uint8_t> makeWav(const WavSpec& s) {
+std::vector<uint8_t> makeWav(const WavLayout& s) {
     std::vector<uint8_t> v;
     int blockAlign = s.channels * s.bits / 8;
     uint32_t dataBytes = uint32_t(s.frames * blockAlign);
@@ -122,7 +122,7 @@ struct SoundFixture : ::testing::Test {
 TEST(WavInfo, ReadsFormatsAndLengths) {
     struct Case {
         const char* what;
-        WavSpec spec;
+        WavLayout layout;
         int64_t lengthMs;
     } cases[] = {
         {"16-bit mono", {.rate = 44100, .frames = 44100}, 1000},
@@ -135,12 +135,12 @@ TEST(WavInfo, ReadsFormatsAndLengths) {
         {"streaming writer's size", {.rate = 8000, .frames = 1600, .declaredDataBytes = 0xffffffff}, 200},
     };
     for (const Case& c : cases) {
-        auto info = parseWavInfo(makeWav(c.spec));
+        auto info = parseWavInfo(makeWav(c.layout));
         ASSERT_TRUE(info.ok()) << c.what << ": " << info.error();
         EXPECT_EQ(info->lengthMs, c.lengthMs) << c.what;
-        EXPECT_EQ(info->sampleRate, c.spec.rate) << c.what;
-        EXPECT_EQ(info->channels, c.spec.channels) << c.what;
-        EXPECT_EQ(info->formatTag, c.spec.formatTag) << c.what;
+        EXPECT_EQ(info->sampleRate, c.layout.rate) << c.what;
+        EXPECT_EQ(info->channels, c.layout.channels) << c.what;
+        EXPECT_EQ(info->formatTag, c.layout.formatTag) << c.what;
     }
 }
 
