@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -76,10 +77,16 @@ bool copyIntoPlace(const fs::path& from, const fs::path& to) {
     return true;
 }
 
+// The shortest digits that read back as the same real, written out in plain decimal ("12000000", not
+// "1.2e+07", which a reader of whole numbers would take for 1); only very large or very small
+// magnitudes keep an exponent.
 std::string realText(double d) {
     if (d == 0) return "0";
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, d);
+    const double m = std::fabs(d);
+    const bool plain = m >= 1e-6 && m < 1e21;
+    auto res = plain ? std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed)
+                     : std::to_chars(buf, buf + sizeof buf, d);
     return std::string(buf, res.ptr);
 }
 
