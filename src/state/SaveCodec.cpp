@@ -23,7 +23,10 @@ std::string realText(double d) {
     if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
     if (d == 0) return "0";
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, d);
+    // Plain digits ("12000000", not "1.2e+07"); only very large or very small magnitudes keep an exponent.
+    const double m = std::fabs(d);
+    auto res = m >= 1e-6 && m < 1e21 ? std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed)
+                                     : std::to_chars(buf, buf + sizeof buf, d);
     return std::string(buf, res.ptr);
 }
 

@@ -363,6 +363,8 @@ TEST(SaveCodec, ConversionsOfAnotherKind) {
     EXPECT_EQ(readText(&flag), "true");
     const StoreValue whole(7);
     EXPECT_EQ(readText(&whole), "7");
+    const StoreValue largeReal(12'000'000.0);
+    EXPECT_EQ(readText(&largeReal), "12000000");
     const StoreValue time(1'700'000'123'456.0);
     EXPECT_EQ(readTime(&time), 1'700'000'123'456);
     // The remote configuration's form of a multiplier: a one-element list around the number.
