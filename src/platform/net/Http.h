@@ -113,6 +113,10 @@ class HttpClient {
     // Requests whose completion has not yet run.
     size_t pendingCount() const;
 
+    // Expires when this client is destroyed. Loaders and probes that keep a pointer to the
+    // client (and may outlive it at shutdown) check it before they call abort().
+    std::weak_ptr<void> lifeToken() const { return impl_; }
+
   private:
     struct Impl;
     std::shared_ptr<Impl> impl_;

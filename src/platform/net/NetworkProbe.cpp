@@ -7,22 +7,25 @@
 namespace platform {
 
 NetworkProbe::NetworkProbe()
-    : http_(HttpClient::currentOrNull()), address_(Settings::current().text(setting::kProbeAddress)) {}
+    : http_(HttpClient::currentOrNull()),
+      httpLife_(http_ ? http_->lifeToken() : std::weak_ptr<void>()),
+      address_(Settings::current().text(setting::kProbeAddress)) {}
 
 NetworkProbe::NetworkProbe(HttpClient& http, std::string address)
-    : http_(&http), address_(std::move(address)) {}
+    : http_(&http), httpLife_(http.lifeToken()), address_(std::move(address)) {}
 
 NetworkProbe::~NetworkProbe() {
     stop();
 }
 
 void NetworkProbe::check() {
-    if (request_ && http_) http_->abort(request_);
+    HttpClient* http = client();
+    if (request_ && http) http->abort(request_);
     request_ = 0;
     uint64_t gen = ++generation_;
     std::weak_ptr<int> alive = alive_;
-    if (address_.empty() || !http_) {
-        if (!http_ && !address_.empty()) logWarn("network probe: no HTTP client");
+    if (address_.empty() || !http) {
+        if (!http && !address_.empty()) logWarn("network probe: no HTTP client");
         noAddressPosted_ = true;
         if (Loop* loop = Loop::currentOrNull()) {
             loop->post([this, alive, gen] {
@@ -33,7 +36,7 @@ void NetworkProbe::check() {
         }
         return;
     }
-    request_ = http_->get(address_, [this, alive, gen](const HttpReply& reply) {
+    request_ = http->get(address_, [this, alive, gen](const HttpReply& reply) {
         if (alive.expired() || gen != generation_) return;
         request_ = 0;
         bool up = reply.answered() && reply.status >= 200 && reply.status < 400;
@@ -74,7 +77,7 @@ void NetworkProbe::stop() {
     if (timer_ && timerLoop_) timerLoop_->cancel(timer_);
     timer_ = 0;
     intervalMs_ = 0;
-    if (request_ && http_) http_->abort(request_);
+    if (HttpClient* http = client(); request_ && http) http->abort(request_);
     request_ = 0;
     noAddressPosted_ = false;
     ++generation_;

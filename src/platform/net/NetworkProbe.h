@@ -47,7 +47,11 @@ class NetworkProbe {
     void report(NetworkStatus status);
     void scheduleNext();
 
+    // The client while it exists: a probe may outlive it at shutdown.
+    HttpClient* client() const { return httpLife_.expired() ? nullptr : http_; }
+
     HttpClient* http_;
+    std::weak_ptr<void> httpLife_;
     std::string address_;
     Listener listener_;
     std::optional<NetworkStatus> status_;

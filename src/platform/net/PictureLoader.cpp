@@ -39,7 +39,7 @@ void PictureLoader::load(std::string source, Done done) {
     Loop* loop = Loop::currentOrNull();
 
     if (isAddress(source)) {
-        HttpClient* http = http_ ? http_ : HttpClient::currentOrNull();
+        HttpClient* http = http_ ? (httpLife_.expired() ? nullptr : http_) : HttpClient::currentOrNull();
         if (!http) {
             logError("picture loader: no HTTP client");
             if (loop) {
@@ -52,6 +52,7 @@ void PictureLoader::load(std::string source, Done done) {
             return;
         }
         requestClient_ = http;
+        requestClientLife_ = http->lifeToken();
         request_ = http->get(std::move(source), [this, alive, gen](const HttpReply& reply) {
             if (alive.expired() || gen != generation_) return;
             request_ = 0;
@@ -94,8 +95,10 @@ void PictureLoader::load(std::string source, Done done) {
 }
 
 void PictureLoader::cancel() {
-    if (request_ && requestClient_) requestClient_->abort(request_);
+    if (request_ && requestClient_ && !requestClientLife_.expired()) requestClient_->abort(request_);
     request_ = 0;
+    requestClient_ = nullptr;
+    requestClientLife_.reset();
     ++generation_;
     loading_ = false;
     done_ = nullptr;

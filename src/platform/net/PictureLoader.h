@@ -27,7 +27,8 @@ class PictureLoader {
     using Done = std::function<void(const Result<SharedPixels>&)>;
 
     // Downloads go through the current HttpClient unless one is given.
-    explicit PictureLoader(HttpClient* http = nullptr) : http_(http) {}
+    explicit PictureLoader(HttpClient* http = nullptr)
+        : http_(http), httpLife_(http ? http->lifeToken() : std::weak_ptr<void>()) {}
     ~PictureLoader() { cancel(); }
     PictureLoader(const PictureLoader&) = delete;
     PictureLoader& operator=(const PictureLoader&) = delete;
@@ -56,12 +57,16 @@ class PictureLoader {
     void finish(uint64_t generation, Result<SharedPixels> result);
 
     HttpClient* http_;
+    std::weak_ptr<void> httpLife_;
     Done done_;
     SharedPixels content_;
     size_t bytesLoaded_ = 0;
     bool loading_ = false;
     uint64_t generation_ = 0;
+    // The client of the download in flight; the loader may outlive it (a screen torn down after
+    // the services at exit), so abort() goes to it only while its life token holds.
     HttpClient* requestClient_ = nullptr;
+    std::weak_ptr<void> requestClientLife_;
     HttpClient::RequestId request_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

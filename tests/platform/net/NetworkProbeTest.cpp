@@ -99,6 +99,23 @@ TEST_F(ProbeFixture, OnlyTheNewestCheckReports) {
     EXPECT_EQ(http->pendingCount(), 0u);
 }
 
+TEST_F(ProbeFixture, ProbeOutlivesItsHttpClient) {
+    server.on("GET", "/probe", FakeReply::hangs());
+    auto probe = std::make_unique<NetworkProbe>(*http, server.url("/probe"));
+    std::vector<NetworkStatus> seen;
+    probe->setListener([&](NetworkStatus s) { seen.push_back(s); });
+    probe->start(1000);
+    ASSERT_TRUE(fakes::runUntil(loop, [&] { return server.requestCount() == 1; }));
+    HttpClient::setCurrent(nullptr);
+    http.reset();
+    // The next periodic check finds no client and says so; stopping and destroying touch nothing.
+    loop.runFor(1100);
+    EXPECT_EQ(seen, (std::vector<NetworkStatus>{NetworkStatus::Unavailable}));
+    probe->stop();
+    probe.reset();
+    EXPECT_EQ(server.requestCount(), 1u);
+}
+
 TEST_F(ProbeFixture, PeriodicChecksFollowLoopTimeUntilStopped) {
     server.on("GET", "/probe", FakeReply::text("up"));
     NetworkProbe probe(*http, server.url("/probe"));

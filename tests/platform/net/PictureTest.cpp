@@ -142,6 +142,36 @@ TEST_F(PictureFixture, CancelledOrDestroyedLoaderNeverCompletes) {
     EXPECT_NE(file.content(), nullptr);
 }
 
+// At exit the services (and their HTTP client) go before the screens that hold loaders: a
+// download still on the wire must then be dropped without touching the dead client.
+TEST_F(PictureFixture, LoadersInFlightOutliveTheirHttpClient) {
+    server.on("GET", "/hang.png", FakeReply::hangs());
+    int completions = 0;
+    auto count = [&](const Result<SharedPixels>&) { ++completions; };
+    auto loader = std::make_unique<PictureLoader>();
+    auto explicitClient = std::make_unique<PictureLoader>(http.get());
+    auto queue = std::make_unique<LoadingQueue>("VoteImage", 2, http.get());
+    queue->onComplete = [&] { ++completions; };
+    loader->load(server.url("/hang.png"), count);
+    queue->append("image_0", server.url("/hang.png"));
+    queue->start();
+    ASSERT_TRUE(fakes::runUntil(loop, [&] { return server.requestCount() == 2; }));
+
+    HttpClient::setCurrent(nullptr);
+    http.reset();
+    loader->cancel();
+    loader.reset();
+    queue.reset();
+    // A loader given a client that is gone reports the lack of one instead of using it.
+    std::optional<std::string> error;
+    explicitClient->load(server.url("/hang.png"),
+                         [&](const Result<SharedPixels>& r) { error = r.ok() ? "" : r.error(); });
+    loop.runFor(300);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("no HTTP client"), std::string::npos) << *error;
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(PictureFixture, QueueKeepsToItsParallelCapAndReportsEveryItem) {
     const int kItems = 12;
     for (int i = 0; i < kItems; ++i) servePicture("/img" + std::to_string(i) + ".png", 2 + i, 3, 60);
