@@ -63,6 +63,8 @@ DisplayObjectPtr DisplayObjectContainer::removeChild(DisplayObject* child) {
 
 DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
+    // A removal handler may drop the last owner of this container; it must outlive this call.
+    DisplayObjectPtr keepSelf = self();
     DisplayObjectPtr child = children_[size_t(index)];
     Event removed(Event::REMOVED, true);
     child->dispatchEvent(removed);

@@ -288,3 +288,17 @@ TEST(EventDispatcherTest, ChildrenAddedInAConstructorDispatchWithoutAnOwner) {
 }
 
 }  // namespace
+
+TEST(ContainerRemoval, HandlerDroppingTheLastOwnerOfTheContainerIsSafe) {
+    auto root = std::make_shared<platform::Sprite>();
+    auto holder = std::make_shared<platform::Sprite>();
+    auto child = std::make_shared<platform::Sprite>();
+    root->addChild(holder);
+    holder->addChild(child);
+    platform::DisplayObjectContainer* raw = holder.get();
+    holder.reset();  // the root is now the holder's only owner
+    child->addEventListener(platform::Event::REMOVED, [&](platform::Event&) { root->removeChildren(); });
+    raw->removeChild(child.get());
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_EQ(root->numChildren(), 0);
+}
