@@ -657,10 +657,7 @@ std::vector<Accessory> accessories() {
 }  // namespace
 
 void addAccessories(Registry& r) {
-    auto all = accessories();
-    for (size_t i = 0; i < all.size(); ++i) {
-        r.add("Accessories/accessory" + std::to_string(i + 1) + ".png", kSize, kSize, all[i]);
-    }
+    r.addSeries("Accessories/accessory", kSize, kSize, accessories());
 }
 
 }  // namespace art

@@ -74,6 +74,10 @@ class Registry {
     void add(std::string path, int w, int h, DrawFn draw) {
         jobs_.push_back({std::move(path), w, h, std::move(draw)});
     }
+    // A numbered catalogue series: prefix + 1 + ".png", prefix + 2 + ".png", ...
+    void addSeries(const std::string& prefix, int w, int h, const std::vector<DrawFn>& draws) {
+        for (size_t i = 0; i < draws.size(); ++i) add(prefix + std::to_string(i + 1) + ".png", w, h, draws[i]);
+    }
     const std::vector<ArtJob>& jobs() const { return jobs_; }
 
   private:

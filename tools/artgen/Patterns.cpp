@@ -546,10 +546,7 @@ std::vector<Pattern> patterns() {
 }  // namespace
 
 void addPatterns(Registry& r) {
-    auto all = patterns();
-    for (size_t i = 0; i < all.size(); ++i) {
-        r.add("Patterns/Pattern" + std::to_string(i + 1) + ".png", kSize, kSize, all[i]);
-    }
+    r.addSeries("Patterns/Pattern", kSize, kSize, patterns());
 }
 
 }  // namespace art

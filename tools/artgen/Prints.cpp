@@ -927,10 +927,7 @@ std::vector<Print> prints() {
 }  // namespace
 
 void addPrints(Registry& r) {
-    auto all = prints();
-    for (size_t i = 0; i < all.size(); ++i) {
-        r.add("Prints/Print" + std::to_string(i + 1) + ".png", kSize, kSize, all[i]);
-    }
+    r.addSeries("Prints/Print", kSize, kSize, prints());
 }
 
 }  // namespace art

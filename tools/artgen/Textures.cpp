@@ -410,10 +410,7 @@ std::vector<Texture> textures() {
 }  // namespace
 
 void addTextures(Registry& r) {
-    auto all = textures();
-    for (size_t i = 0; i < all.size(); ++i) {
-        r.add("Texture/Texture" + std::to_string(i + 1) + ".png", kSize, kSize, all[i]);
-    }
+    r.addSeries("Texture/Texture", kSize, kSize, textures());
 }
 
 }  // namespace art
