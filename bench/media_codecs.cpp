@@ -69,8 +69,10 @@ BENCHMARK(BM_PngEncode768x1024)->Unit(benchmark::kMillisecond);
 void BM_DecodeCatalogue(benchmark::State& state) {
     std::vector<std::vector<uint8_t>> files;
     const std::string root = std::string(build::kAppDir) + "/..";
-    for (auto [prefix, count] : {std::pair{"Patterns/Pattern", 40}, {"Accessories/accessory", 40},
-                                 {"Prints/Print", 83}, {"Texture/Texture", 75}}) {
+    for (auto [prefix, count] : {std::pair{"Patterns/Pattern", 40},
+                                 {"Accessories/accessory", 40},
+                                 {"Prints/Print", 83},
+                                 {"Texture/Texture", 75}}) {
         for (int n = 1; n <= count; ++n) {
             std::ifstream in(root + "/" + prefix + std::to_string(n) + ".png", std::ios::binary);
             files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

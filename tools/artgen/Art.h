@@ -76,7 +76,8 @@ class Registry {
     }
     // A numbered catalogue series: prefix + 1 + ".png", prefix + 2 + ".png", ...
     void addSeries(const std::string& prefix, int w, int h, const std::vector<DrawFn>& draws) {
-        for (size_t i = 0; i < draws.size(); ++i) add(prefix + std::to_string(i + 1) + ".png", w, h, draws[i]);
+        for (size_t i = 0; i < draws.size(); ++i)
+            add(prefix + std::to_string(i + 1) + ".png", w, h, draws[i]);
     }
     const std::vector<ArtJob>& jobs() const { return jobs_; }
 

@@ -2,7 +2,8 @@
 
 namespace platform {
 namespace {
-constexpr uint32_t kBox = 0xffffff, kLine = 0x8a8a8a, kText = 0x333333, kPrompt = 0x9a9a9a, kRowAlt = 0xf1f1f1;
+constexpr uint32_t kBox = 0xffffff, kLine = 0x8a8a8a, kText = 0x333333, kPrompt = 0x9a9a9a,
+                   kRowAlt = 0xf1f1f1;
 }
 
 ComboBox::ComboBox() {
@@ -15,8 +16,10 @@ ComboBox::ComboBox() {
     addEventListener(MouseEvent::CLICK, [this](Event& e) {
         // Clicks on list rows are handled by the rows; only the box toggles.
         if (e.targetObject() == this || e.targetObject() == label_.get()) {
-            if (isOpen()) close();
-            else open();
+            if (isOpen())
+                close();
+            else
+                open();
         }
     });
     redraw();
@@ -57,8 +60,12 @@ void ComboBox::setSelectedIndex(int index) {
     redraw();
 }
 
-std::string ComboBox::selectedLabel() const { return selected_ >= 0 ? items_[size_t(selected_)].label : ""; }
-std::string ComboBox::selectedData() const { return selected_ >= 0 ? items_[size_t(selected_)].data : ""; }
+std::string ComboBox::selectedLabel() const {
+    return selected_ >= 0 ? items_[size_t(selected_)].label : "";
+}
+std::string ComboBox::selectedData() const {
+    return selected_ >= 0 ? items_[size_t(selected_)].data : "";
+}
 
 void ComboBox::setTextFormat(const TextFormat& f) {
     format_ = f;

@@ -11,7 +11,7 @@
 namespace platform {
 
 class ComboBox : public Sprite {
-public:
+  public:
     ComboBox();
     void setSize(double width, double height);
     double boxWidth() const { return w_; }
@@ -36,7 +36,7 @@ public:
     void close();
     void setTextFormat(const TextFormat& f);
 
-private:
+  private:
     struct Item {
         std::string label, data;
     };

@@ -19,8 +19,10 @@ InputText::InputText(double width, double height, const TextFormat& format) : fo
 
 void InputText::setPrompt(const std::string& prompt) {
     prompt_ = prompt;
-    if (showingPrompt_) setText(prompt_);
-    else if (text().empty()) showPrompt(true);
+    if (showingPrompt_)
+        setText(prompt_);
+    else if (text().empty())
+        showPrompt(true);
 }
 
 void InputText::showPrompt(bool on) {

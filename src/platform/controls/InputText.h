@@ -8,13 +8,13 @@
 namespace platform {
 
 class InputText : public TextField {
-public:
+  public:
     InputText(double width, double height, const TextFormat& format);
     void setPrompt(const std::string& prompt);
     // The typed text (empty while the prompt shows).
     std::string value() const { return showingPrompt_ ? std::string() : text(); }
 
-private:
+  private:
     void showPrompt(bool on);
     std::string prompt_;
     TextFormat format_;

@@ -6,8 +6,12 @@
 
 namespace platform {
 
-ScrollBar::ScrollBar(DisplayObjectPtr content, DisplayObjectPtr mask, DisplayObjectPtr track, DisplayObjectPtr thumb)
-    : content_(std::move(content)), mask_(std::move(mask)), track_(std::move(track)), thumb_(std::move(thumb)) {
+ScrollBar::ScrollBar(DisplayObjectPtr content, DisplayObjectPtr mask, DisplayObjectPtr track,
+                     DisplayObjectPtr thumb)
+    : content_(std::move(content)),
+      mask_(std::move(mask)),
+      track_(std::move(track)),
+      thumb_(std::move(thumb)) {
     if (!content_ || !mask_ || !track_ || !thumb_) return;
     contentTop_ = content_->y();
     thumbDown_ = thumb_->addEventListener(MouseEvent::MOUSE_DOWN, [this](Event& e) {
@@ -18,9 +22,8 @@ ScrollBar::ScrollBar(DisplayObjectPtr content, DisplayObjectPtr mask, DisplayObj
         if (!stage) return;
         stage_ = stage->self();
         if (stageMove_ == 0) {
-            stageMove_ = stage->addEventListener(MouseEvent::MOUSE_MOVE, [this](Event& ev) {
-                dragTo(static_cast<MouseEvent&>(ev).stageY);
-            });
+            stageMove_ = stage->addEventListener(
+                MouseEvent::MOUSE_MOVE, [this](Event& ev) { dragTo(static_cast<MouseEvent&>(ev).stageY); });
             stageUp_ = stage->addEventListener(MouseEvent::MOUSE_UP, [this](Event&) {
                 if (auto s = stage_.lock()) {
                     s->removeEventListener(stageMove_);
@@ -38,7 +41,9 @@ ScrollBar::ScrollBar(DisplayObjectPtr content, DisplayObjectPtr mask, DisplayObj
     apply();
 }
 
-ScrollBar::~ScrollBar() { release(); }
+ScrollBar::~ScrollBar() {
+    release();
+}
 
 void ScrollBar::release() {
     if (thumb_ && thumbDown_) thumb_->removeEventListener(thumbDown_);
@@ -63,7 +68,9 @@ void ScrollBar::setScrollPosition(double fraction) {
     apply();
 }
 
-void ScrollBar::refresh() { apply(); }
+void ScrollBar::refresh() {
+    apply();
+}
 
 void ScrollBar::apply() {
     if (!content_) return;

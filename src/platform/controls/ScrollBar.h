@@ -10,8 +10,9 @@
 namespace platform {
 
 class ScrollBar {
-public:
-    ScrollBar(DisplayObjectPtr content, DisplayObjectPtr mask, DisplayObjectPtr track, DisplayObjectPtr thumb);
+  public:
+    ScrollBar(DisplayObjectPtr content, DisplayObjectPtr mask, DisplayObjectPtr track,
+              DisplayObjectPtr thumb);
     ~ScrollBar();
     ScrollBar(const ScrollBar&) = delete;
     ScrollBar& operator=(const ScrollBar&) = delete;
@@ -23,7 +24,7 @@ public:
     void refresh();
     void release();
 
-private:
+  private:
     void apply();
     void dragTo(double stageY);
     DisplayObjectPtr content_, mask_, track_, thumb_;

@@ -8,18 +8,29 @@ LogLevel gLevel = LogLevel::Warn;
 LogSink gSink = nullptr;
 const char* levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warn: return "warn";
-        case LogLevel::Error: return "error";
-        default: return "off";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warn:
+            return "warn";
+        case LogLevel::Error:
+            return "error";
+        default:
+            return "off";
     }
 }
 }  // namespace
 
-void setLogLevel(LogLevel level) { gLevel = level; }
-LogLevel logLevel() { return gLevel; }
-void setLogSink(LogSink sink) { gSink = sink; }
+void setLogLevel(LogLevel level) {
+    gLevel = level;
+}
+LogLevel logLevel() {
+    return gLevel;
+}
+void setLogSink(LogSink sink) {
+    gSink = sink;
+}
 
 bool parseLogLevel(std::string_view text, LogLevel& out) {
     for (LogLevel l : {LogLevel::Debug, LogLevel::Info, LogLevel::Warn, LogLevel::Error, LogLevel::Off}) {

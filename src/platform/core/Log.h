@@ -26,12 +26,20 @@ void logAt(LogLevel level, const Args&... args) {
     logMessage(level, out.str());
 }
 template <typename... Args>
-void logDebug(const Args&... args) { logAt(LogLevel::Debug, args...); }
+void logDebug(const Args&... args) {
+    logAt(LogLevel::Debug, args...);
+}
 template <typename... Args>
-void logInfo(const Args&... args) { logAt(LogLevel::Info, args...); }
+void logInfo(const Args&... args) {
+    logAt(LogLevel::Info, args...);
+}
 template <typename... Args>
-void logWarn(const Args&... args) { logAt(LogLevel::Warn, args...); }
+void logWarn(const Args&... args) {
+    logAt(LogLevel::Warn, args...);
+}
 template <typename... Args>
-void logError(const Args&... args) { logAt(LogLevel::Error, args...); }
+void logError(const Args&... args) {
+    logAt(LogLevel::Error, args...);
+}
 
 }  // namespace platform

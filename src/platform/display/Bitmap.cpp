@@ -5,7 +5,8 @@
 
 namespace platform {
 
-BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor) : transparent_(transparent) {
+BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
+    : transparent_(transparent) {
     width = std::max(0, width);
     height = std::max(0, height);
     uint32_t fill = transparent ? premultiply(fillColor) : (0xff000000u | (fillColor & 0xffffff));

@@ -12,7 +12,7 @@
 namespace platform {
 
 class BitmapData {
-public:
+  public:
     // transparent = false: the background is opaque fillColor (alpha forced to 255).
     BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0);
     // Wraps decoded pixels without copying.
@@ -32,7 +32,7 @@ public:
     void setPixel32(int x, int y, uint32_t argb);
     void fillRect(const Rect& r, uint32_t argb);
 
-private:
+  private:
     SharedPixels pixels_;
     bool transparent_ = true;
     uint64_t version_ = 0;
@@ -41,9 +41,10 @@ private:
 using BitmapDataPtr = std::shared_ptr<BitmapData>;
 
 class Bitmap : public DisplayObject {
-public:
+  public:
     Bitmap() = default;
-    explicit Bitmap(BitmapDataPtr data, bool smoothing = false) : data_(std::move(data)), smoothing_(smoothing) {}
+    explicit Bitmap(BitmapDataPtr data, bool smoothing = false)
+        : data_(std::move(data)), smoothing_(smoothing) {}
 
     const BitmapDataPtr& bitmapData() const { return data_; }
     void setBitmapData(BitmapDataPtr d) {
@@ -59,7 +60,7 @@ public:
     // A bitmap takes hits over its whole rectangle, transparent pixels included.
     bool hitTestContent(Point local) const override;
 
-private:
+  private:
     BitmapDataPtr data_;
     bool smoothing_ = false;
 };

@@ -13,7 +13,7 @@ namespace platform {
 // A node with an ordered list of children (bottom to top), found by index or name. Base of
 // Sprite, MovieClip and Stage.
 class DisplayObjectContainer : public DisplayObject {
-public:
+  public:
     DisplayObjectContainer() = default;
     // Children that outlive their parent (held elsewhere) are left without one.
     ~DisplayObjectContainer() override;
@@ -50,18 +50,18 @@ public:
         return std::dynamic_pointer_cast<T>(getChildByName(name));
     }
 
-protected:
+  protected:
     // Delivers added/removed-to-stage notices down a subtree, parents before children.
     static void notifyStage(DisplayObject& node, bool added);
 
-private:
+  private:
     std::vector<DisplayObjectPtr> children_;
     bool mouseChildren_ = true;
 };
 
 // A container that also draws vector graphics beneath its children.
 class Sprite : public DisplayObjectContainer {
-public:
+  public:
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
     Rect contentBounds() const override { return graphics_.bounds(); }
@@ -69,7 +69,7 @@ public:
     // A sprite with buttonMode shows a hand cursor in the desktop host; it changes nothing else.
     bool buttonMode = false;
 
-private:
+  private:
     Graphics graphics_;
 };
 

@@ -18,7 +18,7 @@ class DisplayObjectContainer;
 class Stage;
 
 class DisplayObject : public EventDispatcher {
-public:
+  public:
     DisplayObject();
     ~DisplayObject() override;
 
@@ -121,7 +121,7 @@ public:
     static uint64_t sceneRevision() { return revision_; }
     static void markSceneChanged() { ++revision_; }
 
-protected:
+  protected:
     friend class DisplayObjectContainer;
     virtual void setParent(DisplayObjectContainer* p) { parent_ = p; }
     // Called when this node arrives on or leaves the stage, just before its addedToStage or
@@ -129,7 +129,7 @@ protected:
     virtual void stageChanged(bool onStage) { (void)onStage; }
     void listenerAdded(const std::string& type) override;
 
-private:
+  private:
     friend struct EnterFrameNotices;
     Rect boundsUnder(const Matrix& toTarget) const;
     std::string name_;

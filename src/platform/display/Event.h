@@ -85,7 +85,7 @@ struct Event {
     DisplayObject* targetObject() const;
     DisplayObject* currentTargetObject() const;
 
-private:
+  private:
     friend class EventDispatcher;
     friend class DisplayObject;
     bool propagationStopped_ = false;
@@ -156,7 +156,7 @@ using Listener = std::function<void(Event&)>;
 // held by value) stops calling listeners as soon as it is destroyed. A listener should hold its
 // own node (or an ancestor) by plain or weak pointer: a shared_ptr there keeps it alive for ever.
 class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
-public:
+  public:
     EventDispatcher() = default;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
@@ -174,14 +174,14 @@ public:
     // Runs this dispatcher's listeners of one phase for event (used by the display dispatch).
     void invokeListeners(Event& event, bool capturePhase);
 
-protected:
+  protected:
     // Marks the start of a dispatch: listeners added from now on wait for the next event.
     static void beginDispatch(Event& event) { event.listenerLimit_ = nextId_; }
 
     // Called after a listener of type was added (display objects start frame notices).
     virtual void listenerAdded(const std::string& type) { (void)type; }
 
-private:
+  private:
     struct Entry {
         ListenerId id;
         std::string type;

@@ -106,7 +106,9 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
     add(s);
 }
 
-void Graphics::drawCircle(double cx, double cy, double r) { drawEllipse(cx - r, cy - r, 2 * r, 2 * r); }
+void Graphics::drawCircle(double cx, double cy, double r) {
+    drawEllipse(cx - r, cy - r, 2 * r, 2 * r);
+}
 
 void Graphics::drawEllipse(double x, double y, double w, double h) {
     finishPath();
@@ -151,7 +153,8 @@ Rect Graphics::bounds() const {
         if (s.kind == GraphicsShape::Kind::Path) {
             if (s.points.empty()) continue;
             double l = s.points[0].x, t = s.points[0].y, rr = l, b = t;
-            for (auto& p : s.points) l = std::min(l, p.x), t = std::min(t, p.y), rr = std::max(rr, p.x), b = std::max(b, p.y);
+            for (auto& p : s.points)
+                l = std::min(l, p.x), t = std::min(t, p.y), rr = std::max(rr, p.x), b = std::max(b, p.y);
             r = {l, t, rr - l, b - t};
         }
         if (s.line.enabled && s.line.thickness > 0) {
@@ -188,7 +191,8 @@ bool Graphics::hitTest(Point p) const {
             double half = std::max(0.5, s.line.thickness / 2);
             for (size_t i = 1; i < s.points.size(); ++i)
                 if (segmentDistance(p, s.points[i - 1], s.points[i]) <= half) return true;
-            if (s.closed && s.points.size() > 2 && segmentDistance(p, s.points.back(), s.points.front()) <= half)
+            if (s.closed && s.points.size() > 2 &&
+                segmentDistance(p, s.points.back(), s.points.front()) <= half)
                 return true;
         }
     }

@@ -26,16 +26,16 @@ struct LineStyle {
 struct GraphicsShape {
     enum class Kind { Rect, RoundRect, Ellipse, Path };
     Kind kind = Kind::Rect;
-    Rect rect;                  // Rect, RoundRect, Ellipse (circle = square ellipse)
+    Rect rect;                        // Rect, RoundRect, Ellipse (circle = square ellipse)
     double radiusX = 0, radiusY = 0;  // RoundRect corner radii
-    std::vector<Point> points;  // Path
-    bool closed = false;        // Path: polygon (closed) or polyline
+    std::vector<Point> points;        // Path
+    bool closed = false;              // Path: polygon (closed) or polyline
     FillStyle fill;
     LineStyle line;
 };
 
 class Graphics {
-public:
+  public:
     void clear();
     void beginFill(uint32_t color, double alpha = 1);
     void endFill();
@@ -44,7 +44,8 @@ public:
 
     void drawRect(double x, double y, double w, double h);
     // ellipseWidth / ellipseHeight are the corner diameters, as in most 2D toolkits.
-    void drawRoundRect(double x, double y, double w, double h, double ellipseWidth, double ellipseHeight = -1);
+    void drawRoundRect(double x, double y, double w, double h, double ellipseWidth,
+                       double ellipseHeight = -1);
     void drawCircle(double cx, double cy, double r);
     void drawEllipse(double x, double y, double w, double h);
     void moveTo(double x, double y);
@@ -58,7 +59,7 @@ public:
     Rect bounds() const;
     bool hitTest(Point local) const;
 
-private:
+  private:
     void add(GraphicsShape s);
     void finishPath();
     std::vector<GraphicsShape> shapes_;

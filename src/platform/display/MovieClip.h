@@ -35,7 +35,7 @@ struct FrameDecl {
 };
 
 class MovieClip : public Sprite {
-public:
+  public:
     MovieClip();
     ~MovieClip() override;
 
@@ -68,10 +68,10 @@ public:
     // placed; nullptr removes it. Adding a script does not run it for the frame shown now.
     void addFrameScript(int frame, std::function<void()> fn);
 
-protected:
+  protected:
     void stageChanged(bool onStage) override;
 
-private:
+  private:
     // A timeline child: the slot it fills (name and rank among same-named children of a frame)
     // and the run of consecutive frames that declare that slot. Same slot and run = same instance.
     struct Slot {

@@ -6,13 +6,13 @@
 namespace platform {
 
 class Shape : public DisplayObject {
-public:
+  public:
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
     Rect contentBounds() const override { return graphics_.bounds(); }
     bool hitTestContent(Point local) const override { return graphics_.hitTest(local); }
 
-private:
+  private:
     Graphics graphics_;
 };
 

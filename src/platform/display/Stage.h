@@ -10,7 +10,7 @@ namespace platform {
 
 // The root of the display tree, made once by the host.
 class Stage : public DisplayObjectContainer {
-public:
+  public:
     static constexpr double kWidth = 768;
     static constexpr double kHeight = 1024;
 
@@ -30,7 +30,7 @@ public:
     // interactive children still take theirs).
     DisplayObjectPtr hitTest(Point stagePoint);
 
-private:
+  private:
     TextFieldPtr focus_;
 };
 

@@ -39,15 +39,22 @@ TextEngine::Metrics estimate(const TextField& f) {
 
 uint32_t parseColor(const std::string& v, bool& ok) {
     std::string s = v;
-    if (!s.empty() && s[0] == '#') s = s.substr(1);
-    else if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) s = s.substr(2);
-    ok = !s.empty() && s.size() <= 6 && std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit((unsigned char)c); });
+    if (!s.empty() && s[0] == '#')
+        s = s.substr(1);
+    else if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
+        s = s.substr(2);
+    ok = !s.empty() && s.size() <= 6 &&
+         std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit((unsigned char)c); });
     return ok ? uint32_t(std::strtoul(s.c_str(), nullptr, 16)) : 0;
 }
 }  // namespace
 
-TextEngine* TextEngine::installed() { return gEngine; }
-void TextEngine::install(TextEngine* engine) { gEngine = engine; }
+TextEngine* TextEngine::installed() {
+    return gEngine;
+}
+void TextEngine::install(TextEngine* engine) {
+    gEngine = engine;
+}
 
 std::vector<TextRun> parseHtmlSubset(const std::string& html, uint32_t defaultColor, bool defaultBold,
                                      std::string* plainOut) {
@@ -72,7 +79,8 @@ std::vector<TextRun> parseHtmlSubset(const std::string& html, uint32_t defaultCo
             if (close != std::string::npos) {
                 std::string tag = html.substr(i + 1, close - i - 1);
                 std::string lower = tag;
-                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+                std::transform(lower.begin(), lower.end(), lower.begin(),
+                               [](unsigned char c) { return std::tolower(c); });
                 bool handled = true;
                 if (lower == "b") {
                     ++boldDepth;
@@ -183,8 +191,12 @@ void TextField::setBorder(bool on, uint32_t color) {
     markSceneChanged();
 }
 
-double TextField::boxWidth() const { return boxW_; }
-double TextField::boxHeight() const { return boxH_; }
+double TextField::boxWidth() const {
+    return boxW_;
+}
+double TextField::boxHeight() const {
+    return boxH_;
+}
 
 void TextField::setWidth(double w) {
     // A text field's width is its box, not a scale (text keeps its size).
@@ -204,13 +216,23 @@ TextEngine::Metrics TextField::metrics() const {
     return measured_;
 }
 
-double TextField::textWidth() const { return metrics().textWidth; }
-double TextField::textHeight() const { return metrics().textHeight; }
-int TextField::numLines() const { return metrics().numLines; }
+double TextField::textWidth() const {
+    return metrics().textWidth;
+}
+double TextField::textHeight() const {
+    return metrics().textHeight;
+}
+int TextField::numLines() const {
+    return metrics().numLines;
+}
 
-Rect TextField::contentBounds() const { return {0, 0, boxW_, boxH_}; }
+Rect TextField::contentBounds() const {
+    return {0, 0, boxW_, boxH_};
+}
 
-bool TextField::hitTestContent(Point p) const { return p.x >= 0 && p.y >= 0 && p.x <= boxW_ && p.y <= boxH_; }
+bool TextField::hitTestContent(Point p) const {
+    return p.x >= 0 && p.y >= 0 && p.x <= boxW_ && p.y <= boxH_;
+}
 
 void TextField::typeText(const std::string& utf8) {
     std::string t = text_;

@@ -36,7 +36,7 @@ struct TextRun {
 class TextField;
 
 class TextEngine {
-public:
+  public:
     virtual ~TextEngine() = default;
     struct Metrics {
         double textWidth = 0;   // widest line
@@ -49,7 +49,7 @@ public:
 };
 
 class TextField : public DisplayObject {
-public:
+  public:
     bool isInteractive() const override { return true; }
     // Gutter between the box and the text, as text fields conventionally have.
     static constexpr double kGutter = 2;
@@ -109,7 +109,7 @@ public:
     // Bumped whenever text or format changes, so engines can cache layouts.
     uint64_t layoutVersion() const { return layoutVersion_; }
 
-private:
+  private:
     void changed();
     TextEngine::Metrics metrics() const;
     std::string text_;

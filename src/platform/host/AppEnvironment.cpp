@@ -24,7 +24,8 @@ AppEnvironment::AppEnvironment(const AppConfig& config, Stage* stage) {
     http_ = std::make_unique<HttpClient>(Loop::current());
     HttpClient::setCurrent(http_.get());
     if (stage) adPresenter_ = std::make_unique<StageAdPresenter>(*stage, device_->screenWidthPx());
-    extensions_ = makeDesktopExtensions(Settings::current(), *device_, o.resolvedDataDir(), adPresenter_.get());
+    extensions_ =
+        makeDesktopExtensions(Settings::current(), *device_, o.resolvedDataDir(), adPresenter_.get());
     Extensions::setCurrent(&extensions_);
     setSoundFolder(config.appDir + "/sounds");
     // Headless time is virtual, so only the clock-timed mixer can follow it.

@@ -48,8 +48,10 @@ void StageAdPresenter::present(const AdPlacement& p) {
         node->addEventListener(MouseEvent::CLICK, [click](Event&) { click(); });
     }
     // Adverts sit above every screen and popup.
-    if (layer_->parent() != &stage_) stage_.addChild(layer_);
-    else stage_.setChildIndex(layer_, stage_.numChildren() - 1);
+    if (layer_->parent() != &stage_)
+        stage_.addChild(layer_);
+    else
+        stage_.setChildIndex(layer_, stage_.numChildren() - 1);
 }
 
 void StageAdPresenter::dismiss(uint64_t id) {

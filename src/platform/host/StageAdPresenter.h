@@ -14,7 +14,7 @@
 namespace platform {
 
 class StageAdPresenter : public AdOverlayPresenter {
-public:
+  public:
     StageAdPresenter(Stage& stage, int screenWidthPx);
     ~StageAdPresenter() override;
     void present(const AdPlacement& placement) override;
@@ -22,7 +22,7 @@ public:
     // The layer, for tests and the driver ("adverts/<kind><id>").
     const std::shared_ptr<Sprite>& layer() const { return layer_; }
 
-private:
+  private:
     Stage& stage_;
     double unitsPerPixel_;
     std::shared_ptr<Sprite> layer_;

@@ -22,7 +22,7 @@
 namespace platform {
 
 class InputRouter {
-public:
+  public:
     static constexpr double kSwipeDistance = 60;  // logical units
     static constexpr int64_t kSwipeMaxMs = 600;
     static constexpr double kSwipeMaxAngleDegrees = 30;
@@ -53,7 +53,7 @@ public:
     bool hasTextFocus();
     bool pressed() const { return down_; }
 
-private:
+  private:
     int64_t now() const;
     TextField* focusedField();
     void updateFocus(const DisplayObjectPtr& target);

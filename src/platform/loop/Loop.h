@@ -15,7 +15,7 @@
 namespace platform {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Milliseconds since the loop's clock started; never goes back.
     virtual int64_t monotonicMs() const = 0;
@@ -24,17 +24,17 @@ public:
 };
 
 class RealClock : public Clock {
-public:
+  public:
     RealClock();
     int64_t monotonicMs() const override;
     int64_t wallMs() const override;
 
-private:
+  private:
     int64_t startSteady_;
 };
 
 class VirtualClock : public Clock {
-public:
+  public:
     explicit VirtualClock(int64_t wallStartMs) : wallStart_(wallStartMs) {}
     int64_t monotonicMs() const override { return now_; }
     int64_t wallMs() const override { return wallStart_ + now_; }
@@ -42,13 +42,13 @@ public:
         if (t > now_) now_ = t;
     }
 
-private:
+  private:
     int64_t wallStart_;
     int64_t now_ = 0;
 };
 
 class Loop {
-public:
+  public:
     // The game runs at one fixed display rate.
     static constexpr int kFramesPerSecond = 30;
 
@@ -103,7 +103,7 @@ public:
     // held by game objects) can tell whether cancelling is still needed.
     std::weak_ptr<void> lifeToken() const { return life_; }
 
-private:
+  private:
     struct Task {
         int64_t due;
         uint64_t seq;
@@ -132,7 +132,7 @@ private:
 // it removes the listener (or cancels the task), and does nothing when the loop is already gone.
 // Clips, timers and tweens keep their loop work in one of these.
 class LoopSubscription {
-public:
+  public:
     LoopSubscription() = default;
     LoopSubscription(LoopSubscription&& o) noexcept { *this = std::move(o); }
     LoopSubscription& operator=(LoopSubscription&& o) noexcept;
@@ -149,7 +149,7 @@ public:
     // The loop, while it exists.
     Loop* loop() const { return life_.expired() ? nullptr : loop_; }
 
-private:
+  private:
     enum class Kind { None, Frame, Task };
     Kind kind_ = Kind::None;
     Loop* loop_ = nullptr;

@@ -12,7 +12,7 @@ namespace platform {
 
 template <typename... Args>
 class Signal {
-public:
+  public:
     using Slot = std::function<void(Args...)>;
     using Id = uint64_t;
 
@@ -50,7 +50,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         Id id;
         Slot fn;

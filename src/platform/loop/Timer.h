@@ -13,7 +13,7 @@
 namespace platform {
 
 class Timer : public EventDispatcher {
-public:
+  public:
     // Delays below 1 ms are taken as 1 ms, so a timer can never stall the loop.
     explicit Timer(double delayMs, int repeatCount = 0);
     ~Timer() override;
@@ -33,7 +33,7 @@ public:
     // Stops and sets currentCount back to 0.
     void reset();
 
-private:
+  private:
     void schedule(bool next);
     void fire();
     double delay_;

@@ -54,7 +54,7 @@ struct TweenOptions {
 };
 
 class Tween {
-public:
+  public:
     using Ptr = std::shared_ptr<Tween>;
 
     // Starts now from the present values; the first step comes with the next display frame.
@@ -78,7 +78,7 @@ public:
     Tween& operator=(const Tween&) = delete;
     ~Tween();
 
-private:
+  private:
     friend struct TweenRunner;
     Tween() = default;
     void advance(int64_t now);

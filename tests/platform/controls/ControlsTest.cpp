@@ -35,7 +35,8 @@ struct ControlsFixture : ::testing::Test {
 // A list 1000 high in a 400-high window: track 400 high at x 300, thumb 40 high.
 struct ScrollFixture : ControlsFixture {
     std::shared_ptr<Sprite> holder = std::make_shared<Sprite>();
-    std::shared_ptr<Sprite> content = box(280, 1000), mask = box(280, 400), track = box(10, 400), thumb = box(12, 40);
+    std::shared_ptr<Sprite> content = box(280, 1000), mask = box(280, 400), track = box(10, 400),
+                            thumb = box(12, 40);
     void SetUp() override {
         ControlsFixture::SetUp();
         holder->setY(100);
