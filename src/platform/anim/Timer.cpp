@@ -1,4 +1,4 @@
-#include "platform/loop/Timer.h"
+#include "platform/anim/Timer.h"
 
 #include <algorithm>
 #include <cmath>

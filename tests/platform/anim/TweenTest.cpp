@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/anim/Tween.h"
 #include "platform/display/Container.h"
 #include "platform/display/Shape.h"
 #include "platform/loop/Loop.h"
-#include "platform/loop/Tween.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "platform/loop/Tween.h"
+#include "platform/anim/Tween.h"
 
 #include <algorithm>
 #include <cmath>

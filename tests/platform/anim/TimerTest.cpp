@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/anim/Timer.h"
 #include "platform/loop/Loop.h"
-#include "platform/loop/Timer.h"
 
 using namespace platform;
 
