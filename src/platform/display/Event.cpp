@@ -49,6 +49,13 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, Listener f
     return id;
 }
 
+std::weak_ptr<const void> EventDispatcher::lifeToken() {
+    std::weak_ptr<EventDispatcher> owned = weak_from_this();
+    if (!owned.expired()) return owned;
+    if (!life_) life_ = std::make_shared<char>(0);
+    return life_;
+}
+
 void EventDispatcher::removeEventListener(ListenerId id) {
     for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
         if ((*it)->id == id) {

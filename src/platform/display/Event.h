@@ -174,6 +174,10 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     // Runs this dispatcher's listeners of one phase for event (used by the display dispatch).
     void invokeListeners(Event& event, bool capturePhase);
 
+    // Expires when this dispatcher is destroyed, however it is owned, so a holder that outlives
+    // it (a ListenerScope) can tell whether removing its listeners is still needed.
+    std::weak_ptr<const void> lifeToken();
+
   protected:
     // Marks the start of a dispatch: listeners added from now on wait for the next event.
     static void beginDispatch(Event& event) { event.listenerLimit_ = nextId_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/anim/ListenerScope.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -15,6 +16,8 @@ namespace {
 struct Demo {
     std::weak_ptr<Stage> stage;
     MovieClipPtr popup;
+    // The stage listeners: removed when the scene goes, with its screen.
+    ListenerScope scope;
 };
 
 template <typename T>
@@ -83,7 +86,7 @@ void buildDemoScene(Stage& stage) {
 
     // Swipes slide the strip within its mask, one swatch at a time.
     auto strip = weakOf(requireChild<MovieClip>(screen, "strip"));
-    stage.addEventListener(SwipeEvent::SWIPE, [weakStrip = strip](Event& e) {
+    demo->scope.listen(stage, SwipeEvent::SWIPE, [weakStrip = strip](Event& e) {
         auto& s = static_cast<SwipeEvent&>(e);
         auto strip = weakStrip.lock();
         if (s.offsetX == 0 || !strip) return;
@@ -92,7 +95,7 @@ void buildDemoScene(Stage& stage) {
     });
 
     // Back closes the popup; with no popup open it is left to the device (the app ends).
-    stage.addEventListener(KeyboardEvent::KEY_DOWN, [weak](Event& e) {
+    demo->scope.listen(stage, KeyboardEvent::KEY_DOWN, [weak](Event& e) {
         auto& k = static_cast<KeyboardEvent&>(e);
         auto d = weak.lock();
         if (k.keyCode != KeyboardEvent::BACK || !d || !d->popup) return;
