@@ -9,4 +9,6 @@ StudioLinks& StudioLinks::current() {
     return installed ? *installed : plain;
 }
 
-void StudioLinks::setCurrent(StudioLinks* links) { installed = links; }
+void StudioLinks::setCurrent(StudioLinks* links) {
+    installed = links;
+}

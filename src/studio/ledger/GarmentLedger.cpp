@@ -23,8 +23,12 @@ bool isOneOf(const std::string& v, std::initializer_list<const char*> set) {
 }
 
 // Tutorial customers scored by a fixed colour part instead of the hint tiers.
-bool firstTutorial(const std::string& cust) { return isOneOf(cust, {"LA1", "LA2", "LA3", "LA4", "PARIS3"}); }
-bool secondTutorial(const std::string& cust) { return isOneOf(cust, {"LA6", "PARIS1", "PARIS2"}); }
+bool firstTutorial(const std::string& cust) {
+    return isOneOf(cust, {"LA1", "LA2", "LA3", "LA4", "PARIS3"});
+}
+bool secondTutorial(const std::string& cust) {
+    return isOneOf(cust, {"LA6", "PARIS1", "PARIS2"});
+}
 
 }  // namespace
 
@@ -38,7 +42,9 @@ void GarmentLedger::startDesign() {
     isColorAdded = isPatternAdded = isPrintAdded = isTextureAdded = false;
 }
 
-bool GarmentLedger::canAfford(int price) { return GameObj::inGameCoins >= price; }
+bool GarmentLedger::canAfford(int price) {
+    return GameObj::inGameCoins >= price;
+}
 
 std::string GarmentLedger::kindOf(const std::string& objType) {
     if (objType == "red1") return "Color";
@@ -62,7 +68,8 @@ Int32* GarmentLedger::scoreOf(const std::string& kind) {
     return nullptr;
 }
 
-void GarmentLedger::moveWallet(bool add, int coin, const std::string& type, const std::string& kind, bool career) {
+void GarmentLedger::moveWallet(bool add, int coin, const std::string& type, const std::string& kind,
+                               bool career) {
     const Int32 p = coin;
     if (kind == "Color") {
         if (!add) return;  // a tint is never taken away
@@ -70,11 +77,14 @@ void GarmentLedger::moveWallet(bool add, int coin, const std::string& type, cons
         GameObj::inGameCoins += h - p;
         GameObj::coinsSpent += p - h;
         colorPrevScore = p;
-        if (career) (IngameStatics::showColor == "pattern" ? typeArray.PatternColorCoin : typeArray.ColorCoin) = p;
+        if (career)
+            (IngameStatics::showColor == "pattern" ? typeArray.PatternColorCoin : typeArray.ColorCoin) = p;
         return;
     }
     if (Int32* slot = slotOf(kind)) {
-        std::string& name = kind == "Pattern" ? typeArray.Pattern : kind == "Print" ? typeArray.Print : typeArray.Texture;
+        std::string& name = kind == "Pattern" ? typeArray.Pattern
+                            : kind == "Print" ? typeArray.Print
+                                              : typeArray.Texture;
         Int32& coins = kind == "Pattern" ? typeArray.PatternCoin
                        : kind == "Print" ? typeArray.PrintCoin
                                          : typeArray.TextureCoin;
@@ -121,7 +131,8 @@ void GarmentLedger::readHints() {
         if (!DocumentGlobals::sqlConn) continue;
         // The column name comes from the fixed list above; the order's keys are bound.
         DocumentGlobals::sqlConn->selectTable(
-            std::string("SELECT ") + columns[i] + " FROM orders WHERE custID = ? AND orderID = ?", {cust, order});
+            std::string("SELECT ") + columns[i] + " FROM orders WHERE custID = ? AND orderID = ?",
+            {cust, order});
         if (DocumentGlobals::sqlConn->lastOutcome() == StatementOutcome::row)
             *fields[i] = DocumentGlobals::sqlConn->getResult().value_or("");
     }

@@ -44,7 +44,8 @@ class GarmentLedger {
     // Career: state "add" or "remove"; coin the price; type the element's category ("Color" for
     // colours); objType the kind ("Color", "Pattern", "Print", "Texture", "Accessory") or a
     // tutorial token ("red1", "broches2", "block6").
-    void calculateScore(const std::string& state, int coin, const std::string& type, const std::string& objType);
+    void calculateScore(const std::string& state, int coin, const std::string& type,
+                        const std::string& objType);
     // Contests: the same wallet moves, no score.
     void reduceCoins(const std::string& state, int coin, const std::string& type, const std::string& objType);
     void calculateHearts();

@@ -34,7 +34,9 @@ SpritePtr box(const std::string& name, double w, double h, double left = 0, doub
     return s;
 }
 
-Point at(const DisplayObjectPtr& node, Point local) { return node->transformTo(nullptr).apply(local); }
+Point at(const DisplayObjectPtr& node, Point local) {
+    return node->transformTo(nullptr).apply(local);
+}
 
 struct Tool : ::testing::Test {
     Loop loop{std::make_unique<VirtualClock>(0)};
@@ -57,7 +59,8 @@ struct Tool : ::testing::Test {
         for (const char* type : {FreeTransformEvent::ON_FOCUS, FreeTransformEvent::ON_TRANSFORM})
             tool->addEventListener(type, [this, type](Event& e) {
                 auto& fe = static_cast<FreeTransformEvent&>(e);
-                events.push_back(std::string(type) + ":" + (fe.targetObject ? fe.targetObject->name() : "none"));
+                events.push_back(std::string(type) + ":" +
+                                 (fe.targetObject ? fe.targetObject->name() : "none"));
             });
     }
     void TearDown() override {
@@ -141,9 +144,8 @@ TEST_F(Tool, TurnAndScaleFollowsThePointerUntilTheClamps) {
     };
     // The top-right corner starts 55.9 from the centre.
     const std::vector<Step> steps = {
-        {{320, 280}, true, 0},  {{260, 200}, true, 0},   {{150, 250}, true, 0},
-        {{180, 420}, true, 0},  {{252, 326}, false, 0.1}, {{2000, -900}, false, 5},
-        {{330, 300}, true, 0},
+        {{320, 280}, true, 0},    {{260, 200}, true, 0},    {{150, 250}, true, 0}, {{180, 420}, true, 0},
+        {{252, 326}, false, 0.1}, {{2000, -900}, false, 5}, {{330, 300}, true, 0},
     };
     input.pointerDown(handleAt(1));
     for (const Step& s : steps) {
@@ -180,8 +182,10 @@ TEST_F(Tool, RotationWrapsPastHalfACircleInBothSenses) {
         EXPECT_GE(r, -kPi - 1e-9);
         EXPECT_LE(r, kPi + 1e-9);
         double step = r - previous;
-        if (std::fabs(step) > kPi) ++wraps;
-        else EXPECT_NEAR(std::fabs(step), 2 * kPi / 48, 1e-9);
+        if (std::fabs(step) > kPi)
+            ++wraps;
+        else
+            EXPECT_NEAR(std::fabs(step), 2 * kPi / 48, 1e-9);
         previous = r;
         expectNear(at(t, {100, 50}), {c.x + 80 * std::cos(base + a), c.y + 80 * std::sin(base + a)}, 1e-6);
     }
@@ -198,12 +202,18 @@ TEST(Bearing, IsContinuousAcrossTheAxes) {
     };
     const Point c{10, 10};
     const std::vector<Case> cases = {
-        {{11, 9}, std::nullopt, kPi / 4},      {{11, 11}, 0, 3 * kPi / 4},
-        {{9, 11}, 0, 5 * kPi / 4},             {{9, 9}, 0, 7 * kPi / 4},
-        {{10, 5}, 0, 0},                       {{10, 5}, 3, 2 * kPi},  // straight up, from either side
-        {{15, 10}, 0, kPi / 2},                {{15, 10}, 1, kPi / 2},
-        {{10, 15}, 1, kPi},                    {{10, 15}, 2, kPi},
-        {{5, 10}, 2, 3 * kPi / 2},             {{5, 10}, 3, 3 * kPi / 2},
+        {{11, 9}, std::nullopt, kPi / 4},
+        {{11, 11}, 0, 3 * kPi / 4},
+        {{9, 11}, 0, 5 * kPi / 4},
+        {{9, 9}, 0, 7 * kPi / 4},
+        {{10, 5}, 0, 0},
+        {{10, 5}, 3, 2 * kPi},  // straight up, from either side
+        {{15, 10}, 0, kPi / 2},
+        {{15, 10}, 1, kPi / 2},
+        {{10, 15}, 1, kPi},
+        {{10, 15}, 2, kPi},
+        {{5, 10}, 2, 3 * kPi / 2},
+        {{5, 10}, 3, 3 * kPi / 2},
         {{10, 10}, std::nullopt, 0},  // on the pivot: finite, quadrant 0
     };
     for (const Case& k : cases) {
@@ -229,7 +239,8 @@ TEST_F(Tool, PointerOnThePivotOrAZeroSizeTargetNeverCorruptsTheTransform) {
     layers->addChild(dot);
     tool->registerSprite(dot);
     tool->activateSprite(dot);
-    for (void (FreeTransformManager::*set)(double) : {&FreeTransformManager::setWidth, &FreeTransformManager::setHeight})
+    for (void (FreeTransformManager::*set)(double) :
+         {&FreeTransformManager::setWidth, &FreeTransformManager::setHeight})
         (tool.get()->*set)(40);
     tool->setSize(10, 10);
     tool->setScale(std::nan(""));

@@ -94,10 +94,10 @@ TEST_F(Ledger, ASlotGivesBackTheOldPriceOnReplacement) {
         int wallet, spent;
     };
     const std::vector<Step> steps = {
-        {"add", 100, "Print", "floral", 900, 100},     {"add", 80, "Print", "dots", 920, 80},
-        {"add", 100, "Print", "floral", 900, 100},     {"add", 120, "Pattern", "stripes", 780, 220},
+        {"add", 100, "Print", "floral", 900, 100},       {"add", 80, "Print", "dots", 920, 80},
+        {"add", 100, "Print", "floral", 900, 100},       {"add", 120, "Pattern", "stripes", 780, 220},
         {"remove", 120, "Pattern", "stripes", 900, 100}, {"add", 30, "Texture", "denim", 870, 130},
-        {"add", 45, "Texture", "silk", 855, 145},      {"remove", 100, "Print", "floral", 955, 45},
+        {"add", 45, "Texture", "silk", 855, 145},        {"remove", 100, "Print", "floral", 955, 45},
     };
     for (const Step& s : steps) {
         ledger.calculateScore(s.state, s.price, s.category, s.kind);
@@ -136,7 +136,8 @@ TEST_F(Ledger, HintTiersOfTheOrderInHand) {
         {"add", 30, "aztec", "Accessory", 60, 3},  // the last matching accessory sets the part
         {"add", 70, "funky", "Texture", 100, 5},   // capped at 100
         {"remove", 30, "geometric", "Accessory", 80, 4},
-        {"remove", 30, "aztec", "Accessory", 60, 3},  // 40 + (20 - 40 - 20) + 60 (the kind's part may fall below 0)
+        {"remove", 30, "aztec", "Accessory", 60,
+         3},  // 40 + (20 - 40 - 20) + 60 (the kind's part may fall below 0)
     });
     EXPECT_EQ(int(ledger.accessoryScore), -40);
     EXPECT_EQ(ledger.tierOf("funky"), 60);
@@ -144,8 +145,8 @@ TEST_F(Ledger, HintTiersOfTheOrderInHand) {
 }
 
 TEST(Hearts, FromThePercent) {
-    const std::vector<std::pair<int, int>> table = {{-5, 0}, {0, 0},  {1, 1},  {10, 1},  {11, 2},  {30, 2},
-                                                    {31, 3}, {60, 3}, {61, 4}, {90, 4},  {91, 5},  {100, 5}};
+    const std::vector<std::pair<int, int>> table = {{-5, 0}, {0, 0},  {1, 1},  {10, 1}, {11, 2}, {30, 2},
+                                                    {31, 3}, {60, 3}, {61, 4}, {90, 4}, {91, 5}, {100, 5}};
     GarmentLedger ledger;
     for (auto [percent, hearts] : table) {
         GameObj::orderPercent = percent;

@@ -17,7 +17,9 @@ constexpr double kDeg = 180 / kPi;
 // meaningless, so the step keeps the transform as it was.
 constexpr double kTooClose = 1e-9;
 
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(Point a, Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 }  // namespace
 
@@ -69,9 +71,8 @@ FreeTransformManager::FreeTransformManager(bool showInterestingStuff) {
     boundingRect_->addEventListener(MouseEvent::MOUSE_DOWN, [this](Event& e) {
         if (auto* m = dynamic_cast<MouseEvent*>(&e)) startMove(*m);
     });
-    for (int i = 1; i <= 2; ++i) handles_[i]->addEventListener(MouseEvent::MOUSE_DOWN, [this, i](Event&) {
-        pressHandle(i);
-    });
+    for (int i = 1; i <= 2; ++i)
+        handles_[i]->addEventListener(MouseEvent::MOUSE_DOWN, [this, i](Event&) { pressHandle(i); });
     placeHandles();
 }
 
@@ -119,14 +120,15 @@ void FreeTransformManager::registerSprite(const DisplayObjectPtr& target, Transf
     if (config) reg.config = config;
     std::weak_ptr<DisplayObject> weakTarget = target;
     auto weakSelf = std::weak_ptr<EventDispatcher>(weak_from_this());
-    reg.press = target->addEventListener(MouseEvent::MOUSE_DOWN, [this, weakSelf, weakTarget, config](Event& e) {
-        auto alive = weakSelf.lock();
-        auto t = weakTarget.lock();
-        auto* m = dynamic_cast<MouseEvent*>(&e);
-        if (!alive || !t || !m || !enabled_) return;
-        activateSprite(t, config);
-        startMove(*m);
-    });
+    reg.press =
+        target->addEventListener(MouseEvent::MOUSE_DOWN, [this, weakSelf, weakTarget, config](Event& e) {
+            auto alive = weakSelf.lock();
+            auto t = weakTarget.lock();
+            auto* m = dynamic_cast<MouseEvent*>(&e);
+            if (!alive || !t || !m || !enabled_) return;
+            activateSprite(t, config);
+            startMove(*m);
+        });
 }
 
 void FreeTransformManager::deregisterSprite(const DisplayObjectPtr& target) {
@@ -261,7 +263,9 @@ void FreeTransformManager::hideHandlers() {
     mustReactivate_ = true;
 }
 
-void FreeTransformManager::showHandlers() { handlerContainer_->setVisible(true); }
+void FreeTransformManager::showHandlers() {
+    handlerContainer_->setVisible(true);
+}
 
 void FreeTransformManager::disableHandlers() {
     handlerContainer_->setMouseEnabled(false);
@@ -333,10 +337,14 @@ double FreeTransformManager::bearing(Point p, Point c, std::optional<int>& prevQ
     prevQuad = quad;
     double a = dx == 0 ? kPi / 2 : std::atan(std::fabs(dy) / std::fabs(dx));
     switch (quad) {
-        case 0: return kPi / 2 - a;
-        case 1: return kPi / 2 + a;
-        case 2: return 3 * kPi / 2 - a;
-        default: return 3 * kPi / 2 + a;
+        case 0:
+            return kPi / 2 - a;
+        case 1:
+            return kPi / 2 + a;
+        case 2:
+            return 3 * kPi / 2 - a;
+        default:
+            return 3 * kPi / 2 + a;
     }
 }
 
@@ -427,7 +435,9 @@ void FreeTransformManager::setRotate(double radians) {
     applyStoredProperties();
 }
 
-void FreeTransformManager::setRotateDeg(double degrees) { setRotate(degrees / kDeg); }
+void FreeTransformManager::setRotateDeg(double degrees) {
+    setRotate(degrees / kDeg);
+}
 
 // A zero-size target has no size to scale from; the calls then change nothing.
 void FreeTransformManager::setWidth(double w) {
@@ -481,14 +491,15 @@ void FreeTransformManager::setEnabled(bool on) {
         hideHandlers();
         setVisible(false);
         if (DisplayObjectContainer* p = parent()) {
-            parentWhenDisabled_ =
-                std::static_pointer_cast<DisplayObjectContainer>(std::static_pointer_cast<DisplayObject>(p->self()));
+            parentWhenDisabled_ = std::static_pointer_cast<DisplayObjectContainer>(
+                std::static_pointer_cast<DisplayObject>(p->self()));
             p->removeChild(this);
         }
         return;
     }
     enabled_ = true;
-    if (auto p = parentWhenDisabled_.lock()) p->addChild(std::static_pointer_cast<DisplayObject>(shared_from_this()));
+    if (auto p = parentWhenDisabled_.lock())
+        p->addChild(std::static_pointer_cast<DisplayObject>(shared_from_this()));
     enableHandlers();
     showHandlers();
     if (DisplayObjectPtr target = getDispObj()) activateSprite(target, currConfig_);
