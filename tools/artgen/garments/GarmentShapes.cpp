@@ -390,7 +390,7 @@ CutShape shoes(int i, Style s, Rng& r) {
                            {60 + toe + dx, 40 - (sneaker ? 12 : 4) + dy}});  // the sole
         if (sneaker)
             for (int k = 0; k < 3; ++k)
-                c.seams.push_back({{-4 + k * 14 + dx, -6 + k * 5 + dy}, {10 + k * 14 + dx, 2 + k * 5 + dy}});
+                c.seams.push_back({{-2 + k * 14 + dx, 16 + k * 5 + dy}, {10 + k * 14 + dx, 22 + k * 5 + dy}});
         if (!boot && s == Party)
             c.seams.push_back({{-50 + dx, -12 + dy}, {10 + dx, -20 + dy}});  // an ankle strap
     }
