@@ -180,10 +180,8 @@ void FreeTransformManager::completeActivation(const DisplayObjectPtr& target) {
     if (getDispObj() != target) return;
     DisplayObjectContainer* parent = target->parent();
     if (bringTargetToTop && parent) parent->setChildIndex(target, parent->numChildren() - 1);
-    if (parent && parent->parent()) {
-        auto me = std::static_pointer_cast<DisplayObject>(shared_from_this());
-        parent->parent()->addChild(me);
-    }
+    if (parent && parent->parent())
+        if (DisplayObjectPtr me = self()) parent->parent()->addChild(me);
     // Activation gives the handles back their presses: a removal of the previous target (Clear)
     // switched them off, and the next layer must be turnable and scalable again.
     if (enabled_) enableHandlers();
@@ -491,15 +489,14 @@ void FreeTransformManager::setEnabled(bool on) {
         hideHandlers();
         setVisible(false);
         if (DisplayObjectContainer* p = parent()) {
-            parentWhenDisabled_ = std::static_pointer_cast<DisplayObjectContainer>(
-                std::static_pointer_cast<DisplayObject>(p->self()));
+            parentWhenDisabled_ = std::static_pointer_cast<DisplayObjectContainer>(p->self());
             p->removeChild(this);
         }
         return;
     }
     enabled_ = true;
     if (auto p = parentWhenDisabled_.lock())
-        p->addChild(std::static_pointer_cast<DisplayObject>(shared_from_this()));
+        if (DisplayObjectPtr me = self()) p->addChild(me);
     enableHandlers();
     showHandlers();
     if (DisplayObjectPtr target = getDispObj()) activateSprite(target, currConfig_);
