@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Installed.h"
 #include "platform/core/Result.h"
 #include "platform/device/LaunchOptions.h"
 #include "platform/device/Listeners.h"
@@ -61,13 +62,9 @@ class RecordingUrlOpener : public UrlOpener {
     std::string logPath_;
 };
 
-class Device {
+class Device : public Installed<Device> {
   public:
     Device(const LaunchOptions& options, std::unique_ptr<UrlOpener> opener);
-
-    static Device& current();
-    static Device* currentOrNull();
-    static void setCurrent(Device* device);
 
     // Two-letter lower-case code: --lang, else LC_ALL, LC_MESSAGES, LANG; "en" when none names
     // a language.

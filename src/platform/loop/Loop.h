@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Installed.h"
+
 namespace platform {
 
 class Clock {
@@ -47,7 +49,7 @@ class VirtualClock : public Clock {
     int64_t now_ = 0;
 };
 
-class Loop {
+class Loop : public Installed<Loop> {
   public:
     // The game runs at one fixed display rate.
     static constexpr int kFramesPerSecond = 30;
@@ -61,10 +63,8 @@ class Loop {
     explicit Loop(std::unique_ptr<Clock> clock);
     ~Loop();
 
-    // The loop of this process, set by the host at start. Tests make their own and install it.
-    static Loop& current();
-    static Loop* currentOrNull();
-    static void setCurrent(Loop* loop);
+    // The loop of this process (Installed): the host installs its own at start; tests make their
+    // own and install it. No stand-in: current() without one is a fault.
 
     bool isVirtual() const { return virtual_ != nullptr; }
     int64_t now() const { return clock_->monotonicMs(); }
