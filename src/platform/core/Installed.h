@@ -35,7 +35,9 @@ class Installed {
 
     static T& current() {
         if (T* p = slot()) return *p;
-        if constexpr (requires { { T::installedFallback() } -> std::same_as<T&>; }) {
+        if constexpr (requires {
+                          { T::installedFallback() } -> std::same_as<T&>;
+                      }) {
             return T::installedFallback();
         } else {
             // No logger here: the logger itself may be what runs without a host. The function's

@@ -16,7 +16,7 @@
 #include "platform/core/Installed.h"
 #include "platform/core/Result.h"
 #include "platform/device/LaunchOptions.h"
-#include "platform/device/Listeners.h"
+#include "platform/loop/Signal.h"
 
 namespace platform {
 
@@ -81,8 +81,8 @@ class Device : public Installed<Device> {
 
     // Lifecycle notices, delivered on the loop. A notice that repeats the current state (two
     // deactivations in a row) is not passed on.
-    Listeners<>& activateListeners() { return activate_; }
-    Listeners<>& deactivateListeners() { return deactivate_; }
+    Signal<>& activateListeners() { return activate_; }
+    Signal<>& deactivateListeners() { return deactivate_; }
     void activate();
     void deactivate();
     bool active() const { return active_; }
@@ -108,8 +108,8 @@ class Device : public Installed<Device> {
     std::string language_;
     DeviceProfile profile_;
     std::unique_ptr<UrlOpener> opener_;
-    Listeners<> activate_;
-    Listeners<> deactivate_;
+    Signal<> activate_;
+    Signal<> deactivate_;
     std::shared_ptr<std::map<uint64_t, LaunchFn>> launchListeners_ =
         std::make_shared<std::map<uint64_t, LaunchFn>>();
     uint64_t nextLaunchId_ = 1;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Installed.h"
+#include "platform/core/LifeToken.h"
 
 namespace platform {
 
@@ -101,7 +102,7 @@ class Loop : public Installed<Loop> {
 
     // Expires when this loop is destroyed, so objects that may outlive it (timers, clips, tweens
     // held by game objects) can tell whether cancelling is still needed.
-    std::weak_ptr<void> lifeToken() const { return life_; }
+    LifeToken::Watch lifeToken() const { return life_.watch(); }
 
   private:
     struct Task {
@@ -125,7 +126,7 @@ class Loop : public Installed<Loop> {
     int64_t nextFrameAt_ = 0;
     int64_t realFrameBase_ = 0;
     int64_t realFrameIndex_ = 0;
-    std::shared_ptr<void> life_ = std::make_shared<int>(0);
+    LifeToken life_;
 };
 
 // A frame listener or scheduled task owned by whoever holds this handle: destroying or resetting
@@ -153,7 +154,7 @@ class LoopSubscription {
     enum class Kind { None, Frame, Task };
     Kind kind_ = Kind::None;
     Loop* loop_ = nullptr;
-    std::weak_ptr<void> life_;
+    LifeToken::Watch life_;
     Loop::TaskId id_ = 0;
 };
 

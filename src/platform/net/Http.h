@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/core/Installed.h"
+#include "platform/core/LifeToken.h"
 #include "platform/core/Settings.h"
 #include "platform/loop/Loop.h"
 #include "platform/net/Query.h"
@@ -114,7 +115,7 @@ class HttpClient : public Installed<HttpClient> {
 
     // Expires when this client is destroyed. Loaders and probes that keep a pointer to the
     // client (and may outlive it at shutdown) check it before they call abort().
-    std::weak_ptr<void> lifeToken() const { return impl_; }
+    LifeToken::Watch lifeToken() const { return impl_; }
 
   private:
     struct Impl;
