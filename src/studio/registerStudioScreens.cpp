@@ -1,0 +1,16 @@
+#include "studio/registerStudioScreens.h"
+
+#include "shell/screens/PlaceholderScreen.h"
+#include "shell/screens/ScreenCatalogue.h"
+#include "studio/GameStudioLinks.h"
+
+void registerStudioScreens(ScreenCatalogue& catalogue) {
+    // The design object reads the shell's statics through these.
+    StudioLinks::setCurrent(&GameStudioLinks::instance());
+    for (const char* id :
+         {"beachwearScreen", "dressScreen", "topScreen", "scarfScreen", "pantScreen", "jacketScreen",
+          "skirtScreen", "shortScreen", "sarongScreen", "bagScreen", "shoesScreen"})
+        addPlaceholderScreen(catalogue, id, "TrialScreen");
+    addPlaceholderScreen(catalogue, "ingameScreen", "IngameScreen");
+    addPlaceholderPopup(catalogue, "tipPopup", "TipScreen", "removeTipPopup");
+}
