@@ -6,6 +6,7 @@
 #include "platform/display/Stage.h"
 #include "state/GameObj.h"
 #include "studio/StudioLinks.h"
+#include "studio/design/GarmentArt.h"
 #include "studio/design/GarmentKinds.h"
 #include "studio/ingame/IngameStatics.h"
 
@@ -106,6 +107,7 @@ void GarmentClass::setGarment() {
     }
     gotoAndStop(kind->slot);
     garment = requireChild<MovieClip>(*this, "garment");
+    if (Status s = ensureGarmentArt(); !s) logError(s.error());
     if (Status s = SymbolLibrary::current().fill(*garment, kind->cutSymbol); !s) logError(s.error());
     garment->gotoAndStop(links.cutNumber(kind->slot));
 }

@@ -1,4 +1,5 @@
-// Build-time generator of the garment cut art, run by CMake as
+// Build-time generator of the garment cut art (loaded by the studio on first use, see
+// src/studio/design/GarmentArt.h), run by CMake as
 //   mdv_garmentgen DATABASE OUTPUT.json
 // It reads the cuts from table canvas of the packaged database and writes the symbol file of the
 // cut art: for every garment kind a symbol (DressCuts ...) with one state per cut, and for every
