@@ -3,7 +3,7 @@
 // container Game and the root DocumentClass) and from the decorating screen around them. The
 // studio's screen registration installs the implementation over the real statics; until then (and
 // in tests and the headless design viewer) current() is a PlainStudioLinks whose fields are set
-// directly and whose calls are recorded.
+// directly and whose calls are recorded. registerStudioScreens installs GameStudioLinks.
 #include <cstdint>
 #include <string>
 #include <vector>
