@@ -3,12 +3,12 @@
 // (the generated thumbnail art), a stage with a bottom panel, a toggle and both arrow pairs, a
 // working copy of the packaged database, and taps and swipes through the input router.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "platform/assets/SymbolLibrary.h"
 #include "platform/core/BuildInfo.h"

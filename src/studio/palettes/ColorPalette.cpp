@@ -9,7 +9,9 @@ using namespace platform;
 
 namespace {
 
-uint32_t colorValue(const std::string& code) { return uint32_t(std::strtoul(code.c_str(), nullptr, 16)); }
+uint32_t colorValue(const std::string& code) {
+    return uint32_t(std::strtoul(code.c_str(), nullptr, 16));
+}
 
 }  // namespace
 
@@ -36,7 +38,8 @@ void ColorPalette::init() {
     s.decorate = [](StripCell& cell, const strip::CatalogueRow&) {
         auto thumb = requireChild<MovieClip>(*cell.node, "ThumbMC");
         thumb->props()["col"] = cell.colorcode;
-        requireChild<DisplayObject>(*thumb, "mc_Color")->setColorTransform(ColorTransform::tint(colorValue(cell.colorcode)));
+        requireChild<DisplayObject>(*thumb, "mc_Color")
+            ->setColorTransform(ColorTransform::tint(colorValue(cell.colorcode)));
     };
     if (patternMode()) {
         // One line under the pattern strip, paged by the second pair; the toggle belongs to
@@ -67,7 +70,8 @@ void ColorPalette::init() {
 void ColorPalette::applyColor(StripCell& cell) {
     auto thumb = requireChild<MovieClip>(*cell.node, "ThumbMC");
     std::string color = paramString(thumb->props(), "col", cell.colorcode);
-    sendTask(ctx_, {{"id", std::string(studio_cmd::FILL_COLOR_TO_GARMENT)}, {"color", color}, {"coin", cell.coin}});
+    sendTask(ctx_,
+             {{"id", std::string(studio_cmd::FILL_COLOR_TO_GARMENT)}, {"color", color}, {"coin", cell.coin}});
     if (ctx_.refreshCoins) ctx_.refreshCoins();
 }
 

@@ -8,8 +8,8 @@ ElementPalette::ElementPalette(PaletteContext ctx, StripSettings settings, Eleme
     : ctx_(std::move(ctx)), settings_(std::move(settings)), task_(task), openAsGrid_(openAsGrid) {}
 
 StripSettings elementStripSettings(const PaletteContext& ctx, strip::Catalogue catalogue, int count,
-                                   const std::string& prefix, const std::string& symbol, strip::LockTable locks,
-                                   double firstY) {
+                                   const std::string& prefix, const std::string& symbol,
+                                   strip::LockTable locks, double firstY) {
     StripSettings s;
     s.prefix = prefix;
     s.thumbnailSymbol = symbol;
@@ -46,7 +46,9 @@ void ElementPalette::init() {
         strip_->showSingleLineThumbnails();
 }
 
-MovieClipPtr ElementPalette::newLayer() { return newLayerClip(task_.layerSymbol); }
+MovieClipPtr ElementPalette::newLayer() {
+    return newLayerClip(task_.layerSymbol);
+}
 
 void ElementPalette::pick(StripCell& cell) {
     Params params{{"id", std::string(task_.command)},

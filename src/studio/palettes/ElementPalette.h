@@ -64,5 +64,5 @@ class ElementPalette : public platform::Sprite {
 // Settings every element strip shares: the thumbnail asset, the name prefix, its table's rows
 // 1 to count, the lock table, the main arrow pair and the first cell at (52, firstY).
 StripSettings elementStripSettings(const PaletteContext& ctx, strip::Catalogue catalogue, int count,
-                                   const std::string& prefix, const std::string& symbol, strip::LockTable locks,
-                                   double firstY);
+                                   const std::string& prefix, const std::string& symbol,
+                                   strip::LockTable locks, double firstY);

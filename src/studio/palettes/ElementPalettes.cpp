@@ -11,13 +11,13 @@ using strip::LockTable;
 namespace {
 
 StripSettings patternSettings(const PaletteContext& ctx) {
-    return elementStripSettings(ctx, Catalogue::Patterns, GameObj::patternCount, "pattern", "PatternThumbnail",
-                                LockTable::Cities, 70);
+    return elementStripSettings(ctx, Catalogue::Patterns, GameObj::patternCount, "pattern",
+                                "PatternThumbnail", LockTable::Cities, 70);
 }
 
 StripSettings printSettings(const PaletteContext& ctx) {
-    StripSettings s = elementStripSettings(ctx, Catalogue::Prints, GameObj::printCount, "print", "PrintThumbnail",
-                                           LockTable::CitiesAndFashionShow, 52);
+    StripSettings s = elementStripSettings(ctx, Catalogue::Prints, GameObj::printCount, "print",
+                                           "PrintThumbnail", LockTable::CitiesAndFashionShow, 52);
     s.lineHolderY = 83;
     return s;
 }
@@ -54,7 +54,9 @@ PatternClass::PatternClass(PaletteContext ctx)
     : ElementPalette(ctx, patternSettings(ctx),
                      {studio_cmd::APPLY_PATTERN_TO_GARMENT, "patternNum", "Pattern"}, false) {}
 
-void PatternClass::setColorPalette(std::weak_ptr<ColorPalette> palette) { colorPalette_ = std::move(palette); }
+void PatternClass::setColorPalette(std::weak_ptr<ColorPalette> palette) {
+    colorPalette_ = std::move(palette);
+}
 
 void PatternClass::init() {
     ElementPalette::init();
@@ -76,9 +78,12 @@ void TextureClass::init() {
 }
 
 PrintClass::PrintClass(PaletteContext ctx)
-    : ElementPalette(ctx, printSettings(ctx), {studio_cmd::APPLY_PRINT_TO_GARMENT, "printNum", "Prints"}, false) {}
+    : ElementPalette(ctx, printSettings(ctx), {studio_cmd::APPLY_PRINT_TO_GARMENT, "printNum", "Prints"},
+                     false) {}
 
-void PrintClass::setTexture(std::weak_ptr<TextureClass> texture) { texture_ = std::move(texture); }
+void PrintClass::setTexture(std::weak_ptr<TextureClass> texture) {
+    texture_ = std::move(texture);
+}
 
 void PrintClass::init() {
     ElementPalette::init();

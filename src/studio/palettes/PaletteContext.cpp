@@ -28,7 +28,9 @@ void sendTask(const PaletteContext& ctx, platform::Params params) {
 void openLockPopup(const PaletteContext& ctx, const std::string& message) {
     if (ctx.setLockPopupText) ctx.setLockPopupText(message);
     send(ctx, ctx.game, studio_cmd::CHANGE_SCREEN,
-         {{"popup", std::string("addPopUp")}, {"type", std::string("popup")}, {"FrameLabel", std::string("lockPopup")}});
+         {{"popup", std::string("addPopUp")},
+          {"type", std::string("popup")},
+          {"FrameLabel", std::string("lockPopup")}});
 }
 
 platform::MovieClipPtr newLayerClip(const std::string& symbol) {

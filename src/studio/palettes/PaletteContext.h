@@ -35,7 +35,8 @@ struct PaletteContext {
     std::weak_ptr<platform::DisplayObject> game;
     // Sends a bubbling navigation event of that type with those params on target. The default
     // (sendNavigation) dispatches a bubbling event that carries the params record.
-    std::function<void(platform::DisplayObject& target, const std::string& type, platform::Params params)> send;
+    std::function<void(platform::DisplayObject& target, const std::string& type, platform::Params params)>
+        send;
     // Game::lockPopupText, shown by the message popup at "lockPopup".
     std::function<void(const std::string&)> setLockPopupText;
     // A text of the language table's otherData (record, attribute letter); empty when absent.

@@ -18,18 +18,26 @@ std::string column(sqlconnect& sql, Catalogue catalogue, const char* name, int i
     return read(sql, std::string("SELECT ") + name + " FROM " + tableName(catalogue) + " WHERE ID = ?", {id});
 }
 
-int toInt(const std::string& s) { return int(std::strtol(s.c_str(), nullptr, 10)); }
+int toInt(const std::string& s) {
+    return int(std::strtol(s.c_str(), nullptr, 10));
+}
 
 }  // namespace
 
 const char* tableName(Catalogue catalogue) {
     switch (catalogue) {
-        case Catalogue::Canvas: return "canvas";
-        case Catalogue::Accessories: return "accessories";
-        case Catalogue::Patterns: return "patterns";
-        case Catalogue::Prints: return "prints";
-        case Catalogue::Textures: return "textures";
-        case Catalogue::Colors: return "colors";
+        case Catalogue::Canvas:
+            return "canvas";
+        case Catalogue::Accessories:
+            return "accessories";
+        case Catalogue::Patterns:
+            return "patterns";
+        case Catalogue::Prints:
+            return "prints";
+        case Catalogue::Textures:
+            return "textures";
+        case Catalogue::Colors:
+            return "colors";
     }
     return "canvas";
 }

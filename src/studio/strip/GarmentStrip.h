@@ -12,11 +12,11 @@
 class sqlconnect;
 
 struct GarmentStripKind {
-    std::string_view screenId;   // "dressScreen"
-    std::string_view kind;       // "dress": type of canvas
-    std::string_view symbol;     // "DressThumbnail"
-    std::string_view prefix;     // "dressThumb"
-    int count;                   // dressCount of GameObj
+    std::string_view screenId;  // "dressScreen"
+    std::string_view kind;      // "dress": type of canvas
+    std::string_view symbol;    // "DressThumbnail"
+    std::string_view prefix;    // "dressThumb"
+    int count;                  // dressCount of GameObj
 };
 
 // The kind of a garment screen id; none for any other id.

@@ -5,7 +5,9 @@
 
 namespace strip {
 
-int lastSinglePage(double noofPages) { return std::max(1, int(std::ceil(noofPages))); }
+int lastSinglePage(double noofPages) {
+    return std::max(1, int(std::ceil(noofPages)));
+}
 
 int visiblePages(Form form, double noofPages) {
     if (form == Form::SingleLine) return lastSinglePage(noofPages);
@@ -16,7 +18,8 @@ Direction arrowDirection(std::string_view arrowName, ArrowPair pair, bool accept
     bool main = pair == ArrowPair::Main || acceptBothPairs;
     bool second = pair == ArrowPair::Second || acceptBothPairs;
     if ((main && arrowName == "rightArrow") || (second && arrowName == "rightArrow1")) return Direction::Next;
-    if ((main && arrowName == "leftArrow") || (second && arrowName == "leftArrow1")) return Direction::Previous;
+    if ((main && arrowName == "leftArrow") || (second && arrowName == "leftArrow1"))
+        return Direction::Previous;
     return Direction::None;
 }
 

@@ -32,9 +32,13 @@ enum class ArrowPair { Main, Second };
 enum class Direction { None, Next, Previous };
 
 // noofPages: the item count over the page width in cells, not made whole (83 prints: 16.6).
-inline double pageCount(int itemCount) { return double(itemCount) / kNoOfCol; }
+inline double pageCount(int itemCount) {
+    return double(itemCount) / kNoOfCol;
+}
 // The page a form opens on: the grid counts single-line pages, so its first page is 2.
-inline int firstPage(Form form) { return form == Form::Grid ? 2 : 1; }
+inline int firstPage(Form form) {
+    return form == Form::Grid ? 2 : 1;
+}
 // The number of the last page a single line reaches (16.6 pages: page 17).
 int lastSinglePage(double noofPages);
 // How many pages the player sees in a form (single line: count / 5, grid: count / 10, each taken

@@ -29,7 +29,9 @@ std::shared_ptr<ThumbnailStrip> ThumbnailStrip::create(StripSettings settings, S
 ThumbnailStrip::ThumbnailStrip(StripSettings settings, StripParts parts)
     : settings_(std::move(settings)), parts_(std::move(parts)) {}
 
-ThumbnailStrip::~ThumbnailStrip() { takeDown(); }
+ThumbnailStrip::~ThumbnailStrip() {
+    takeDown();
+}
 
 MovieClip* ThumbnailStrip::pairLeft() const {
     return (settings_.pair == strip::ArrowPair::Main ? parts_.leftArrow : parts_.leftArrow1).get();
@@ -43,10 +45,18 @@ void ThumbnailStrip::setPairLooks(strip::ArrowLooks looks) {
     if (auto* right = pairRight()) right->gotoAndStop(looks.right);
 }
 
-void ThumbnailStrip::showSingleLineThumbnails() { build(strip::Form::SingleLine); }
-void ThumbnailStrip::showMultiLineThumbnails() { build(strip::Form::Grid); }
-void ThumbnailStrip::showMultiLineUI() { build(strip::Form::Grid); }
-void ThumbnailStrip::showSingleLineUI() { build(strip::Form::SingleLine); }
+void ThumbnailStrip::showSingleLineThumbnails() {
+    build(strip::Form::SingleLine);
+}
+void ThumbnailStrip::showMultiLineThumbnails() {
+    build(strip::Form::Grid);
+}
+void ThumbnailStrip::showMultiLineUI() {
+    build(strip::Form::Grid);
+}
+void ThumbnailStrip::showSingleLineUI() {
+    build(strip::Form::SingleLine);
+}
 
 void ThumbnailStrip::build(strip::Form form) {
     takeDown();
@@ -105,7 +115,8 @@ void ThumbnailStrip::build(strip::Form form) {
 }
 
 void ThumbnailStrip::makeCells(strip::Form form) {
-    std::vector<strip::CatalogueRow> rows = settings_.rows ? settings_.rows(form) : std::vector<strip::CatalogueRow>{};
+    std::vector<strip::CatalogueRow> rows =
+        settings_.rows ? settings_.rows(form) : std::vector<strip::CatalogueRow>{};
     cells_.reserve(rows.size());
     std::weak_ptr<ThumbnailStrip> weak = weak_from_this();
     for (const auto& row : rows) {
@@ -129,7 +140,8 @@ void ThumbnailStrip::makeCells(strip::Form form) {
         if (settings_.frameByRowId) cell.colorcode = row.label;
         node->setName(settings_.prefix + std::to_string(cell.id));
         node->setMouseChildren(false);
-        strip::CellPos pos = strip::cellPosition(form, int(cells_.size()), settings_.firstX, settings_.firstY);
+        strip::CellPos pos =
+            strip::cellPosition(form, int(cells_.size()), settings_.firstX, settings_.firstY);
         node->setPosition(pos.x, pos.y);
         node->setScale(strip::kCellScale);
         lineHolder_->addChild(node);
@@ -153,7 +165,8 @@ void ThumbnailStrip::present(StripCell& cell, const strip::CatalogueRow& row) {
         setVisible(node, "mc_grey", true);
         auto badge = requireChild<MovieClip>(node, "mc_lock");
         badge->gotoAndStop(strip::kLockLabel);
-        requireChild<TextField>(*badge, "txtLevel")->setText(strip::lockText(row.unlockCity, settings_.lockTable).label);
+        requireChild<TextField>(*badge, "txtLevel")
+            ->setText(strip::lockText(row.unlockCity, settings_.lockTable).label);
     } else {
         setVisible(node, "mc_grey", false);
         auto badge = requireChild<MovieClip>(node, "mc_lock");
@@ -180,7 +193,9 @@ void ThumbnailStrip::swipeBaseOnButton(const std::string& arrowName) {
     page(strip::arrowDirection(arrowName, settings_.pair, settings_.acceptBothPairs));
 }
 
-void ThumbnailStrip::onSwipeMoveBaseUI(int offsetX) { page(strip::swipeDirection(offsetX)); }
+void ThumbnailStrip::onSwipeMoveBaseUI(int offsetX) {
+    page(strip::swipeDirection(offsetX));
+}
 
 void ThumbnailStrip::page(strip::Direction direction) {
     if (!built_) return;
@@ -230,7 +245,8 @@ void ThumbnailStrip::removePreviousSelected() {
 
 void ThumbnailStrip::removeGlow(int frame) {
     if (!lineHolder_) return;
-    auto node = std::dynamic_pointer_cast<MovieClip>(lineHolder_->getChildByName(settings_.prefix + std::to_string(frame)));
+    auto node = std::dynamic_pointer_cast<MovieClip>(
+        lineHolder_->getChildByName(settings_.prefix + std::to_string(frame)));
     if (node) setFrame(*node, "Mc_glow", strip::kGlowOff);
 }
 
@@ -260,17 +276,21 @@ void ThumbnailStrip::unlockAll() {
 std::string ThumbnailStrip::lockMessageOf(const StripCell& cell) const {
     std::string label;
     if (auto badge = std::dynamic_pointer_cast<MovieClip>(cell.node->getChildByName("mc_lock")))
-        if (auto text = std::dynamic_pointer_cast<TextField>(badge->getChildByName("txtLevel"))) label = text->text();
+        if (auto text = std::dynamic_pointer_cast<TextField>(badge->getChildByName("txtLevel")))
+            label = text->text();
     return strip::lockMessageForLabel(label, settings_.lockTable);
 }
 
-void ThumbnailStrip::removeAssets() { takeDown(); }
+void ThumbnailStrip::removeAssets() {
+    takeDown();
+}
 
 void ThumbnailStrip::takeDown() {
     formScope_.clear();
     if (lineHolder_) Tween::killTweensOf(lineHolder_.get());
     if (window_ && window_->parent()) window_->parent()->removeChild(window_.get());
-    if (window_ && lineHolder_ && lineHolder_->parent() == window_.get()) window_->removeChild(lineHolder_.get());
+    if (window_ && lineHolder_ && lineHolder_->parent() == window_.get())
+        window_->removeChild(lineHolder_.get());
     cells_.clear();
     built_ = false;
     isEnabled_ = true;

@@ -70,7 +70,8 @@ TEST(StripPaging, EveryStripStopsOnItsLastPageWithTheRightArrowOff) {
         // is off.
         for (size_t i = 0; i < w.looks.size(); ++i) {
             bool last = i + 1 == w.looks.size();
-            EXPECT_EQ(w.looks[i], (ArrowLooks{kArrowActive, last ? kArrowInactive : kArrowActive})) << "slide " << i;
+            EXPECT_EQ(w.looks[i], (ArrowLooks{kArrowActive, last ? kArrowInactive : kArrowActive}))
+                << "slide " << i;
         }
         // Coming all the way back turns the left arrow off on the first page.
         int page = w.pages.back();
@@ -120,7 +121,8 @@ TEST(StripPaging, RefusedMovesChangeNothing) {
 TEST(StripPaging, ArrowsAndSwipesPickTheirDirection) {
     EXPECT_EQ(arrowDirection("rightArrow", ArrowPair::Main), Direction::Next);
     EXPECT_EQ(arrowDirection("leftArrow", ArrowPair::Main), Direction::Previous);
-    EXPECT_EQ(arrowDirection("rightArrow1", ArrowPair::Main), Direction::None) << "the other pair pages the other row";
+    EXPECT_EQ(arrowDirection("rightArrow1", ArrowPair::Main), Direction::None)
+        << "the other pair pages the other row";
     EXPECT_EQ(arrowDirection("rightArrow1", ArrowPair::Second), Direction::Next);
     EXPECT_EQ(arrowDirection("leftArrow", ArrowPair::Second), Direction::None);
     EXPECT_EQ(arrowDirection("leftArrow1", ArrowPair::Main, true), Direction::Previous) << "the colour strip";
@@ -139,7 +141,8 @@ TEST(StripPaging, OpeningLooksOfThePicker) {
     EXPECT_EQ(openingLooks(Form::SingleLine, ten, true), (ArrowLooks{kArrowInactive, kArrowActive}));
     EXPECT_EQ(openingLooks(Form::Grid, dress, true), (ArrowLooks{kArrowInactive, kArrowActive}));
     // The palettes always open with the right arrow active.
-    EXPECT_EQ(openingLooks(Form::SingleLine, pageCount(5), false), (ArrowLooks{kArrowInactive, kArrowActive}));
+    EXPECT_EQ(openingLooks(Form::SingleLine, pageCount(5), false),
+              (ArrowLooks{kArrowInactive, kArrowActive}));
 }
 
 TEST(StripLayout, CellPositionsOfLineAndGrid) {
@@ -148,11 +151,12 @@ TEST(StripLayout, CellPositionsOfLineAndGrid) {
         int cell;
         CellPos pos;
     } cases[] = {
-        {Form::SingleLine, 0, {52, 70}},   {Form::SingleLine, 4, {592, 70}},  {Form::SingleLine, 5, {727, 70}},
-        {Form::SingleLine, 82, {11122, 70}},
-        {Form::Grid, 0, {52, 70}},         {Form::Grid, 4, {592, 70}},        {Form::Grid, 5, {52, 205}},
-        {Form::Grid, 9, {592, 205}},       {Form::Grid, 10, {727, 70}},       {Form::Grid, 15, {727, 205}},
-        {Form::Grid, 23, {1807, 70}},      {Form::Grid, 33, {2482, 70}},
+        {Form::SingleLine, 0, {52, 70}},  {Form::SingleLine, 4, {592, 70}},
+        {Form::SingleLine, 5, {727, 70}}, {Form::SingleLine, 82, {11122, 70}},
+        {Form::Grid, 0, {52, 70}},        {Form::Grid, 4, {592, 70}},
+        {Form::Grid, 5, {52, 205}},       {Form::Grid, 9, {592, 205}},
+        {Form::Grid, 10, {727, 70}},      {Form::Grid, 15, {727, 205}},
+        {Form::Grid, 23, {1807, 70}},     {Form::Grid, 33, {2482, 70}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(cellPosition(c.form, c.cell, 52, 70), c.pos)

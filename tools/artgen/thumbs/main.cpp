@@ -43,7 +43,8 @@ std::vector<std::string> artOrder(std::set<std::string> labels) {
     return out;
 }
 
-std::set<std::string> labelsOf(const std::vector<const SeedGeneration*>& generations, const std::string& type = {}) {
+std::set<std::string> labelsOf(const std::vector<const SeedGeneration*>& generations,
+                               const std::string& type = {}) {
     std::set<std::string> labels;
     for (const auto* g : generations)
         for (size_t i = 0; i < g->rows.size(); ++i) {
@@ -70,7 +71,8 @@ json caption(int n, const std::string& text) {
 }
 
 // States of an element thumbnail: state n shows catalogue picture n under the row's label.
-json elementStates(const std::string& name, const std::string& picturePrefix, const std::vector<std::string>& labels) {
+json elementStates(const std::string& name, const std::string& picturePrefix,
+                   const std::vector<std::string>& labels) {
     json frames = json::array();
     for (size_t i = 0; i < labels.size(); ++i) {
         int n = int(i) + 1;
@@ -92,20 +94,49 @@ using Outline = std::vector<std::pair<double, double>>;  // 0..1 in the silhouet
 // One outline per garment kind (several for the two-piece ones).
 std::vector<Outline> outlines(const std::string& kind) {
     if (kind == "dress")
-        return {{{0.36, 0}, {0.64, 0}, {0.7, 0.3}, {0.61, 0.42}, {0.95, 1}, {0.05, 1}, {0.39, 0.42}, {0.3, 0.3}}};
+        return {
+            {{0.36, 0}, {0.64, 0}, {0.7, 0.3}, {0.61, 0.42}, {0.95, 1}, {0.05, 1}, {0.39, 0.42}, {0.3, 0.3}}};
     if (kind == "top")
-        return {{{0.3, 0.05}, {0.42, 0}, {0.58, 0}, {0.7, 0.05}, {1, 0.3}, {0.88, 0.45}, {0.78, 0.38}, {0.78, 0.9},
-                 {0.22, 0.9}, {0.22, 0.38}, {0.12, 0.45}, {0, 0.3}}};
+        return {{{0.3, 0.05},
+                 {0.42, 0},
+                 {0.58, 0},
+                 {0.7, 0.05},
+                 {1, 0.3},
+                 {0.88, 0.45},
+                 {0.78, 0.38},
+                 {0.78, 0.9},
+                 {0.22, 0.9},
+                 {0.22, 0.38},
+                 {0.12, 0.45},
+                 {0, 0.3}}};
     if (kind == "jacket")
-        return {{{0.3, 0.02}, {0.5, 0.2}, {0.7, 0.02}, {0.95, 0.15}, {1, 0.95}, {0.84, 0.95}, {0.8, 0.4}, {0.8, 1},
-                 {0.2, 1}, {0.2, 0.4}, {0.16, 0.95}, {0, 0.95}, {0.05, 0.15}}};
+        return {{{0.3, 0.02},
+                 {0.5, 0.2},
+                 {0.7, 0.02},
+                 {0.95, 0.15},
+                 {1, 0.95},
+                 {0.84, 0.95},
+                 {0.8, 0.4},
+                 {0.8, 1},
+                 {0.2, 1},
+                 {0.2, 0.4},
+                 {0.16, 0.95},
+                 {0, 0.95},
+                 {0.05, 0.15}}};
     if (kind == "pant")
         return {{{0.22, 0}, {0.78, 0}, {0.88, 1}, {0.6, 1}, {0.5, 0.32}, {0.4, 1}, {0.12, 1}}};
     if (kind == "short")
-        return {{{0.15, 0.15}, {0.85, 0.15}, {0.97, 0.7}, {0.56, 0.7}, {0.5, 0.42}, {0.44, 0.7}, {0.03, 0.7}}};
+        return {
+            {{0.15, 0.15}, {0.85, 0.15}, {0.97, 0.7}, {0.56, 0.7}, {0.5, 0.42}, {0.44, 0.7}, {0.03, 0.7}}};
     if (kind == "skirt") return {{{0.3, 0.08}, {0.7, 0.08}, {0.97, 0.88}, {0.03, 0.88}}};
     if (kind == "scarf")
-        return {{{0.08, 0.1}, {0.92, 0.1}, {0.92, 0.3}, {0.62, 0.3}, {0.74, 0.96}, {0.52, 0.96}, {0.46, 0.3},
+        return {{{0.08, 0.1},
+                 {0.92, 0.1},
+                 {0.92, 0.3},
+                 {0.62, 0.3},
+                 {0.74, 0.96},
+                 {0.52, 0.96},
+                 {0.46, 0.3},
                  {0.08, 0.3}}};
     if (kind == "beachwear")
         return {{{0.18, 0.05}, {0.46, 0.38}, {0.18, 0.38}},
@@ -113,11 +144,24 @@ std::vector<Outline> outlines(const std::string& kind) {
                 {{0.15, 0.55}, {0.85, 0.55}, {0.6, 0.88}, {0.4, 0.88}}};
     if (kind == "sarong") return {{{0.1, 0.1}, {0.9, 0.1}, {0.76, 0.96}, {0.5, 0.8}, {0.2, 0.9}}};
     if (kind == "shoes")
-        return {{{0.04, 0.55}, {0.3, 0.55}, {0.44, 0.18}, {0.6, 0.18}, {0.6, 0.55}, {0.96, 0.7}, {0.96, 0.86},
+        return {{{0.04, 0.55},
+                 {0.3, 0.55},
+                 {0.44, 0.18},
+                 {0.6, 0.18},
+                 {0.6, 0.55},
+                 {0.96, 0.7},
+                 {0.96, 0.86},
                  {0.04, 0.86}}};
     // bag: body and handle
     return {{{0.14, 0.4}, {0.86, 0.4}, {0.92, 0.96}, {0.08, 0.96}},
-            {{0.3, 0.4}, {0.34, 0.1}, {0.66, 0.1}, {0.7, 0.4}, {0.62, 0.4}, {0.58, 0.18}, {0.42, 0.18}, {0.38, 0.4}}};
+            {{0.3, 0.4},
+             {0.34, 0.1},
+             {0.66, 0.1},
+             {0.7, 0.4},
+             {0.62, 0.4},
+             {0.58, 0.18},
+             {0.42, 0.18},
+             {0.38, 0.4}}};
 }
 
 std::string styleColor(const std::string& style, int n) {
@@ -144,16 +188,21 @@ json cutStates(const std::string& name, const std::string& kind, const std::vect
         for (const auto& outline : outlines(kind)) {
             json points = json::array();
             for (auto [x, y] : outline) points.push_back({left + x * boxW, top + y * boxH});
-            shape.push_back({{"polygon", points}, {"fill", styleColor(style, n)}, {"line", "#2b2133"}, {"lineWidth", 2}});
+            shape.push_back(
+                {{"polygon", points}, {"fill", styleColor(style, n)}, {"line", "#2b2133"}, {"lineWidth", 2}});
         }
         if (n % 3 == 0)
-            shape.push_back({{"rect", {left + boxW * 0.25, top + boxH * 0.45, boxW * 0.5, 6}}, {"fill", "#ffffff"}, {"fillAlpha", 0.8}});
+            shape.push_back({{"rect", {left + boxW * 0.25, top + boxH * 0.45, boxW * 0.5, 6}},
+                             {"fill", "#ffffff"},
+                             {"fillAlpha", 0.8}});
         else if (n % 3 == 1)
             for (int d = 0; d < 3; ++d)
-                shape.push_back({{"circle", {left + boxW * (0.38 + 0.12 * d), top + boxH * 0.62, 3.5}}, {"fill", "#ffffff"}, {"fillAlpha", 0.85}});
-        frames.push_back({{"label", labels[i]},
-                          {"children",
-                           {{{"name", "cut" + std::to_string(n)}, {"shape", shape}}, caption(n, labels[i])}}});
+                shape.push_back({{"circle", {left + boxW * (0.38 + 0.12 * d), top + boxH * 0.62, 3.5}},
+                                 {"fill", "#ffffff"},
+                                 {"fillAlpha", 0.85}});
+        frames.push_back(
+            {{"label", labels[i]},
+             {"children", {{{"name", "cut" + std::to_string(n)}, {"shape", shape}}, caption(n, labels[i])}}});
     }
     return {{"name", name}, {"frames", frames}};
 }
@@ -164,13 +213,22 @@ json thumbnail(const std::string& name, const std::string& states, bool rateBadg
     json children = json::array({
         {{"name", "ThumbMC"}, {"symbol", states}},
         {{"name", "mc_grey"},
-         {"shape", {{{"roundRect", {0, 0, kCard, kCard}}, {"radius", 14}, {"fill", "#4a4452"}, {"fillAlpha", 0.6}}}},
+         {"shape",
+          {{{"roundRect", {0, 0, kCard, kCard}}, {"radius", 14}, {"fill", "#4a4452"}, {"fillAlpha", 0.6}}}},
          {"visible", false}},
         {{"name", "Mc_glow"}, {"symbol", "StripGlow"}},
         {{"name", "mc_lock"}, {"symbol", "StripLockBadge"}, {"x", kCard / 2}, {"y", 134}},
     });
-    if (rateBadge) children.push_back({{"name", "mc_rate"}, {"symbol", "StripRateBadge"}, {"x", 122}, {"y", 26}, {"visible", false}});
-    return {{"name", name}, {"art", {{{"roundRect", {0, 0, kCard, kCard}}, {"radius", 14}, {"fill", "#fffaf5"}, {"line", "#c9b3d9"}, {"lineWidth", 2}}}},
+    if (rateBadge)
+        children.push_back(
+            {{"name", "mc_rate"}, {"symbol", "StripRateBadge"}, {"x", 122}, {"y", 26}, {"visible", false}});
+    return {{"name", name},
+            {"art",
+             {{{"roundRect", {0, 0, kCard, kCard}},
+               {"radius", 14},
+               {"fill", "#fffaf5"},
+               {"line", "#c9b3d9"},
+               {"lineWidth", 2}}}},
             {"children", children}};
 }
 
@@ -178,10 +236,11 @@ struct Kind {
     const char* kind;
     const char* symbol;
 };
-constexpr Kind kKinds[] = {{"beachwear", "BeachwearThumbnail"}, {"dress", "DressThumbnail"}, {"jacket", "JacketThumbnail"},
-                           {"pant", "PantThumbnail"},          {"scarf", "ScarfThumbnail"}, {"short", "ShortThumbnail"},
-                           {"skirt", "SkirtThumbnail"},        {"top", "TopThumbnail"},     {"sarong", "SarongThumbnail"},
-                           {"shoes", "ShoesThumbnail"},        {"bag", "BagThumbnail"}};
+constexpr Kind kKinds[] = {
+    {"beachwear", "BeachwearThumbnail"}, {"dress", "DressThumbnail"}, {"jacket", "JacketThumbnail"},
+    {"pant", "PantThumbnail"},           {"scarf", "ScarfThumbnail"}, {"short", "ShortThumbnail"},
+    {"skirt", "SkirtThumbnail"},         {"top", "TopThumbnail"},     {"sarong", "SarongThumbnail"},
+    {"shoes", "ShoesThumbnail"},         {"bag", "BagThumbnail"}};
 
 }  // namespace
 
