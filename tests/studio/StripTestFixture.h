@@ -121,8 +121,8 @@ struct StripFixture : ::testing::Test {
         sql->updateTable("UPDATE " + table + " SET state = ?", {state});
     }
 
-    static platform::Point centreOf(const platform::DisplayObject& node) {
-        platform::Rect r = node.getBounds(nullptr);
+    platform::Point centreOf(const platform::DisplayObject& node) const {
+        platform::Rect r = node.getBounds(stage.get());
         return {r.x + r.width / 2, r.y + r.height / 2};
     }
     void tapAt(platform::Point p) {

@@ -73,10 +73,6 @@ void ThumbnailStrip::build(strip::Form form) {
     window_ = std::make_shared<Sprite>();
     window_->setName(grid ? "mc_emptyMultilineBaseHolder" : "mc_emptyBaseHolder");
     window_->setY(grid ? 0 : settings_.windowY);
-    // An invisible fill over the window, so a swipe that starts between two cells still pages.
-    window_->graphics().beginFill(0x000000, 0);
-    window_->graphics().drawRect(kMaskX, grid ? 0 : settings_.maskY, kMaskWidth,
-                                 grid ? kGridMaskHeight : kSingleMaskHeight);
     window_->addChild(mask);
     lineHolder_ = std::make_shared<Sprite>();
     lineHolder_->setName(grid ? "mc_emptyMultilineHolder" : "mc_emptySingleLineHolder");

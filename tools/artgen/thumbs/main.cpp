@@ -207,29 +207,31 @@ json cutStates(const std::string& name, const std::string& kind, const std::vect
     return {{"name", name}, {"frames", frames}};
 }
 
-// A thumbnail: the card, its states ThumbMC, the grey cover, the glow and the lock badge (and
-// on a garment thumbnail the rate badge).
+// A thumbnail, drawn about its centre (the strips place cells by their centres): the card, its
+// states ThumbMC, the grey cover, the glow and the lock badge (and on a garment thumbnail the
+// rate badge).
 json thumbnail(const std::string& name, const std::string& states, bool rateBadge) {
+    const double h = kCard / 2;
+    json card = {{"roundRect", {-h, -h, kCard, kCard}}, {"radius", 14}};
     json children = json::array({
-        {{"name", "ThumbMC"}, {"symbol", states}},
+        {{"name", "ThumbMC"}, {"symbol", states}, {"x", -h}, {"y", -h}},
         {{"name", "mc_grey"},
          {"shape",
-          {{{"roundRect", {0, 0, kCard, kCard}}, {"radius", 14}, {"fill", "#4a4452"}, {"fillAlpha", 0.6}}}},
+          {{{"roundRect", {-h, -h, kCard, kCard}}, {"radius", 14}, {"fill", "#4a4452"}, {"fillAlpha", 0.6}}}},
          {"visible", false}},
         {{"name", "Mc_glow"}, {"symbol", "StripGlow"}},
-        {{"name", "mc_lock"}, {"symbol", "StripLockBadge"}, {"x", kCard / 2}, {"y", 134}},
+        {{"name", "mc_lock"}, {"symbol", "StripLockBadge"}, {"x", 0}, {"y", h - 16}},
     });
     if (rateBadge)
-        children.push_back(
-            {{"name", "mc_rate"}, {"symbol", "StripRateBadge"}, {"x", 122}, {"y", 26}, {"visible", false}});
-    return {{"name", name},
-            {"art",
-             {{{"roundRect", {0, 0, kCard, kCard}},
-               {"radius", 14},
-               {"fill", "#fffaf5"},
-               {"line", "#c9b3d9"},
-               {"lineWidth", 2}}}},
-            {"children", children}};
+        children.push_back({{"name", "mc_rate"},
+                            {"symbol", "StripRateBadge"},
+                            {"x", h - 28},
+                            {"y", 26 - h},
+                            {"visible", false}});
+    card["fill"] = "#fffaf5";
+    card["line"] = "#c9b3d9";
+    card["lineWidth"] = 2;
+    return {{"name", name}, {"art", {card}}, {"children", children}};
 }
 
 struct Kind {
