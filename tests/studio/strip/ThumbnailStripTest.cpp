@@ -183,6 +183,8 @@ TEST_F(ThumbnailStripTest, SwipesPageTheStripAndCellsOutsideTheMaskTakeNoTaps) {
     EXPECT_EQ(picks, 0);
     EXPECT_EQ(strip->currentID(), 0);
     EXPECT_EQ(stage->hitTest(centreOf(*strip->cells()[4].node)), strip->cells()[4].node);
+    tap(*strip->cells()[7].node);  // far beyond the window and the stage
+    EXPECT_EQ(picks, 0);
 
     // An upward swipe has no horizontal offset: nothing.
     Point c = centreOf(*strip->cells()[2].node);
