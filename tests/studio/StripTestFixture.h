@@ -17,6 +17,7 @@
 #include "platform/display/Stage.h"
 #include "platform/input/InputRouter.h"
 #include "platform/loop/Loop.h"
+#include "platform/media/ImageCodec.h"
 #include "platform/render/Renderer.h"
 #include "state/PackagedDatabase.h"
 #include "state/sqlconnect.h"

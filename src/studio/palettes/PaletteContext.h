@@ -14,11 +14,9 @@
 
 class sqlconnect;
 
-// Names of the studio's navigation traffic: the event types and the command ids of the tasks
-// the palettes send to the decorating screen.
+// The command ids of the tasks the palettes send to the decorating screen (NavigationEvent
+// CHANGE_TASK, params id).
 namespace studio_cmd {
-constexpr const char* CHANGE_SCREEN = "changeScreen";
-constexpr const char* CHANGE_TASK = "changeTask";
 constexpr const char* FILL_COLOR_TO_GARMENT = "FILL_COLOR_TO_GARMENT";
 constexpr const char* APPLY_PATTERN_TO_GARMENT = "APPLY_PATTERN_TO_GARMENT";
 constexpr const char* APPLY_PRINT_TO_GARMENT = "APPLY_PRINT_TO_GARMENT";
@@ -34,7 +32,7 @@ struct PaletteContext {
     std::weak_ptr<platform::DisplayObject> screen;
     std::weak_ptr<platform::DisplayObject> game;
     // Sends a bubbling navigation event of that type with those params on target. The default
-    // (sendNavigation) dispatches a bubbling event that carries the params record.
+    // (sendNavigation) dispatches a bubbling NavigationEvent.
     std::function<void(platform::DisplayObject& target, const std::string& type, platform::Params params)>
         send;
     // Game::lockPopupText, shown by the message popup at "lockPopup".
@@ -53,8 +51,14 @@ struct PaletteContext {
     std::function<void()> refreshCoins;
 };
 
-// The default sender: a bubbling CustomEvent of that type holding params.
+// The default sender: a bubbling NavigationEvent of that type holding params.
 void sendNavigation(platform::DisplayObject& target, const std::string& type, platform::Params params);
+
+// A context for the decorating screen's palettes with the game's own services: the database of
+// DocumentClass, the screen container Game (its lockPopupText and the popups), the language
+// table's otherData texts and the visible bottom edge. The screen adds the design object's
+// colour charge, the coin counter and showColor.
+PaletteContext gamePaletteContext(StripParts parts, std::weak_ptr<platform::DisplayObject> screen);
 
 // Sends a task to the decorating screen (type CHANGE_TASK) and the lock popup to the screen
 // container (CHANGE_SCREEN, popup "addPopUp" at "lockPopup"), through the context's sender.

@@ -5,6 +5,7 @@
 
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
+#include "shell/NavigationEvent.h"
 #include "state/GameObj.h"
 #include "studio/StripTestFixture.h"
 #include "studio/palettes/ColorPalette.h"
@@ -41,11 +42,11 @@ struct PaletteFixture : striptest::StripFixture {
         StripFixture::SetUp();
         stage->addChildAt(game, 0);
         game->addChild(screen);
-        screen->addEventListener("changeTask", [this](Event& e) {
-            tasks.push_back({e.type, *static_cast<CustomEvent&>(e).params});
+        screen->addEventListener(NavigationEvent::CHANGE_TASK, [this](Event& e) {
+            tasks.push_back({e.type, *static_cast<NavigationEvent&>(e).params});
         });
-        game->addEventListener("changeScreen", [this](Event& e) {
-            screens.push_back({e.type, *static_cast<CustomEvent&>(e).params});
+        game->addEventListener(NavigationEvent::CHANGE_SCREEN, [this](Event& e) {
+            screens.push_back({e.type, *static_cast<NavigationEvent&>(e).params});
         });
         AccessoryClass::accessoryCount = 0;
     }
