@@ -113,6 +113,24 @@ TEST_F(ThumbnailStripTest, EveryCutOfEveryKindHasItsState) {
     }
 }
 
+// The picker's thumbnail of cut n and the garment art's state n are the same cut: both carry the
+// cut's label at the same state number.
+TEST_F(ThumbnailStripTest, CutThumbnailsNumberTheCutsAsTheGarmentArtDoes) {
+    const char* cutSymbols[] = {"BeachwearCuts", "DressCuts", "JacketCuts", "PantCuts",
+                                "ScarfCuts",     "ShortCuts", "SkirtCuts",  "TopCuts",
+                                "SarongCuts",    "ShoesCuts", "BagCuts"};
+    if (!library.has(cutSymbols[0])) GTEST_SKIP() << "no garment art in this build";
+    int n = 0;
+    const GarmentStripKind* kinds = garmentStripKinds(n);
+    for (int k = 0; k < n; ++k) {
+        SCOPED_TRACE(cutSymbols[k]);
+        auto thumbs = library.create(std::string(kinds[k].symbol) + "States");
+        auto cuts = library.create(cutSymbols[k]);
+        for (const auto& [label, frame] : thumbs->labels())
+            EXPECT_EQ(cuts->frameOfLabel(label), frame) << label;
+    }
+}
+
 TEST_F(ThumbnailStripTest, ArrowSlideIsRefusedWhileItRunsAndSetsTheLooksAtItsEnd) {
     auto strip = ThumbnailStrip::create(printStrip(sql.get()), parts());
     strip->showSingleLineThumbnails();
