@@ -6,7 +6,7 @@
 // "FILL_COLOR_TO_GARMENT" with the colour's code and price. The first palette a design opens
 // charges the colour slot 50 coins (isColorAdded of the design object), once per design.
 // Created by the decorating screen at its start and at each Colour or Pattern tab opening;
-// init() builds it, removeAssets() ends it.
+// init() builds it, removeAssets() ends it. Made with std::make_shared (taps reach it weakly).
 #include <memory>
 #include <string>
 

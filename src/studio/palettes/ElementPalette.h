@@ -6,7 +6,8 @@
 // tap on a locked one opens the lock popup with the row's unlock message. The upper strip of a
 // two-strip tab (pattern over colour, print over texture) also folds the lower row away and back
 // with the panel's toggle. The decorating screen creates a palette at each tab opening, calls
-// init(), adds the palette's own (empty) node, and calls removeAssets() before it drops it.
+// init(), adds the palette's own (empty) node, and calls removeAssets() before it drops it. A
+// palette is made with std::make_shared: its taps reach it through a weak reference.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,5 +1,6 @@
 #include "studio/strip/CatalogueRows.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "state/sqlconnect.h"
@@ -78,7 +79,6 @@ std::vector<CatalogueRow> colorRows(sqlconnect& sql, int count) {
 std::vector<CatalogueRow> cutRows(sqlconnect& sql, std::string_view kind) {
     std::vector<CatalogueRow> rows;
     int total = rowCount(sql, Catalogue::Canvas);
-    const std::vector<SqlValue> none;
     for (int id = 1; id <= total; ++id) {
         if (column(sql, Catalogue::Canvas, "type", id) != kind) continue;
         auto ofKind = [&](const char* name) {
