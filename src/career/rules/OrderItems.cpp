@@ -17,7 +17,7 @@ namespace {
 using G = GameObj;
 using D = DocumentGlobals;
 
-constexpr const char* kByItem = " FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?";
+constexpr const char* kWhereItem = " WHERE custID = ? AND orderID = ? AND itemID = ?";
 
 // The customer's number within its city: the digits that end its id ("LA3" is 3).
 int customerNumber(const std::string& custID) {
@@ -36,7 +36,7 @@ OrderItems::OrderItems(sqlconnect& sql, WallClock clock, CareerServices& service
     : sql_(sql), clock_(std::move(clock)), services_(services) {}
 
 std::optional<std::string> OrderItems::value(const char* column, const OrderKey& order, int itemNo) {
-    sql_.selectTable(std::string("SELECT ") + column + kByItem, {order.custID, order.orderID, itemID(itemNo)});
+    sql_.selectTable(std::string("SELECT ") + column + " FROM orders" + kWhereItem, {order.custID, order.orderID, itemID(itemNo)});
     if (sql_.lastOutcome() != StatementOutcome::row) return std::nullopt;
     return sql_.getResult();
 }
@@ -67,13 +67,13 @@ int64_t OrderItems::itemTime(const std::string& garmentType) {
 }
 
 void OrderItems::setStatus(const OrderKey& order, int itemNo, const char* status) {
-    sql_.updateTable(std::string("UPDATE orders SET status = ?") + kByItem,
+    sql_.updateTable(std::string("UPDATE orders SET status = ?") + kWhereItem,
                      {status, order.custID, order.orderID, itemID(itemNo)});
 }
 
 int64_t OrderItems::startProduction(const OrderKey& order, int itemNo, int64_t nowMs) {
     const int64_t ready = readyTimeMs(nowMs, itemTime(itemType(order, itemNo)));
-    sql_.updateTable(std::string("UPDATE orders SET timeStamp = ?") + kByItem,
+    sql_.updateTable(std::string("UPDATE orders SET timeStamp = ?") + kWhereItem,
                      {std::to_string(ready), order.custID, order.orderID, itemID(itemNo)});
     return ready;
 }
@@ -148,7 +148,7 @@ FinishOffer OrderItems::offerFinish(int64_t shownPrice, int64_t gems) {
 
 bool OrderItems::finishGarment(const OrderKey& order, int itemNo, int64_t price) {
     if (status(order, itemNo) != "production") return false;
-    sql_.updateTable(std::string("UPDATE orders SET status = ?, instantFinish = ?") + kByItem,
+    sql_.updateTable(std::string("UPDATE orders SET status = ?, instantFinish = ?") + kWhereItem,
                      {"ready", 1, order.custID, order.orderID, itemID(itemNo)});
 
     static constexpr std::array<std::string_view, 9> kReported = {
@@ -178,7 +178,7 @@ bool OrderItems::redo(const OrderKey& order, int itemNo) {
     cancelOrderReady(order);
     sql_.updateTable(std::string("UPDATE orders SET status = ?, score = ?, hearts = ?, timeStamp = ?, "
                                  "output = ?, isDelivered = ?") +
-                         kByItem,
+                         kWhereItem,
                      {"start", 0, 0, "0", "", "false", order.custID, order.orderID, itemID(itemNo)});
     return true;
 }

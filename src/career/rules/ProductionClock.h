@@ -21,6 +21,9 @@ WallClock loopWallClock();
 // empty, "0", absent or unreadable text reads as 0, a time long past.
 int64_t stampMs(std::string_view text);
 int64_t stampMs(const std::optional<std::string>& text);
+inline int64_t stampMs(const std::string& text) {
+    return stampMs(std::string_view(text));
+}
 
 // The ready time of a garment entering production now: now cut to the whole second plus the garment
 // type's production time.
@@ -49,5 +52,8 @@ int64_t instantFinishPrice(int64_t s, int64_t gemsPerMinute);
 // as it is rather than overflowing. An empty or "0" time gives 0.
 int32_t notificationId(std::string_view timeStamp);
 int32_t notificationId(const std::optional<std::string>& timeStamp);
+inline int32_t notificationId(const std::string& timeStamp) {
+    return notificationId(std::string_view(timeStamp));
+}
 
 }  // namespace career
