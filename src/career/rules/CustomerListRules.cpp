@@ -33,12 +33,14 @@ std::shared_ptr<CustSequenceList> selectCustomerSequence(int city) {
 
 void trackCustArray(sqlconnect& sql, const std::string& cityName, CustSequenceList& list) {
     list.resize(7);
-    for (int n = 1; n <= 7; ++n) list[std::size_t(n) - 1] = {n, deliveredOrd1(sql, cityName + std::to_string(n))};
+    for (int n = 1; n <= 7; ++n)
+        list[std::size_t(n) - 1] = {n, deliveredOrd1(sql, cityName + std::to_string(n))};
 }
 
 void HandleCustomers(CustSequenceList& list) {
     for (;;) {
-        auto it = std::find_if(list.begin(), list.end(), [](const CustSequenceEntry& e) { return e.delivered; });
+        auto it =
+            std::find_if(list.begin(), list.end(), [](const CustSequenceEntry& e) { return e.delivered; });
         if (it == list.end()) return;
         CustSequenceEntry moved{it->number, false};
         list.erase(it);

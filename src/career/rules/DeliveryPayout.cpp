@@ -20,8 +20,9 @@ namespace {
 using G = GameObj;
 using D = DocumentGlobals;
 
-const std::array<std::string, 12> kCities = {"LA",     "PARIS", "MILAN",    "LONDON",   "BERLIN",   "BARCELONA",
-                                             "SYDNEY", "TOKYO", "SHANGHAI", "CAPETOWN", "SAUPAULO", "NEWYORK"};
+const std::array<std::string, 12> kCities = {"LA",       "PARIS",     "MILAN",    "LONDON",
+                                             "BERLIN",   "BARCELONA", "SYDNEY",   "TOKYO",
+                                             "SHANGHAI", "CAPETOWN",  "SAUPAULO", "NEWYORK"};
 constexpr std::array<int, 12> kFirstLevel = {1, 5, 10, 15, 20, 26, 32, 38, 44, 50, 56, 62};
 constexpr int kTopLevel = 67;
 
@@ -119,12 +120,14 @@ DeliveryPayout::DeliveryPayout(sqlconnect& sql, CareerServices& services) : sql_
 
 OrderSums DeliveryPayout::orderSums(const OrderKey& order) {
     OrderSums s;
-    OrderItems rows(sql_, [] { return int64_t(0); }, services_);
+    OrderItems rows(
+        sql_, [] { return int64_t(0); }, services_);
     s.rows = rows.rowCount(order);
     auto column = [&](const char* name, int n) {
-        return number(sql_, std::string("SELECT ") + name +
-                                " FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
-                      {order.custID, order.orderID, itemID(n)});
+        return number(
+            sql_,
+            std::string("SELECT ") + name + " FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
+            {order.custID, order.orderID, itemID(n)});
     };
     for (int n = 1; n <= s.rows; ++n) {
         s.score += column("score", n);
@@ -142,9 +145,11 @@ OrderSums DeliveryPayout::orderSums(const OrderKey& order) {
 
 // One transaction: the order must still be payable (rows, all ready); its sums are read, its rows
 // reset and its payout recorded. Gives the ledger entry's id, or nothing when the order is not paid.
-std::optional<int64_t> DeliveryPayout::recordAndReset(const OrderKey& order, OrderSums& sums, int64_t& payout) {
+std::optional<int64_t> DeliveryPayout::recordAndReset(const OrderKey& order, OrderSums& sums,
+                                                      int64_t& payout) {
     if (!ran(sql_, "BEGIN")) return std::nullopt;
-    OrderItems rows(sql_, [] { return int64_t(0); }, services_);
+    OrderItems rows(
+        sql_, [] { return int64_t(0); }, services_);
     bool payable = rows.rowCount(order) > 0;
     for (int n = 1, count = rows.rowCount(order); payable && n <= count; ++n)
         payable = rows.status(order, n) == "ready";
@@ -187,11 +192,11 @@ void DeliveryPayout::settleInterruptedDeliveries(sqlconnect& sql) {
     if (coinsPaid > double(last)) coinsPaid = 0;
     if (heartsPaid > double(last)) heartsPaid = 0;
     if (coinsPaid < double(last) || heartsPaid < double(last)) {
-        G::totalCoins += Int32(number(sql, "SELECT TOTAL(coins) FROM deliveryLedger WHERE ID > ?",
-                                      {int64_t(coinsPaid)}));
+        G::totalCoins +=
+            Int32(number(sql, "SELECT TOTAL(coins) FROM deliveryLedger WHERE ID > ?", {int64_t(coinsPaid)}));
         coin->set(kCoinsPaidKey, platform::StoreValue(double(last)));
-        G::storedHeart += Int32(number(sql, "SELECT TOTAL(hearts) FROM deliveryLedger WHERE ID > ?",
-                                       {int64_t(heartsPaid)}));
+        G::storedHeart += Int32(
+            number(sql, "SELECT TOTAL(hearts) FROM deliveryLedger WHERE ID > ?", {int64_t(heartsPaid)}));
         main->set(kHeartsPaidKey, platform::StoreValue(double(last)));
         saveBoth();
     }
@@ -234,7 +239,8 @@ bool DeliveryPayout::calculateXP(int hearts, const PayoutPolicy& policy, Deliver
     const int lv = G::currentLevel;
     const auto& ladder = G::levelHeartArr;
     G::progressBarFrameNum = progressFrame(G::storedHeart, lv, ladder);
-    const bool passed = lv >= 0 && std::size_t(lv) < ladder.size() && G::storedHeart >= ladder[std::size_t(lv)];
+    const bool passed =
+        lv >= 0 && std::size_t(lv) < ladder.size() && G::storedHeart >= ladder[std::size_t(lv)];
     if (passed) {
         ++G::currentLevel;
         if (G::currentLevel < kTopLevel) G::totalGems += G::levelUpGems;
@@ -271,7 +277,8 @@ void DeliveryPayout::cityTest(DeliveryResult& result) {
     StateServices::current().triggerEvent("Unlock " + city, "Tap");
     G::showDesignerScreen = true;
     for (const char* table : {"textures", "accessories", "patterns", "prints", "canvas"})
-        sql_.updateTable(std::string("UPDATE ") + table + " SET state = ? WHERE unlockCity = ?", {"unlock", city});
+        sql_.updateTable(std::string("UPDATE ") + table + " SET state = ? WHERE unlockCity = ?",
+                         {"unlock", city});
 }
 
 void DeliveryPayout::unlockAchievement(int city) {
@@ -390,7 +397,8 @@ std::optional<DeliveryResult> DeliveryPayout::settle(const DeliveryRequest& r, c
 
     if (policy.countsAttended) {
         const auto& first = G::custAttendedArr;
-        if ((first.size() > 0 && first[0] == r.order.custID) || (first.size() > 1 && first[1] == r.order.custID))
+        if ((first.size() > 0 && first[0] == r.order.custID) ||
+            (first.size() > 1 && first[1] == r.order.custID))
             ++G::custAttended;
     }
     handleCustIncrement(policy.countsOrderCity ? r.orderCity : G::cityName, policy, res);

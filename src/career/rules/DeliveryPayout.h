@@ -30,8 +30,8 @@ namespace career {
 // The sums of an order's rows.
 struct OrderSums {
     int rows = 0;
-    int64_t score = 0;   // S: coins the garments earned at production
-    int hearts = 0;      // H: the highest hearts of a row
+    int64_t score = 0;  // S: coins the garments earned at production
+    int hearts = 0;     // H: the highest hearts of a row
     int instantFinished = 0;
     int64_t patterns = 0, prints = 0, textures = 0, colors = 0, accessories = 0, coinSpent = 0;
 };

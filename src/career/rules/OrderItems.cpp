@@ -36,7 +36,8 @@ OrderItems::OrderItems(sqlconnect& sql, WallClock clock, CareerServices& service
     : sql_(sql), clock_(std::move(clock)), services_(services) {}
 
 std::optional<std::string> OrderItems::value(const char* column, const OrderKey& order, int itemNo) {
-    sql_.selectTable(std::string("SELECT ") + column + " FROM orders" + kWhereItem, {order.custID, order.orderID, itemID(itemNo)});
+    sql_.selectTable(std::string("SELECT ") + column + " FROM orders" + kWhereItem,
+                     {order.custID, order.orderID, itemID(itemNo)});
     if (sql_.lastOutcome() != StatementOutcome::row) return std::nullopt;
     return sql_.getResult();
 }

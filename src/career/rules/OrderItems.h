@@ -36,17 +36,17 @@ inline std::string itemID(int itemNo) {
 struct RowTick {
     int itemNo = 0;
     int64_t secondsLeft = 0;
-    std::string text;           // countdown "HH:MM:SS"
-    std::optional<int> bar;     // bar frame; nothing leaves the bar as it is
-    int64_t price = 0;          // instant-finish price
-    bool madeReady = false;     // written "ready" by this tick
+    std::string text;        // countdown "HH:MM:SS"
+    std::optional<int> bar;  // bar frame; nothing leaves the bar as it is
+    int64_t price = 0;       // instant-finish price
+    bool madeReady = false;  // written "ready" by this tick
 };
 
 // The answer to a tap on Finish with the price the button showed.
 enum class FinishOffer {
-    nothing,      // the price is 0
-    confirm,      // open the message popup at "finish"
-    tooFewGems,   // open the message popup at "gems"
+    nothing,     // the price is 0
+    confirm,     // open the message popup at "finish"
+    tooFewGems,  // open the message popup at "gems"
 };
 
 class OrderItems {

@@ -34,14 +34,16 @@ class CareerEnv : public savetest::SaveEnv {
     void setRow(const std::string& cust, const std::string& order, int item, const std::string& status,
                 int score = 0, int hearts = 0, const std::string& stamp = "0") {
         sql().updateTable(
-            "UPDATE orders SET status = ?, score = ?, hearts = ?, timeStamp = ? WHERE custID = ? AND orderID = ? "
+            "UPDATE orders SET status = ?, score = ?, hearts = ?, timeStamp = ? WHERE custID = ? AND orderID "
+            "= ? "
             "AND itemID = ?",
             {status, score, hearts, stamp, cust, order, career::itemID(item)});
     }
     // Every row of an order ready, the first carrying score and hearts.
     void readyOrder(const std::string& cust, const std::string& order, int score, int hearts) {
-        sql().updateTable("UPDATE orders SET status = ?, score = 0, hearts = 0 WHERE custID = ? AND orderID = ?",
-                          {"ready", cust, order});
+        sql().updateTable(
+            "UPDATE orders SET status = ?, score = 0, hearts = 0 WHERE custID = ? AND orderID = ?",
+            {"ready", cust, order});
         setRow(cust, order, 1, "ready", score, hearts);
     }
     std::string rowValue(const std::string& column, const std::string& cust, const std::string& order,

@@ -45,12 +45,14 @@ TEST(CustomerList, ListsTheWaitingCustomersFirstAndStartsANewCycleAtSeven) {
     EXPECT_EQ(seq.custCount, 7);
     EXPECT_TRUE(seq.newCycle);
     EXPECT_EQ(numbers(*list), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM orders WHERE custID LIKE 'LA%' AND orderID = ? AND isDelivered = ?",
-                          {"ord1", "true"}),
-              "0");
+    EXPECT_EQ(
+        env.dbValue("SELECT COUNT(*) FROM orders WHERE custID LIKE 'LA%' AND orderID = ? AND isDelivered = ?",
+                    {"ord1", "true"}),
+        "0");
     // The other order of each customer is not part of the cycle.
-    EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM orders WHERE orderID = ? AND isDelivered = ?", {"ord2", "false"}),
-              env.dbValue("SELECT COUNT(*) FROM orders WHERE orderID = ?", {"ord2"}));
+    EXPECT_EQ(
+        env.dbValue("SELECT COUNT(*) FROM orders WHERE orderID = ? AND isDelivered = ?", {"ord2", "false"}),
+        env.dbValue("SELECT COUNT(*) FROM orders WHERE orderID = ?", {"ord2"}));
 }
 
 TEST(CustomerList, RowsNoticeAndTick) {
@@ -62,7 +64,8 @@ TEST(CustomerList, RowsNoticeAndTick) {
     env.setRow("LA2", "ord1", 1, "ready");
     env.setRow("LA2", "ord1", 2, "ready");
 
-    std::vector<CustomerRow> rows = {customerRow(items, 1, {"LA1", "ord1"}), customerRow(items, 2, {"LA2", "ord1"})};
+    std::vector<CustomerRow> rows = {customerRow(items, 1, {"LA1", "ord1"}),
+                                     customerRow(items, 2, {"LA2", "ord1"})};
     ASSERT_EQ(rows[0].icons.size(), 2u);
     EXPECT_EQ(rows[0].icons[0].label, "topScreen");
     EXPECT_EQ(rows[0].icons[0].indicator, 2);
@@ -74,7 +77,8 @@ TEST(CustomerList, RowsNoticeAndTick) {
     EXPECT_FALSE(showsWaitingNotice(rows));  // a row offers Deliver
     EXPECT_TRUE(showsWaitingNotice({rows[0]}));
     env.setRow("LA3", "ord1", 1, "production", 0, 0, std::to_string(kNow + 5000));
-    EXPECT_FALSE(showsWaitingNotice({rows[0], customerRow(items, 3, {"LA3", "ord1"})}));  // LA3's pant can start
+    EXPECT_FALSE(
+        showsWaitingNotice({rows[0], customerRow(items, 3, {"LA3", "ord1"})}));  // LA3's pant can start
 
     std::vector<CustomerRow> watched = {rows[0]};
     EXPECT_TRUE(tickCustomerList(items, watched).empty());
@@ -94,8 +98,10 @@ TEST(CustomerList, DesignerWelcomeTrigger) {
         std::optional<std::string> popup;
         std::string label;
     };
-    for (const Case& c : {Case{true, 3, 7, "MILAN1", "MILAN1"}, {true, 3, 6, std::nullopt, "MILAN1"},
-                          {true, 2, 7, "PARIS1", "PARIS1"}, {true, 12, 7, "NEWYORK1", "NEWYORK1"},
+    for (const Case& c : {Case{true, 3, 7, "MILAN1", "MILAN1"},
+                          {true, 3, 6, std::nullopt, "MILAN1"},
+                          {true, 2, 7, "PARIS1", "PARIS1"},
+                          {true, 12, 7, "NEWYORK1", "NEWYORK1"},
                           {false, 3, 7, std::nullopt, ""}}) {
         GameObj::restoreDefaults();
         G::showDesignerScreen = c.flag;
@@ -112,7 +118,8 @@ TEST(CustomerList, RecordsTheFirstTwoDistinctCustomers) {
     for (const char* id : {"LA2", "LA2", "LA5", "LA6"}) recordCustomer(id);
     EXPECT_EQ(G::custAttendedArr, (std::vector<std::string>{"LA2", "LA5"}));
     EXPECT_EQ(env.mainFile().at("custAttendedArr"),
-              platform::StoreValue(platform::StoreValue::List{platform::StoreValue("LA2"), platform::StoreValue("LA5")}));
+              platform::StoreValue(
+                  platform::StoreValue::List{platform::StoreValue("LA2"), platform::StoreValue("LA5")}));
 }
 
 TEST(OrderBoard, RowStatesAndPanel) {
@@ -121,7 +128,8 @@ TEST(OrderBoard, RowStatesAndPanel) {
         int state;
         bool start, ready, remove, finish;
     };
-    for (const Case& c : {Case{"start", 2, true, false, false, false}, {"production", 1, false, false, true, true},
+    for (const Case& c : {Case{"start", 2, true, false, false, false},
+                          {"production", 1, false, false, true, true},
                           {"ready", 2, false, true, true, false}}) {
         const BoardRow row = boardRow(c.status);
         EXPECT_EQ(row.assetState, c.state) << c.status;
@@ -134,8 +142,13 @@ TEST(OrderBoard, RowStatesAndPanel) {
         const char* cust;
         std::optional<int> record;
     };
-    for (const Psst& p : {Psst{"LA3", 3}, {"LA7", 7}, {"PARIS1", 8}, {"PARIS4", 11}, {"PARIS5", std::nullopt},
-                          {"LONDON1", std::nullopt}, {"LA", std::nullopt}}) {
+    for (const Psst& p : {Psst{"LA3", 3},
+                          {"LA7", 7},
+                          {"PARIS1", 8},
+                          {"PARIS4", 11},
+                          {"PARIS5", std::nullopt},
+                          {"LONDON1", std::nullopt},
+                          {"LA", std::nullopt}}) {
         EXPECT_EQ(psstRecord(p.cust), p.record) << p.cust;
     }
     EXPECT_EQ(psstLine("Psst"), "(Psst)");

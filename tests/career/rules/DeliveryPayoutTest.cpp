@@ -34,8 +34,14 @@ TEST(DeliveryPayout, PayoutByTheHighestHearts) {
         int hearts;
         int64_t paid;
     };
-    for (const Case& c : {Case{333, 1, 333}, {333, 2, 499}, {333, 3, 666}, {333, 4, 832}, {333, 5, 999},
-                          {333, 0, 0}, {101, 2, 151}, {0, 5, 0}}) {
+    for (const Case& c : {Case{333, 1, 333},
+                          {333, 2, 499},
+                          {333, 3, 666},
+                          {333, 4, 832},
+                          {333, 5, 999},
+                          {333, 0, 0},
+                          {101, 2, 151},
+                          {0, 5, 0}}) {
         EXPECT_EQ(payoutFor(c.score, c.hearts, m), c.paid) << c.score << " at " << c.hearts;
     }
     EXPECT_EQ(payoutFor(333, 5, {0, 1, 1.5}), 0);  // a multiplier missing from a short table
@@ -49,8 +55,14 @@ TEST(DeliveryPayout, LevelBarNeverDividesByZero) {
         int level;
         int frame;
     };
-    for (const Case& c : {Case{1, 1, 50}, {0, 1, 0}, {2, 2, 100}, {1, 2, 0}, {2, 3, 100}, {4, 4, 40},
-                          {9, 4, 100}, {3, 9, 100}}) {
+    for (const Case& c : {Case{1, 1, 50},
+                          {0, 1, 0},
+                          {2, 2, 100},
+                          {1, 2, 0},
+                          {2, 3, 100},
+                          {4, 4, 40},
+                          {9, 4, 100},
+                          {3, 9, 100}}) {
         EXPECT_EQ(progressFrame(c.stored, c.level, ladder), c.frame) << c.stored << " at level " << c.level;
     }
 }
@@ -146,15 +158,16 @@ TEST(DeliveryPayout, TheNextCityNeedsTheCoinsAtALevelGained) {
     ASSERT_TRUE(res);
     EXPECT_EQ(res->cityOpened, 2);
     EXPECT_TRUE(G::levelCompletedArr[2]);
-    EXPECT_EQ(G::currentLevel, 5);  // PARIS's first level, below the level reached
+    EXPECT_EQ(G::currentLevel, 5);         // PARIS's first level, below the level reached
     EXPECT_EQ(G::totalCoins, coins + 10);  // the coins are required, not taken
     EXPECT_TRUE(G::switchCityArr[1]);
     EXPECT_TRUE(G::showDesignerScreen);
     EXPECT_NE(std::find(env.services.events.begin(), env.services.events.end(),
                         RecordingStateServices::Event{"Unlock PARIS", "Tap", "", 1}),
               env.services.events.end());
-    EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM canvas WHERE unlockCity = ? AND state <> ?", {"PARIS", "unlock"}),
-              "0");
+    EXPECT_EQ(
+        env.dbValue("SELECT COUNT(*) FROM canvas WHERE unlockCity = ? AND state <> ?", {"PARIS", "unlock"}),
+        "0");
 }
 
 TEST(DeliveryPayout, CityDoneMessageOnceTheNextCityIsOpenAndSevenAreServed) {
@@ -223,7 +236,8 @@ TEST(DeliveryPayout, PaysOnceWhenTheProcessEndsBeforeOrBetweenTheSaves) {
         const char* name;
         bool mainWritten, coinWritten;
     };
-    for (const Case& c : {Case{"neither store", false, false}, {"main store only", true, false},
+    for (const Case& c : {Case{"neither store", false, false},
+                          {"main store only", true, false},
                           {"both stores", true, true}}) {
         SCOPED_TRACE(c.name);
         CareerEnv env;

@@ -104,8 +104,9 @@ TEST(OrderItems, RedoResetsTheGarmentAndTheNextProductionGivesANewId) {
     env.sql().updateTable("UPDATE items SET itemTime = ? WHERE ID = ?", {600, "top"});
     env.setRow("LA1", "ord1", 2, "ready");
     env.setRow("LA1", "ord1", 1, "production", 120, 4);
-    env.sql().updateTable("UPDATE orders SET instantFinish = 1 WHERE custID = ? AND orderID = ? AND itemID = ?",
-                          {"LA1", "ord1", "item1"});
+    env.sql().updateTable(
+        "UPDATE orders SET instantFinish = 1 WHERE custID = ? AND orderID = ? AND itemID = ?",
+        {"LA1", "ord1", "item1"});
     items.startProduction(kLA1, 1, kNow);
     const int32_t first = items.orderNotificationId(kLA1);
     ASSERT_NE(first, 0);

@@ -13,9 +13,17 @@ TEST(ProductionClock, SecondsLeftFloorsTowardThePast) {
         int64_t readyMinusNow;
         int64_t s;
     };
-    for (const Case& c : {Case{2000, 2}, {1999, 1}, {1000, 1}, {999, 0}, {0, 0}, {-1, -1}, {-1000, -1},
-                          {-1001, -2}, {60500, 60}}) {
-        EXPECT_EQ(secondsLeft(1'700'000'000'000 + c.readyMinusNow, 1'700'000'000'000), c.s) << c.readyMinusNow;
+    for (const Case& c : {Case{2000, 2},
+                          {1999, 1},
+                          {1000, 1},
+                          {999, 0},
+                          {0, 0},
+                          {-1, -1},
+                          {-1000, -1},
+                          {-1001, -2},
+                          {60500, 60}}) {
+        EXPECT_EQ(secondsLeft(1'700'000'000'000 + c.readyMinusNow, 1'700'000'000'000), c.s)
+            << c.readyMinusNow;
     }
     // The ready time starts from now cut to the whole second.
     EXPECT_EQ(readyTimeMs(1'700'000'000'999, 8), 1'700'000'008'000);
@@ -49,14 +57,13 @@ TEST(ProductionClock, BarFrame) {
         std::optional<int> frame;
     };
     for (const Case& c : {
-             Case{5400, 7200, 75},  // floor(5400 / 7200 x 100)
-             Case{5400, 5400, 100},
-             Case{1, 1000, 1},      // 0.1 %: state 1 below 1
-             Case{200, 100, 100},   // above 100: state 100
-             Case{-5, 100, 1},      // past: max(s, 0) = 0
-             Case{0, 0, std::nullopt},   // 0 of 0: not a number, bar unchanged
-             Case{-3, 0, std::nullopt},  // also 0 of 0
-             Case{10, 0, 100},           // a positive share of nothing is beyond 100
+             Case{5400, 7200, 75},                     // floor(5400 / 7200 x 100)
+             Case{5400, 5400, 100}, Case{1, 1000, 1},  // 0.1 %: state 1 below 1
+             Case{200, 100, 100},                      // above 100: state 100
+             Case{-5, 100, 1},                         // past: max(s, 0) = 0
+             Case{0, 0, std::nullopt},                 // 0 of 0: not a number, bar unchanged
+             Case{-3, 0, std::nullopt},                // also 0 of 0
+             Case{10, 0, 100},                         // a positive share of nothing is beyond 100
          }) {
         EXPECT_EQ(barFrame(c.s, c.itemTime), c.frame) << c.s << " of " << c.itemTime;
     }
@@ -66,8 +73,15 @@ TEST(ProductionClock, InstantFinishPriceCountsEveryStartedMinute) {
     struct Case {
         int64_t s, g, price;
     };
-    for (const Case& c : {Case{59, 1, 1}, {60, 1, 1}, {61, 1, 2}, {3630, 1, 61}, {5400, 1, 90}, {5400, 3, 270},
-                          {1, 2, 2}, {0, 5, 0}, {-40, 5, 0}}) {
+    for (const Case& c : {Case{59, 1, 1},
+                          {60, 1, 1},
+                          {61, 1, 2},
+                          {3630, 1, 61},
+                          {5400, 1, 90},
+                          {5400, 3, 270},
+                          {1, 2, 2},
+                          {0, 5, 0},
+                          {-40, 5, 0}}) {
         EXPECT_EQ(instantFinishPrice(c.s, c.g), c.price) << c.s << " s at " << c.g;
     }
 }
@@ -85,7 +99,7 @@ TEST(ProductionClock, NotificationIdFromTheLow32Bits) {
              Case{"4294967295", 1},              // low 32 bits are -1
              Case{"2147483647", std::numeric_limits<int32_t>::max()},
              Case{"2147483648", std::numeric_limits<int32_t>::min()},  // no positive counterpart: kept
-             Case{"1.767e12", 1768441344},  // a stamp stored as a real
+             Case{"1.767e12", 1768441344},                             // a stamp stored as a real
              Case{"soon", 0},
          }) {
         EXPECT_EQ(notificationId(std::string_view(c.stamp)), c.id) << c.stamp;

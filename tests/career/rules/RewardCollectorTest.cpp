@@ -23,8 +23,12 @@ TEST(RewardCollector, SlotsRunByCityThenOrder) {
         const char* orderID;
         int tableIndex;
     };
-    for (const Case& c : {Case{1, "LA1", "ord1", 0}, {7, "LA7", "ord1", 6}, {8, "LA1", "ord2", 7},
-                          {14, "LA7", "ord2", 13}, {15, "PARIS1", "ord1", 0}, {168, "NEWYORK7", "ord2", 13}}) {
+    for (const Case& c : {Case{1, "LA1", "ord1", 0},
+                          {7, "LA7", "ord1", 6},
+                          {8, "LA1", "ord2", 7},
+                          {14, "LA7", "ord2", 13},
+                          {15, "PARIS1", "ord1", 0},
+                          {168, "NEWYORK7", "ord2", 13}}) {
         const OrderSlot s = OrderSlot::of(c.slot);
         EXPECT_EQ(s.custID, c.custID) << c.slot;
         EXPECT_EQ(s.orderID, c.orderID) << c.slot;
@@ -54,8 +58,8 @@ TEST(RewardCollector, ScanListsOrdersWhoseGarmentsAreAllProduced) {
     EXPECT_EQ(RewardCollector::NoOfCust, 0);
     EXPECT_EQ(G::showRewardButton, shown);
 
-    env.readyOrder("PARIS2", "ord2", 101, 2);                                         // listed
-    env.setRow("LA3", "ord1", 1, "ready", 50, 3);                                     // item2 at start
+    env.readyOrder("PARIS2", "ord2", 101, 2);                                        // listed
+    env.setRow("LA3", "ord1", 1, "ready", 50, 3);                                    // item2 at start
     env.setRow("LA5", "ord1", 1, "production", 40, 1, std::to_string(kNow + 1500));  // due in the scan
     env.setRow("LA5", "ord1", 2, "ready");
     env.sql().deleteTable("DELETE FROM orders WHERE custID = ? AND orderID = ?", {"LA4", "ord1"});  // no rows
@@ -112,7 +116,8 @@ TEST(RewardCollector, CollectPaysTheOrderOfTheRowWithThePanelsPolicy) {
     const auto& unlocks = env.careerServices.unlocks;
     EXPECT_NE(std::find(unlocks.begin(), unlocks.end(), std::pair<std::string, int>{"MDV_COMPLETE_LA", 10}),
               unlocks.end());
-    EXPECT_EQ(std::find(unlocks.begin(), unlocks.end(), std::pair<std::string, int>{"MDV_GET_5HEART_FIRST_TIME", 2}),
+    EXPECT_EQ(std::find(unlocks.begin(), unlocks.end(),
+                        std::pair<std::string, int>{"MDV_GET_5HEART_FIRST_TIME", 2}),
               unlocks.end());
     // The analytics name the order's city and the row's customer; the form set comes first.
     ASSERT_FALSE(env.services.events.empty());
