@@ -31,8 +31,6 @@ struct SymbolLibraryData {
 
 namespace {
 
-SymbolLibrary* gCurrent = nullptr;
-
 std::map<std::string, SymbolLibrary::Factory>& classRegistry() {
     static std::map<std::string, SymbolLibrary::Factory> registry;
     return registry;
@@ -328,15 +326,12 @@ MovieClipPtr instantiate(const std::shared_ptr<SymbolLibraryData>& d, const std:
 
 SymbolLibrary::SymbolLibrary() : data_(std::make_shared<SymbolLibraryData>()) {}
 SymbolLibrary::~SymbolLibrary() {
-    if (gCurrent == this) gCurrent = nullptr;
+    if (currentOrNull() == this) setCurrent(nullptr);
 }
 
-SymbolLibrary& SymbolLibrary::current() {
+SymbolLibrary& SymbolLibrary::installedFallback() {
     static SymbolLibrary empty;
-    return gCurrent ? *gCurrent : empty;
-}
-void SymbolLibrary::setCurrent(SymbolLibrary* library) {
-    gCurrent = library;
+    return empty;
 }
 
 void SymbolLibrary::setPictureRoot(const std::string& dir) {
