@@ -211,22 +211,19 @@ void DeliveryPayout::heartCounters(int hearts) {
         ++G::Star_5_Thrice;
         save();
     }
-    if (hearts >= 4 && city == "SYDNEY") {
-        ++G::Star_4_CountSydney;
-        save();
-    }
-    if (G::Star_4_CountSydney >= 14) {
-        G::Star_4_CountSydney = 14;
-        services_.unlock("MDV_4STAR_SYDNEY", 16);
-    }
-    if (hearts >= 4 && city == "NEWYORK") {
-        ++G::Star_4_CountNewYork;
-        save();
-    }
-    if (G::Star_4_CountNewYork >= 14) {
-        G::Star_4_CountNewYork = 14;
-        services_.unlock("MDV_4STAR_NEWYORK", 17);
-    }
+    // Four or more hearts in SYDNEY or NEWYORK count toward that city's achievement, capped at 14.
+    auto fourHearts = [&](const char* counterCity, Int32& counter, const char* achievement, int entry) {
+        if (hearts >= 4 && city == counterCity) {
+            ++counter;
+            save();
+        }
+        if (counter >= 14) {
+            counter = 14;
+            services_.unlock(achievement, entry);
+        }
+    };
+    fourHearts("SYDNEY", G::Star_4_CountSydney, "MDV_4STAR_SYDNEY", 16);
+    fourHearts("NEWYORK", G::Star_4_CountNewYork, "MDV_4STAR_NEWYORK", 17);
     if (hearts >= 5)
         if (Int32* counter = fiveHeartCounter(city)) ++*counter;
     if (G::Star_5_CountSydney >= 14 && G::Star_5_CountTokyo >= 14 && G::Star_5_CountShanghai >= 14 &&

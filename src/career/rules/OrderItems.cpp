@@ -79,6 +79,13 @@ int64_t OrderItems::startProduction(const OrderKey& order, int itemNo, int64_t n
     return ready;
 }
 
+int64_t OrderItems::beginProduction(const OrderKey& order, int itemNo) {
+    const int64_t t0 = clock_();
+    const int64_t ready = startProduction(order, itemNo, t0);
+    scheduleOrderReady(order, t0);
+    return ready;
+}
+
 std::vector<RowTick> OrderItems::tick(const OrderKey& order, const std::vector<int>& itemNos) {
     const int64_t now = clock_();
     std::vector<RowTick> out;

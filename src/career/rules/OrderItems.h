@@ -66,6 +66,9 @@ class OrderItems {
     // Writes the ready time of a garment entering production now (the production screen's entry) and
     // returns it.
     int64_t startProduction(const OrderKey& order, int itemNo, int64_t nowMs);
+    // The production screen's clock start (addTimer) for a career garment: the ready time from now,
+    // then the all-produced check with that same now. Gives the ready time.
+    int64_t beginProduction(const OrderKey& order, int itemNo);
     // One tick of a screen's one-second timer over the garments it watches: each one in "production"
     // gets its text, bar and price; every one that is due is written "ready" before anything is saved,
     // and the game is saved once. The screen rebuilds (or marks its icons) once after the call when
@@ -100,6 +103,9 @@ class OrderItems {
     // yet handed over is delivered; a second Deliver (the list stays under the reward screen) does
     // nothing and gives false. On true the screen opens "rewardScreen" with an empty PreviousScreen.
     bool deliver(const OrderKey& order);
+
+    // soundCount of TrialScreen after the production screen's Back: 1 becomes 2, anything else 1.
+    static constexpr int nextSoundCount(int soundCount) { return soundCount == 1 ? 2 : 1; }
 
     // ---- Production times
     // The list of city number cityNumber (1 to 12) into table items; types absent from it keep theirs.

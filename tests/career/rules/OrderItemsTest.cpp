@@ -64,6 +64,29 @@ TEST(OrderItems, TickShowsTheRowsAndMarksEveryDueRowBeforeOneSave) {
     EXPECT_TRUE(items.trackOrderComplete(kLA1));
 }
 
+TEST(OrderItems, AnEightSecondGarmentOnTheProductionScreen) {
+    CareerEnv env;
+    OrderItems items(env.sql(), env.clock());
+    env.setRow("LA1", "ord1", 2, "ready");
+    env.setRow("LA1", "ord1", 1, "production");
+    env.sql().updateTable("UPDATE items SET itemTime = ? WHERE ID = ?", {8, "top"});
+    items.beginProduction(kLA1, 1);
+    EXPECT_TRUE(env.careerServices.scheduled.empty());  // 7 s: not above a minute
+    std::vector<std::string> texts;
+    for (int tickNo = 1; tickNo <= 6; ++tickNo) {
+        env.now = kNow + tickNo * 1000;
+        const auto rows = items.tick(kLA1, {1});
+        ASSERT_EQ(rows.size(), 1u);
+        texts.push_back(rows[0].text);
+        EXPECT_EQ(rows[0].madeReady, tickNo == 6);
+    }
+    EXPECT_EQ(texts.front(), "00:00:06");
+    EXPECT_EQ(texts.back(), "00:00:01");
+    EXPECT_EQ(OrderItems::nextSoundCount(1), 2);
+    EXPECT_EQ(OrderItems::nextSoundCount(2), 1);
+    EXPECT_EQ(OrderItems::nextSoundCount(0), 1);
+}
+
 TEST(OrderItems, OrderReadyNotificationNeedsAllProducedAndMoreThanAMinute) {
     struct Case {
         const char* name;
@@ -86,8 +109,7 @@ TEST(OrderItems, OrderReadyNotificationNeedsAllProducedAndMoreThanAMinute) {
         env.sql().updateTable("UPDATE items SET itemTime = ? WHERE ID = ?", {c.topSeconds, "top"});
         env.setRow("LA1", "ord1", 2, c.pantStatus, 0, 0, stamp(kNow - 500 + c.pantSeconds * 1000));
         env.setRow("LA1", "ord1", 1, "production");
-        const int64_t ready = items.startProduction(kLA1, 1, kNow);
-        items.scheduleOrderReady(kLA1, kNow);
+        const int64_t ready = items.beginProduction(kLA1, 1);
         if (c.wait) {
             ASSERT_EQ(env.careerServices.scheduled.size(), 1u);
             EXPECT_EQ(env.careerServices.scheduled[0].waitSeconds, *c.wait);
