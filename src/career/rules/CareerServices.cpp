@@ -8,11 +8,6 @@ namespace career {
 
 namespace {
 
-CareerServices*& installed() {
-    static CareerServices* services = nullptr;
-    return services;
-}
-
 platform::LocalNotifications* notifications() {
     platform::Extensions* ext = platform::Extensions::currentOrNull();
     return ext ? ext->notifications.get() : nullptr;
@@ -20,13 +15,9 @@ platform::LocalNotifications* notifications() {
 
 }  // namespace
 
-CareerServices& CareerServices::current() {
+CareerServices& CareerServices::installedFallback() {
     static PlaceholderCareerServices placeholder;
-    return installed() ? *installed() : placeholder;
-}
-
-void CareerServices::setCurrent(CareerServices* services) {
-    installed() = services;
+    return placeholder;
 }
 
 void PlaceholderCareerServices::unlock(const std::string& name, int entry) {

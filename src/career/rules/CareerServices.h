@@ -1,7 +1,7 @@
 #pragma once
 // CareerServices: what the career's rule modules call outside the career and below the screens: the
 // achievement unlock of the achievement manager and the order-ready notification of the root object.
-// The services layer installs the real one at start with setCurrent (the manager lives above the
+// The services layer installs the real one at start with an InstallScope (the manager lives above the
 // career); until then current() gives the placeholder, which schedules and cancels through the
 // platform's local notifications and only logs unlocks. RecordingCareerServices is the test fake.
 // Analytics go through StateServices, which already carries triggerEvent.
@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Installed.h"
+
 namespace career {
 
-class CareerServices {
+class CareerServices : public platform::Installed<CareerServices> {
   public:
     virtual ~CareerServices() = default;
 
-    static CareerServices& current();
-    // nullptr goes back to the placeholder. The instance is not owned.
-    static void setCurrent(CareerServices* services);
+    // current() without an installed instance: the placeholder. The installed one is not owned.
+    static CareerServices& installedFallback();
 
     // unlock of AchievementManager: the achievement's name and its entry number.
     virtual void unlock(const std::string& name, int entry) = 0;

@@ -19,7 +19,6 @@ constexpr int64_t kNow = savetest::kStartMs + 500;
 class CareerEnv : public savetest::SaveEnv {
   public:
     CareerEnv() { begin(); }
-    ~CareerEnv() { career::CareerServices::setCurrent(nullptr); }
 
     // The next start on the same files (nothing flushed is kept), loaded as the game loads.
     void restartProcess() {
@@ -54,11 +53,11 @@ class CareerEnv : public savetest::SaveEnv {
 
     int64_t now = kNow;
     career::RecordingCareerServices careerServices;
+    career::CareerServices::Scope careerScope{careerServices};
 
   private:
     void begin() {
         SavedGame::initSharedObjectData();
-        career::CareerServices::setCurrent(&careerServices);
         careerServices = career::RecordingCareerServices();
         services.events.clear();
         career::RewardProgress::levelCountIncreased = false;
