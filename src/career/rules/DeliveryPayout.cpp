@@ -51,6 +51,12 @@ void saveBoth() {
     SavedGame::flushCoinDB();
 }
 
+// Whether both stores' files hold everything set in them (a flush with nothing new to write succeeds).
+bool storesWritten() {
+    return D::sharedObjectData && D::sharedObjectDataStartUp && D::sharedObjectData->flush().ok() &&
+           D::sharedObjectDataStartUp->flush().ok();
+}
+
 // The five-heart counter of cities 7 to 12; none for the others.
 Int32* fiveHeartCounter(const std::string& city) {
     if (city == "SYDNEY") return &G::Star_5_CountSydney;
@@ -400,6 +406,10 @@ std::optional<DeliveryResult> DeliveryPayout::settle(const DeliveryRequest& r, c
     }
     handleCustIncrement(policy.countsOrderCity ? r.orderCity : G::cityName, policy, res);
     saveBoth();
+    // Once both store files carry this payout its record is no longer needed (and a database kept after
+    // the stores are gone then holds nothing to pay into a new game). A save that failed leaves it for
+    // the next start.
+    if (storesWritten()) sql_.deleteTable("DELETE FROM deliveryLedger WHERE ID <= ?", {*entry});
     return res;
 }
 

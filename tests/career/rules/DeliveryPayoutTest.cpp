@@ -231,7 +231,8 @@ TEST(DeliveryPayout, NewYorkRulesOfBothRoads) {
 }
 
 TEST(DeliveryPayout, PaysOnceWhenTheProcessEndsBeforeOrBetweenTheSaves) {
-    // Which store files the process had written when it ended: none, the main store only, or both.
+    // Which store files the delivery's saves reached before the process ended: a store whose file
+    // cannot be written (a folder stands in its place) keeps its file from before the delivery.
     struct Case {
         const char* name;
         bool mainWritten, coinWritten;
@@ -245,19 +246,34 @@ TEST(DeliveryPayout, PaysOnceWhenTheProcessEndsBeforeOrBetweenTheSaves) {
         G::totalCoins = 1000;
         SavedGame::flushSharedObjectData();
         SavedGame::flushCoinDB();
-        const std::string mainBefore = savetest::readFile(env.storeFilePath("Modivane"));
-        const std::string coinBefore = savetest::readFile(env.storeFilePath("MDV_coin"));
+        struct Held {
+            std::filesystem::path path;
+            std::string before;
+        };
+        std::vector<Held> held;
+        for (const auto& [name, written] :
+             {std::pair{"Modivane", c.mainWritten}, {"MDV_coin", c.coinWritten}}) {
+            if (written) continue;
+            const auto path = env.storeFilePath(name);
+            held.push_back({path, savetest::readFile(path)});
+            std::filesystem::remove(path);
+            std::filesystem::create_directories(path);
+        }
 
         ASSERT_TRUE(deliverReady(env, "LA1", 200, 3));  // pays 400 and 3 hearts
-        if (!c.mainWritten) savetest::writeFile(env.storeFilePath("Modivane"), mainBefore);
-        if (!c.coinWritten) savetest::writeFile(env.storeFilePath("MDV_coin"), coinBefore);
+        EXPECT_EQ(G::totalCoins, 1400);
+        for (const Held& h : held) {
+            std::filesystem::remove_all(h.path);
+            savetest::writeFile(h.path, h.before);
+        }
 
         env.restartProcess();
         EXPECT_EQ(G::totalCoins, c.coinWritten ? 1400 : 1000);
+        EXPECT_EQ(G::storedHeart, c.mainWritten ? 3 : 0);
         DeliveryPayout::settleInterruptedDeliveries(env.sql());
         EXPECT_EQ(G::totalCoins, 1400);
         EXPECT_EQ(G::storedHeart, 3);
-        // The order itself was reset with the record: nothing left to pay from its rows.
+        // The order was reset with the record: nothing left to pay from its rows.
         DeliveryPayout payout(env.sql());
         EXPECT_FALSE(payout.settle(DeliveryRequest::inHand({"LA1", "ord1"}), PayoutPolicy::rewardScreen()));
 
@@ -266,5 +282,6 @@ TEST(DeliveryPayout, PaysOnceWhenTheProcessEndsBeforeOrBetweenTheSaves) {
         DeliveryPayout::settleInterruptedDeliveries(env.sql());
         EXPECT_EQ(G::totalCoins, 1400);
         EXPECT_EQ(G::storedHeart, 3);
+        EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM deliveryLedger"), "0");
     }
 }
