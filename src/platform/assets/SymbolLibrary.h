@@ -31,7 +31,6 @@ class SymbolLibrary : public Installed<SymbolLibrary> {
     SymbolLibrary(const SymbolLibrary&) = delete;
     SymbolLibrary& operator=(const SymbolLibrary&) = delete;
 
-    // The library of this process (an empty one until the host installs a loaded library).
     // Without an installed library, current() is an empty one (every lookup a clear error).
     static SymbolLibrary& installedFallback();
 

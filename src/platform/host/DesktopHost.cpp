@@ -7,6 +7,7 @@
 #include "platform/display/Container.h"
 #include "platform/display/TextField.h"
 #include "platform/host/Letterbox.h"
+#include "platform/media/ImageCodec.h"
 
 namespace platform {
 
@@ -109,7 +110,7 @@ void DesktopHost::present(bool captureSmokeShot) {
             exitCode_ = 1;
         } else {
             for (auto& p : shot.pixels) p |= 0xff000000u;
-            if (Status st = savePngFile(shot, options_.smokeShot); !st) {
+            if (Status st = savePng(shot, options_.smokeShot); !st) {
                 logError(st.error());
                 exitCode_ = 1;
             }

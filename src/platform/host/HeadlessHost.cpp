@@ -1,5 +1,7 @@
 #include "platform/host/HeadlessHost.h"
 
+#include "platform/media/ImageCodec.h"
+
 namespace platform {
 
 HeadlessHost::HeadlessHost(int64_t wallStartMs) : core_(std::make_unique<VirtualClock>(wallStartMs)) {}
@@ -10,7 +12,7 @@ const PixelBuffer& HeadlessHost::frame() {
 }
 
 Status HeadlessHost::saveShot(const std::string& path) {
-    return savePngFile(frame(), path);
+    return savePng(frame(), path);
 }
 
 }  // namespace platform
