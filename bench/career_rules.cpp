@@ -37,7 +37,8 @@ void ScanNothingToCollect(benchmark::State& state) {
     const fs::path storage = benchDir() / "empty";
     fs::remove_all(storage);
     sqlconnect sql("modivane.db", (benchDir() / "app").string(), storage.string());
-    career::RewardCollector collector(sql, [] { return kNow; }, noNames());
+    career::RewardCollector collector(
+        sql, [] { return kNow; }, noNames());
     for (auto _ : state) benchmark::DoNotOptimize(collector.scan().size());
 }
 BENCHMARK(ScanNothingToCollect)->Unit(benchmark::kMillisecond);
@@ -47,7 +48,8 @@ void ScanEveryOrderReady(benchmark::State& state) {
     fs::remove_all(storage);
     sqlconnect sql("modivane.db", (benchDir() / "app").string(), storage.string());
     sql.updateTable("UPDATE orders SET status = ?, score = ?, hearts = ?", {"ready", 100, 3});
-    career::RewardCollector collector(sql, [] { return kNow; }, noNames());
+    career::RewardCollector collector(
+        sql, [] { return kNow; }, noNames());
     for (auto _ : state) benchmark::DoNotOptimize(collector.scan().size());
 }
 BENCHMARK(ScanEveryOrderReady)->Unit(benchmark::kMillisecond);
@@ -57,7 +59,8 @@ void BoardTick(benchmark::State& state) {
     const fs::path storage = benchDir() / "tick";
     fs::remove_all(storage);
     sqlconnect sql("modivane.db", (benchDir() / "app").string(), storage.string());
-    sql.updateTable("UPDATE orders SET status = ?, timeStamp = ?", {"production", std::to_string(kNow + 3600000)});
+    sql.updateTable("UPDATE orders SET status = ?, timeStamp = ?",
+                    {"production", std::to_string(kNow + 3600000)});
     career::OrderItems items(sql, [] { return kNow; });
     const career::OrderKey order{"LA2", "ord2"};
     for (auto _ : state) benchmark::DoNotOptimize(items.tick(order).size());
