@@ -48,6 +48,24 @@ SavedKey list(const char* name) {
     return {name, false, [] { return toStore(Field); }, [](const StoreValue* v) { Field = Read(v, Field); }};
 }
 
+// The payout multipliers: an entry the remote configuration set is kept as its one-element list.
+StoreValue multipliersToStore() {
+    StoreValue::List out;
+    for (std::size_t i = 0; i < G::coinMultiplier.size(); ++i) {
+        const bool listed = i < G::coinMultiplierListed.size() && G::coinMultiplierListed[i];
+        out.push_back(listed ? toStore(std::vector<double>{G::coinMultiplier[i]})
+                             : toStore(G::coinMultiplier[i]));
+    }
+    return out;
+}
+
+std::vector<bool> listedEntries(const StoreValue* v) {
+    std::vector<bool> out;
+    if (const auto* list = v ? v->getIf<StoreValue::List>() : nullptr)
+        for (const StoreValue& e : *list) out.push_back(e.getIf<StoreValue::List>() != nullptr);
+    return out;
+}
+
 // The keys every save writes, in the order of the saved-game table.
 const std::vector<SavedKey>& savedKeyTable() {
     static const std::vector<SavedKey> table = {
@@ -82,7 +100,11 @@ const std::vector<SavedKey>& savedKeyTable() {
         scalar<G::GEMS_USED, readInt>("GEMS_USED"),
         // Economy tables
         fixedList<G::levelHeartArr, readInts>("levelHeartArr"),
-        fixedList<G::coinMultiplier, readReals>("coinMultiplier"),
+        SavedKey{"coinMultiplier", false, [] { return multipliersToStore(); },
+                 [](const StoreValue* v) {
+                     G::coinMultiplier = readReals(v, G::coinMultiplier, true);
+                     G::coinMultiplierListed = listedEntries(v);
+                 }},
         list<G::dynamicHeartArray, readRealLists>("dynamicHeartArray"),
         list<G::itemTimeArray, readItemTimeLists>("itemTimeArray"),
         scalar<G::levelUpGems, readInt>("levelUpGems"),

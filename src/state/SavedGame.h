@@ -32,7 +32,9 @@ class SavedGame {
     static void flushCoinDB();
     static void generateUserID();
     static void handleVersionVar();
-    static void checkForCustomerState();
+    // Returns whether the reset committed; when it did not, the orders and the coins owed are as they
+    // were, and the ladder leaves the stored label for the next start to try again.
+    static bool checkForCustomerState();
 
     // The keys that every save writes into the main store, in table order.
     static const std::vector<std::string>& savedKeys();
