@@ -225,9 +225,31 @@ void loadPath(Store& main, Store& coin) {
     main.set("levelCompletedArr", toStore(G::levelCompletedArr));
 }
 
+// A main store that was there but could not be used (damaged and set aside, or unreadable) is no first
+// start: the coin store, when it is healthy, still holds the player's wallet, which must survive.
+bool mainStoreLost(const Store& main) {
+    return main.loadState() == Store::LoadState::setAside || main.loadState() == Store::LoadState::unreadable;
+}
+
+void takeWalletFromCoinStore(const Store& coin) {
+    if (coin.has("totalCoins")) G::totalCoins = readInt(coin.get("totalCoins"));
+    if (coin.has("totalGems")) G::totalGems = readInt(coin.get("totalGems"));
+    if (coin.has("ApplovinGems")) G::ApplovinGems = readInt(coin.get("ApplovinGems"));
+    if (coin.has("ApplovinFrequency")) G::ApplovinFrequency = readInt(coin.get("ApplovinFrequency"));
+}
+
 void firstRunPath(Store& main, Store& coin) {
     StateServices& services = StateServices::current();
-    services.triggerEvent("New Users", "Tap");
+    const bool lost = mainStoreLost(main);
+    if (lost) {
+        platform::logWarn("saved game: the main store could not be used; progress starts again, the wallet ",
+                          coin.has("totalCoins") ? "is kept from the coin store" : "starts new");
+        takeWalletFromCoinStore(coin);
+        // Owed coins the coin store has not seen paid still belong to this player.
+        D::previousScore += Int32(unpaidOwedCoins());
+    } else {
+        services.triggerEvent("New Users", "Tap");
+    }
 
     SavedGame::generateUserID();
     main.set("previouslyViewed", StoreValue(true));
@@ -238,10 +260,12 @@ void firstRunPath(Store& main, Store& coin) {
     if (Store* achievements = services.achievementStore())
         achievements->set("_achievementArr", services.achievementArr());
 
-    writeCoinStoreValues(coin);
-    // A database kept from an earlier install may hold a record of owed coins; they belonged to the
-    // saved game that is gone, so this install starts with them counted as paid.
-    if (SavedGame::owedCoinsRecorded() > 0) markOwedCoinsPaid(coin);
+    if (!lost) {
+        writeCoinStoreValues(coin);
+        // A database kept from an earlier install may hold a record of owed coins; they belonged to the
+        // saved game that is gone, so this install starts with them counted as paid.
+        if (SavedGame::owedCoinsRecorded() > 0) markOwedCoinsPaid(coin);
+    }
     main.flush();
     coin.flush();
 }
@@ -278,6 +302,16 @@ void SavedGame::initSharedObjectData() {
     }
     Store& main = *D::sharedObjectData;
     Store& coin = *D::sharedObjectDataStartUp;
+
+    // The two stores are one saved game: while either cannot be read, writing the other from what is in
+    // memory could replace a good wallet or good progress. Both hold their writes for this run.
+    if (main.loadState() == Store::LoadState::unreadable ||
+        coin.loadState() == Store::LoadState::unreadable) {
+        main.holdWrites();
+        coin.holdWrites();
+        platform::logWarn("saved game: a store file cannot be read; the game plays on but saves nothing ",
+                          "until it can be read at a later start");
+    }
 
     if (readFlag(main.get("previouslyViewed"))) {
         loadPath(main, coin);

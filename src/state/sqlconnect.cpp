@@ -336,6 +336,13 @@ void sqlconnect::reportFailure(int code, const char* what) {
         platform::logDebug("sqlconnect: ", what, ": ", message);
         return;
     }
+    if (inStep_) stepBroken_ = true;
+    if (db_ && ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) && !waitingShortened_) {
+        // One statement waited the whole timeout: while the other program keeps its lock, the next ones
+        // fail at once instead of each freezing the game for seconds.
+        sqlite3_busy_timeout(db_, 0);
+        waitingShortened_ = true;
+    }
     int& given = failuresReported_[code & 0xff];
     if (given < kWarningsPerKind) {
         platform::logWarn(
@@ -405,6 +412,7 @@ void sqlconnect::releaseStatements() {
 
 bool sqlconnect::run(std::string_view statement, const std::vector<SqlValue>& values) {
     outcome_ = StatementOutcome::failed;
+    if (inStep_ && stepBroken_) return false;
     if (!db_) {
         if (!noDatabaseReported_) platform::logWarn("sqlconnect: no usable database; statements are skipped");
         noDatabaseReported_ = true;
@@ -446,6 +454,11 @@ bool sqlconnect::run(std::string_view statement, const std::vector<SqlValue>& va
         reportFailure(sqlite3_extended_errcode(db_), "statement failed");
         return false;
     }
+    if (waitingShortened_ && !sqlite3_stmt_readonly(st)) {
+        // A write went through: the lock is gone, later ones may wait again.
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        waitingShortened_ = false;
+    }
     if (columns == 0) {
         outcome_ = StatementOutcome::done;
     } else if (sawRow) {
@@ -476,11 +489,19 @@ bool sqlconnect::beginStep() {
         platform::logWarn("sqlconnect: no usable database; rebuild step not run");
         return false;
     }
-    return exec("BEGIN");
+    stepBroken_ = false;
+    inStep_ = exec("BEGIN");
+    return inStep_;
 }
 
 bool sqlconnect::endStep() {
     if (!db_) return false;
+    inStep_ = false;
+    if (stepBroken_) {
+        platform::logWarn("sqlconnect: rebuild step stopped by a failure of the file; rolled back");
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         platform::logWarn("sqlconnect: rebuild step not committed: ", sqlite3_errmsg(db_), "; rolled back");
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -526,6 +547,7 @@ bool sqlconnect::handleInsertQuery() {
     append(dataClass::orderArray1);
     if (!exec("CREATE TABLE IF NOT EXISTS upgradeSteps (step TEXT PRIMARY KEY NOT NULL)") ||
         !exec("INSERT OR IGNORE INTO upgradeSteps (step) VALUES ('handleInsertQuery')")) {
+        inStep_ = false;
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }

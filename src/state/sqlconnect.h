@@ -103,6 +103,9 @@ class sqlconnect {
     bool readOnly_ = false;
     bool replacedDamaged_ = false;
     bool noDatabaseReported_ = false;
+    bool inStep_ = false;
+    bool stepBroken_ = false;  // a file failure inside the running rebuild step: the rest is skipped
+    bool waitingShortened_ = false;
     // Warnings given per kind of file failure; after a few, the rest go to the debug log.
     std::unordered_map<int, int> failuresReported_;
     // Prepared statements by text: the studio issues the same few queries hundreds of times per screen.
