@@ -1,5 +1,3 @@
-#include "platform/storage/InstanceLock.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,6 +8,7 @@
 
 #include "TempDir.h"
 #include "platform/core/BuildInfo.h"
+#include "platform/storage/InstanceLock.h"
 
 using namespace platform;
 namespace fs = std::filesystem;

@@ -168,7 +168,8 @@ std::string dbPath(SaveEnv& env) {
 }
 
 int rootPage(const std::string& path, const char* table) {
-    auto rows = statetest::query(path, std::string("SELECT rootpage FROM sqlite_master WHERE name = '") + table + "'");
+    auto rows = statetest::query(
+        path, std::string("SELECT rootpage FROM sqlite_master WHERE name = '") + table + "'");
     return rows.empty() ? 0 : std::stoi(*rows[0][0]);
 }
 
@@ -201,8 +202,8 @@ TEST(DataSafety, DamagedWorkingDatabase) {
     };
     const std::vector<Case> cases = {
         {"empty", [](const std::string& p) { writeFile(p, ""); }, Outcome::replaced, 0},
-        {"truncated", [](const std::string& p) { writeFile(p, readFile(p).substr(0, 8192)); }, Outcome::replaced,
-         0},
+        {"truncated", [](const std::string& p) { writeFile(p, readFile(p).substr(0, 8192)); },
+         Outcome::replaced, 0},
         {"scrambled schema", [](const std::string& p) { scramblePage(p, 1); }, Outcome::replaced, 0},
         // The orders still read: what was spent on the garments in production is owed.
         {"scrambled catalogue page", [](const std::string& p) { scramblePage(p, rootPage(p, "canvas")); },
@@ -283,7 +284,8 @@ TEST(DataSafety, LockedWorkingDatabase) {
     const auto start = std::chrono::steady_clock::now();
     env.sql().updateTable("UPDATE city SET money = ? WHERE ID = ?", {5, "LA"});
     EXPECT_EQ(env.sql().lastOutcome(), StatementOutcome::failed);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(sqlconnect::kBusyTimeoutMs / 2));
+    EXPECT_GE(std::chrono::steady_clock::now() - start,
+              std::chrono::milliseconds(sqlconnect::kBusyTimeoutMs / 2));
     EXPECT_TRUE(warnings.any("locked"));
     // A rebuild step gives up at its first failure instead of waiting on every statement.
     EXPECT_FALSE(env.sql().handleOrderUpdateForV_2_0());
@@ -323,8 +325,9 @@ TEST(DataSafety, ARefusedCommitIsTriedAgainAtTheNextStart) {
         SaveEnv env;
         env.placeFixture("label_1.9.json");
         env.restart();
-        env.sql().updateTable("UPDATE orders SET status = ?, score = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-                              {"production", 250, "LA1", "ord1", "item1"});
+        env.sql().updateTable(
+            "UPDATE orders SET status = ?, score = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
+            {"production", 250, "LA1", "ord1", "item1"});
         const int32_t wallet = savecodec::readInt(env.main().get("totalCoins"));
         CommitRefusal refusal{c.refuse};
         sqlite3_commit_hook(env.sql().nativeHandle(), &CommitRefusal::hook, &refusal);
@@ -362,8 +365,9 @@ void placeOldSave(const fs::path& storage) {
     writeFile(storage / "modivane.db", readFile(statetest::packagedAppFolder().path() / "modivane.db"));
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((storage / "modivane.db").c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db, "UPDATE orders SET status = 'production', score = 250 WHERE custID = 'LA1' AND itemID = 'item1'",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db, "UPDATE orders SET status = 'production', score = 250 WHERE custID = 'LA1' AND itemID = 'item1'",
+        nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
 
@@ -371,7 +375,8 @@ void placeOldSave(const fs::path& storage) {
 void startIn(const fs::path& storage) {
     platform::Loop loop{std::make_unique<platform::VirtualClock>(kStartMs)};
     platform::Loop::setCurrent(&loop);
-    platform::Files files{statetest::packagedAppFolder().str(), storage.string(), (storage / "home").string()};
+    platform::Files files{statetest::packagedAppFolder().str(), storage.string(),
+                          (storage / "home").string()};
     platform::Files::setCurrent(&files);
     GameObj::restoreDefaults();
     DocumentGlobals::restoreDefaults();
@@ -416,10 +421,12 @@ std::vector<std::string> outcome(const fs::path& storage) {
     }
     const StoreRecord main = storeFile(storage / "stores" / "Modivane.json");
     const StoreRecord coin = storeFile(storage / "stores" / "MDV_coin.json");
-    out.push_back("label " + savecodec::readText(main.count("_versionLabel") ? &main.at("_versionLabel") : nullptr));
-    out.push_back("coins " + std::to_string(savecodec::readInt(coin.count("totalCoins") ? &coin.at("totalCoins")
-                                                                                         : nullptr)
-                                                .value()));
+    out.push_back("label " +
+                  savecodec::readText(main.count("_versionLabel") ? &main.at("_versionLabel") : nullptr));
+    out.push_back(
+        "coins " +
+        std::to_string(
+            savecodec::readInt(coin.count("totalCoins") ? &coin.at("totalCoins") : nullptr).value()));
     return out;
 }
 
