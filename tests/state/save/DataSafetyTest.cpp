@@ -412,7 +412,10 @@ std::vector<std::string> outcome(const fs::path& storage) {
         std::vector<std::string> rows;
         for (const auto& row : statetest::query(db, std::string("SELECT * FROM ") + table)) {
             std::string line = table;
-            for (const auto& cell : row) line += "|" + cell.value_or("<null>");
+            for (const auto& cell : row) {
+                line += '|';
+                line.append(cell ? *cell : std::string("<null>"));
+            }
             rows.push_back(std::move(line));
         }
         std::sort(rows.begin(), rows.end());
