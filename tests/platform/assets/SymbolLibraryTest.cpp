@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
 
 #include "platform/assets/Bind.h"
 #include "platform/assets/SymbolLibrary.h"
@@ -12,6 +14,9 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/host/DemoScene.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/text/PangoTextEngine.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -386,3 +391,49 @@ TEST(SymbolLibrary, CheckedInSymbolsLoadWithoutErrors) {
 }
 
 }  // namespace
+
+// The demonstration scene on damaged copies of the real symbol library: members dropped, values of
+// the wrong kind, whole symbols gone. Every one of them starts, draws and takes a tap without a crash.
+TEST(SymbolLibrary, DamagedLibrariesNeverCrashTheScene) {
+    const fs::path source = fs::path(build::kSourceDir) / "assets/symbols/demo.json";
+    std::ifstream in(source);
+    const nlohmann::json original = nlohmann::json::parse(in);
+    installPangoTextEngine();
+    std::mt19937 random(911);
+    const nlohmann::json oddValues[] = {
+        nullptr, 7, -1.5, "x", nlohmann::json::array(), nlohmann::json::object()};
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        nlohmann::json mutated = original;
+        for (int cut = 0, cuts = 1 + int(random() % 4); cut < cuts; ++cut) {
+            // Walk down to a random container and drop or replace one of its members.
+            nlohmann::json* at = &mutated;
+            for (int depth = 0; depth < 8 && (at->is_object() || at->is_array()) && !at->empty(); ++depth) {
+                auto it = at->begin();
+                std::advance(it, long(random() % at->size()));
+                if (!(it->is_object() || it->is_array()) || random() % 3 == 0) {
+                    if (random() % 2)
+                        at->erase(it);
+                    else
+                        *it = oddValues[random() % std::size(oddValues)];
+                    break;
+                }
+                at = &*it;
+            }
+        }
+        LogCapture log;
+        SymbolLibrary lib;
+        (void)lib.loadText("symbols/demo.json", mutated.dump());
+        SymbolLibrary::setCurrent(&lib);
+        {
+            HeadlessHost host;
+            buildDemoScene(host.stage());
+            host.advance(100);
+            (void)host.frame();
+            host.input().pointerDown({384, 512});
+            host.input().pointerUp({384, 512});
+            host.advance(100);
+        }
+        SymbolLibrary::setCurrent(nullptr);
+    }
+}
