@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 
 #include "platform/assets/Bind.h"
 #include "platform/assets/SymbolLibrary.h"
@@ -14,7 +16,6 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
-#include "platform/host/DemoScene.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/text/PangoTextEngine.h"
 
@@ -319,6 +320,25 @@ TEST(SymbolLibrary, ClassesBindToSymbols) {
     SymbolLibrary::setCurrent(nullptr);
 }
 
+TEST(SymbolLibrary, BindingKeepsItsBookkeepingOutOfThePropertyBag) {
+    SymbolLibrary lib;
+    ASSERT_TRUE(lib.loadText("symbols/panel.json", kPanel).ok());
+    SymbolLibrary::Scope installed(lib);
+    auto self = std::make_shared<SelfBound>();
+    EXPECT_TRUE(self->symbolName().empty()) << "still waiting for its first added";
+    auto stage = std::make_shared<Stage>();
+    stage->addChild(self);
+    EXPECT_EQ(self->symbolName(), "Button");
+    auto panel = lib.create("Panel");
+    EXPECT_EQ(panel->symbolName(), "Panel");
+    for (const MovieClip* clip : std::initializer_list<const MovieClip*>{self.get(), panel.get()})
+        EXPECT_TRUE(clip->props().empty()) << "the property bag belongs to game code";
+    // Filled again later: the listener of the constructor's binding is gone, no second fill.
+    stage->removeChild(self);
+    stage->addChild(self);
+    EXPECT_EQ(self->numChildren(), 1);
+}
+
 TEST(SymbolLibrary, RequireChildNeverGivesNull) {
     LogCapture log;
     SymbolLibrary lib;
@@ -392,47 +412,75 @@ TEST(SymbolLibrary, CheckedInSymbolsLoadWithoutErrors) {
 
 }  // namespace
 
-// The demonstration scene on damaged copies of the real symbol library: members dropped, values of
-// the wrong kind, whole symbols gone. Every one of them starts, draws and takes a tap without a crash.
-TEST(SymbolLibrary, DamagedLibrariesNeverCrashTheScene) {
-    const fs::path source = fs::path(build::kSourceDir) / "assets/symbols/demo.json";
-    std::ifstream in(source);
-    const nlohmann::json original = nlohmann::json::parse(in);
+// Damaged copies of the real symbol library (members dropped, values of the wrong kind, whole symbols
+// gone): every symbol is made, every child the intact library places is looked up and kept by a weak
+// reference, as screens keep them, and used; the stage draws. Nothing crashes.
+TEST(SymbolLibrary, DamagedLibrariesNeverCrashTheirUsers) {
+    std::vector<nlohmann::json> files;
+    for (auto& e : fs::directory_iterator(fs::path(build::kSourceDir) / "assets/symbols")) {
+        std::ifstream in(e.path());
+        files.push_back(nlohmann::json::parse(in));
+    }
+    // Symbol name -> the names of the children it places (on any frame).
+    std::map<std::string, std::set<std::string>> placed;
+    for (const auto& file : files) {
+        for (const auto& symbol : file.value("symbols", nlohmann::json::array())) {
+            auto& names = placed[symbol.value("name", "")];
+            for (const auto& c : symbol.value("children", nlohmann::json::array()))
+                names.insert(c.value("name", ""));
+            for (const auto& f : symbol.value("frames", nlohmann::json::array()))
+                for (const auto& c : f.value("children", nlohmann::json::array()))
+                    names.insert(c.value("name", ""));
+        }
+    }
     installPangoTextEngine();
     std::mt19937 random(911);
     const nlohmann::json oddValues[] = {
         nullptr, 7, -1.5, "x", nlohmann::json::array(), nlohmann::json::object()};
     for (int round = 0; round < 200; ++round) {
         SCOPED_TRACE(round);
-        nlohmann::json mutated = original;
-        for (int cut = 0, cuts = 1 + int(random() % 4); cut < cuts; ++cut) {
-            // Walk down to a random container and drop or replace one of its members.
-            nlohmann::json* at = &mutated;
-            for (int depth = 0; depth < 8 && (at->is_object() || at->is_array()) && !at->empty(); ++depth) {
-                auto it = at->begin();
-                std::advance(it, long(random() % at->size()));
-                if (!(it->is_object() || it->is_array()) || random() % 3 == 0) {
-                    if (random() % 2)
-                        at->erase(it);
-                    else
-                        *it = oddValues[random() % std::size(oddValues)];
-                    break;
-                }
-                at = &*it;
-            }
-        }
         LogCapture log;
         SymbolLibrary lib;
-        (void)lib.loadText("symbols/demo.json", mutated.dump());
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            nlohmann::json mutated = files[f];
+            for (int cut = 0, cuts = 1 + int(random() % 4); cut < cuts; ++cut) {
+                // Walk down to a random container and drop or replace one of its members.
+                nlohmann::json* at = &mutated;
+                for (int depth = 0; depth < 8 && (at->is_object() || at->is_array()) && !at->empty();
+                     ++depth) {
+                    auto it = at->begin();
+                    std::advance(it, long(random() % at->size()));
+                    if (!(it->is_object() || it->is_array()) || random() % 3 == 0) {
+                        if (random() % 2)
+                            at->erase(it);
+                        else
+                            *it = oddValues[random() % std::size(oddValues)];
+                        break;
+                    }
+                    at = &*it;
+                }
+            }
+            (void)lib.loadText("symbols/file" + std::to_string(f) + ".json", mutated.dump());
+        }
         SymbolLibrary::setCurrent(&lib);
         {
             HeadlessHost host;
-            buildDemoScene(host.stage());
+            std::vector<std::weak_ptr<DisplayObject>> children;
+            for (const auto& [name, childNames] : placed) {
+                MovieClipPtr clip = lib.create(name);
+                ASSERT_TRUE(clip);
+                host.stage().addChild(clip);
+                for (const auto& child : childNames)
+                    children.push_back(requireChild<DisplayObject>(*clip, child));
+                clip->gotoAndStop(clip->totalFrames());
+            }
+            for (auto& weak : children) {
+                auto child = weak.lock();
+                ASSERT_TRUE(child);
+                child->setX(child->x() + 1);
+            }
             host.advance(100);
             (void)host.frame();
-            host.input().pointerDown({384, 512});
-            host.input().pointerUp({384, 512});
-            host.advance(100);
         }
         SymbolLibrary::setCurrent(nullptr);
     }
