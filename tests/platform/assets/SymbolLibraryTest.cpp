@@ -466,17 +466,21 @@ TEST(SymbolLibrary, DamagedLibrariesNeverCrashTheirUsers) {
         {
             HeadlessHost host;
             std::vector<std::weak_ptr<DisplayObject>> children;
+            std::vector<std::string> labels;
             for (const auto& [name, childNames] : placed) {
                 MovieClipPtr clip = lib.create(name);
                 ASSERT_TRUE(clip);
                 host.stage().addChild(clip);
-                for (const auto& child : childNames)
-                    children.push_back(requireChild<DisplayObject>(*clip, child));
+                // Children of other frames go with their frame; look up on the frame that stays.
                 clip->gotoAndStop(clip->totalFrames());
+                for (const auto& child : childNames) {
+                    children.push_back(requireChild<DisplayObject>(*clip, child));
+                    labels.push_back(name + "/" + child);
+                }
             }
-            for (auto& weak : children) {
-                auto child = weak.lock();
-                ASSERT_TRUE(child);
+            for (std::size_t i = 0; i < children.size(); ++i) {
+                auto child = children[i].lock();
+                ASSERT_TRUE(child) << labels[i];
                 child->setX(child->x() + 1);
             }
             host.advance(100);
