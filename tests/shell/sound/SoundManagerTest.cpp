@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/BuildInfo.h"
 #include "platform/loop/Loop.h"
 #include "platform/media/Sound.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/sound/SoundToggle.h"
 
 namespace {
 
@@ -144,6 +146,44 @@ TEST_F(SoundManagerTest, UnknownSoundPlaysNothing) {
     sm().muteAllMusic();
     sm().unMuteAllMusic();
     EXPECT_EQ(platform::activeChannelCount(), 0);
+}
+
+TEST_F(SoundManagerTest, ToggleTappedTwiceComesBackOnWithTwoEvents) {
+    std::vector<std::string> events;
+    auto track = [&](const std::string& c, const std::string& a, const std::string& l) {
+        events.push_back(c + "|" + a + "|" + l);
+    };
+    bool soundState = true;
+    sm().playSound("Intro");
+    auto intro = playing("Intro");
+    loop.runFor(300);
+
+    int shown = soundtoggle::onTap(soundtoggle::stateFor(soundState), soundState, "Home Screen", track);
+    EXPECT_EQ(shown, soundtoggle::kOff);
+    EXPECT_FALSE(soundState);
+    EXPECT_TRUE(SoundManager::muteStatus);
+    EXPECT_EQ(intro->soundChannel()->volume(), 0);
+
+    loop.runFor(300);
+    shown = soundtoggle::onTap(shown, soundState, "Home Screen", track);
+    EXPECT_EQ(shown, soundtoggle::kOn);
+    EXPECT_TRUE(soundState);
+    EXPECT_FALSE(SoundManager::muteStatus);
+    EXPECT_EQ(intro->soundChannel()->volume(), 1);
+    EXPECT_EQ(intro->soundChannel()->position(), 600);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"Sound OFF|Source|Home Screen", "Sound ON|Source|Home Screen"}));
+}
+
+TEST_F(SoundManagerTest, ToggleDecidesByTheStateItShows) {
+    // The toggle shows "off" while soundState still says on: the tap turns sound on.
+    bool soundState = true;
+    SoundManager::muteStatus = true;
+    EXPECT_EQ(soundtoggle::onTap(soundtoggle::kOff, soundState, "Option Screen", nullptr), soundtoggle::kOn);
+    EXPECT_TRUE(soundState);
+    EXPECT_FALSE(SoundManager::muteStatus);
+    EXPECT_EQ(soundtoggle::stateFor(true), 1);
+    EXPECT_EQ(soundtoggle::stateFor(false), 2);
 }
 
 }  // namespace
