@@ -47,6 +47,7 @@ bool DocumentClass::achiveClick = false;
 std::string DocumentClass::email;
 std::string DocumentClass::MODEL;
 std::string DocumentClass::pushNotificationNum;
+TextTable DocumentClass::TipText;
 bool DocumentClass::showReward = false;
 std::function<void(const std::string&)> DocumentClass::rewardVisibilityHook;
 DocumentClass* DocumentClass::root_ = nullptr;
@@ -74,6 +75,7 @@ void DocumentClass::restoreDefaults() {
     email.clear();
     MODEL.clear();
     pushNotificationNum.clear();
+    TipText = TextTable();
     showReward = false;
 }
 

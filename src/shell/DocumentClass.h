@@ -22,6 +22,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/net/NetworkProbe.h"
 #include "shell/screens/ScreenContext.h"
+#include "shell/texts/TextTable.h"
 #include "state/DocumentGlobals.h"
 #include "state/SavedGame.h"
 
@@ -72,6 +73,8 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
     static std::string email;
     static std::string MODEL;
     static std::string pushNotificationNum;
+    // The language text table of the run (start step 11); empty until it has loaded.
+    static TextTable TipText;
     static bool showReward;
     // Every static of this class back to its value at process start (tests).
     static void restoreDefaults();
