@@ -1,5 +1,7 @@
 #include "shell/home/HomeRules.h"
 
+#include <algorithm>
+
 #include "platform/net/Query.h"
 #include "state/GameObj.h"
 
@@ -40,12 +42,18 @@ bool recordContestUnlock() {
     return true;
 }
 
+namespace {
+double shownTop(double topY) {
+    return std::max(topY, 0.0);
+}
+}  // namespace
+
 double moreGamesY(double topY) {
-    return topY + 20;
+    return std::max(topY + kTopMargin, shownTop(topY) + kTopMargin);
 }
 
-std::optional<double> soundButtonY(bool isPhone) {
-    if (isPhone) return -50.0;
+std::optional<double> soundButtonY(bool isPhone, double topY) {
+    if (isPhone) return std::max(-50.0, shownTop(topY) + kTopMargin);
     return std::nullopt;
 }
 

@@ -75,11 +75,25 @@ TEST(HomeRules, ContestUnlockAtTheHeartsItNeeds) {
     GameObj::restoreDefaults();
 }
 
-TEST(HomeRules, PlacementFollowsTheVisibleTopEdge) {
-    EXPECT_EQ(home::moreGamesY(0), 20);
-    EXPECT_NEAR(home::moreGamesY(-170.67), -150.67, 1e-9);
-    EXPECT_EQ(home::soundButtonY(true), -50);
-    EXPECT_FALSE(home::soundButtonY(false).has_value());
+TEST(HomeRules, PlacementKeepsTheButtonsOnTheShownStage) {
+    struct Case {
+        double topY;
+        bool phone;
+        double moreGames;
+        std::optional<double> sound;
+    };
+    const Case cases[] = {
+        {0, false, 20, std::nullopt},     // tablet 1536 x 2048
+        {-170.67, true, 20, 20},          // phone 1080 x 1920: the stage top is the shown top
+        {-30, true, 20, 20},              // any taller screen likewise
+        {64, false, 84, std::nullopt},    // a wider screen: the visible top lies inside the stage
+        {-200, false, 20, std::nullopt},  // a tall tablet keeps the toggle where the art puts it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.topY);
+        EXPECT_NEAR(home::moreGamesY(c.topY), c.moreGames, 1e-9);
+        EXPECT_EQ(home::soundButtonY(c.phone, c.topY), c.sound);
+    }
 }
 
 }  // namespace
