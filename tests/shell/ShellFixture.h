@@ -24,6 +24,7 @@
 #include "shell/NavigationEvent.h"
 #include "shell/ShellServices.h"
 #include "shell/ShellStart.h"
+#include "shell/overlay/LoadingOverlay.h"
 #include "shell/registerShellScreens.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
@@ -71,7 +72,8 @@ class ShellFixture : public ::testing::Test {
         tearDownGame();
         restoreAllDefaults();
         static std::atomic<int> n{0};
-        dir = fs::temp_directory_path() / ("mdv_shell_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+        dir = fs::temp_directory_path() /
+              ("mdv_shell_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
         fs::remove_all(dir);
         platform::AppConfig config;
         config.headless = true;
@@ -124,8 +126,12 @@ class ShellFixture : public ::testing::Test {
         NavigationEvent e(NavigationEvent::CHANGE_SCREEN, std::move(params), true);
         game().dispatchEvent(e);
     }
-    void screen(const std::string& id, const std::string& previous = "") { send(NavigationEvent::screen(id, previous)); }
-    void popup(const std::string& id, const std::string& label = "") { send(NavigationEvent::popup(id, label)); }
+    void screen(const std::string& id, const std::string& previous = "") {
+        send(NavigationEvent::screen(id, previous));
+    }
+    void popup(const std::string& id, const std::string& label = "") {
+        send(NavigationEvent::popup(id, label));
+    }
     // The back key as the platform sends it; true when the game took it.
     bool back() { return host.input().backKey(); }
     // Names of the screens and popups on the container, bottom to top.

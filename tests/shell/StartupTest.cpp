@@ -11,15 +11,17 @@ struct SnapshotServices : RecordingShellServices {
     using RecordingShellServices::RecordingShellServices;
     void initTracker() override {
         RecordingShellServices::initTracker();
-        log.record(std::string("  stores ") + (DocumentClass::sharedObjectData ? "open" : "closed") + ", probe " +
-                   (DocumentClass::getInstance() && DocumentClass::getInstance()->probe() ? "started" : "none") +
-                   ", bottomY " + std::to_string(int(DocumentClass::bottomY)) + ", database " +
-                   (DocumentClass::sqlConn ? "open" : "closed") + ", saved game " +
-                   (DocumentClass::USERID == 0 ? "not loaded" : "loaded"));
+        log.record(
+            std::string("  stores ") + (DocumentClass::sharedObjectData ? "open" : "closed") + ", probe " +
+            (DocumentClass::getInstance() && DocumentClass::getInstance()->probe() ? "started" : "none") +
+            ", bottomY " + std::to_string(int(DocumentClass::bottomY)) + ", database " +
+            (DocumentClass::sqlConn ? "open" : "closed") + ", saved game " +
+            (DocumentClass::USERID == 0 ? "not loaded" : "loaded"));
     }
     void initPNS(const std::string& a, const std::string& v, const std::string& e) override {
         RecordingShellServices::initPNS(a, v, e);
-        log.record("  version label " + DocumentClass::_versionLabel + ", teaser " + DocumentClass::CurrentScreen);
+        log.record("  version label " + DocumentClass::_versionLabel + ", teaser " +
+                   DocumentClass::CurrentScreen);
     }
 };
 
@@ -40,11 +42,12 @@ TEST_F(ShellFixture, StartUpStepsRunInTheirOrder) {
         "cancelAll",
         "schedule 100",
         "schedule 200",
-        "setVisitUserId " + [] {
-            char t[32];
-            std::snprintf(t, sizeof t, "%.0f", DocumentClass::USERID);
-            return std::string(t);
-        }(),
+        "setVisitUserId " +
+            [] {
+                char t[32];
+                std::snprintf(t, sizeof t, "%.0f", DocumentClass::USERID);
+                return std::string(t);
+            }(),
         "requestModel",
         "AchievementManager.init android",
     };
