@@ -6,20 +6,22 @@ using namespace shelltest;
 
 namespace {
 
-const char* const kScreenIds[] = {"introScreen",  "gamePlayIntroScreen", "storyScreen",       "challengeScreen",
-                                  "levelSelect",  "customerScreen",      "customerOrderScreen", "dressScreen",
-                                  "ingameScreen", "outputScreen",        "productionScreen",  "rewardScreen",
-                                  "themeScreen",  "fashionThemeScreen",  "voteThemeScreen",   "pastThemeScreen",
-                                  "leaderBoardScreen", "challengeOrderScreen", "finalScreen"};
-const char* const kPopupIds[] = {"tipPopup",        "settingScreen",     "addDailyBonus",
-                                 "addChallengePopUp", "addPopUp",        "addPreviewScreen",
-                                 "addDesignerScreen", "addTutorialScreen", "addRewardPopUp",
-                                 "addChallengeRewardPopUp", "addVotePopup", "addVoteScreen"};
+const char* const kScreenIds[] = {
+    "introScreen",       "gamePlayIntroScreen",  "storyScreen",         "challengeScreen",
+    "levelSelect",       "customerScreen",       "customerOrderScreen", "dressScreen",
+    "ingameScreen",      "outputScreen",         "productionScreen",    "rewardScreen",
+    "themeScreen",       "fashionThemeScreen",   "voteThemeScreen",     "pastThemeScreen",
+    "leaderBoardScreen", "challengeOrderScreen", "finalScreen"};
+const char* const kPopupIds[] = {
+    "tipPopup",       "settingScreen",           "addDailyBonus",     "addChallengePopUp",
+    "addPopUp",       "addPreviewScreen",        "addDesignerScreen", "addTutorialScreen",
+    "addRewardPopUp", "addChallengeRewardPopUp", "addVotePopup",      "addVoteScreen"};
 
 // Logs "arrive <id>" and "stop <id>"; may send one navigation event on arrival.
 class SpyScreen : public Popup {
   public:
-    SpyScreen(ScreenContext& c, const std::string& id, platform::CallLog& log, std::optional<platform::Params> onArrive)
+    SpyScreen(ScreenContext& c, const std::string& id, platform::CallLog& log,
+              std::optional<platform::Params> onArrive)
         : Popup(c, "", id), log_(log), onArrive_(std::move(onArrive)) {}
     void removeListeners() override {
         log_.record("stop " + screenId());
@@ -79,38 +81,68 @@ struct ScreenCaseRow {
 
 TEST_F(NavigationTest, ScreenCasesStopDropAndCreate) {
     const std::vector<ScreenCaseRow> rows = {
-        {{}, "challengeScreen", {"challengeScreen"}, {"showBanner", "stop introScreen", "arrive challengeScreen"}},
+        {{},
+         "challengeScreen",
+         {"challengeScreen"},
+         {"showBanner", "stop introScreen", "arrive challengeScreen"}},
         // The hub stays beneath the home screen ...
-        {{"challengeScreen"}, "introScreen", {"challengeScreen", "introScreen"},
+        {{"challengeScreen"},
+         "introScreen",
+         {"challengeScreen", "introScreen"},
          {"hideBanner", "hideExitBanner", "arrive introScreen"}},
         // ... and a new hub first stops the one left there.
-        {{"challengeScreen", "introScreen"}, "challengeScreen", {"challengeScreen"},
+        {{"challengeScreen", "introScreen"},
+         "challengeScreen",
+         {"challengeScreen"},
          {"showBanner", "stop introScreen", "stop challengeScreen", "arrive challengeScreen"}},
-        {{"challengeScreen"}, "storyScreen", {"challengeScreen", "storyScreen"}, {"hideBanner", "arrive storyScreen"}},
-        {{"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen", "ingameScreen", "outputScreen"},
+        {{"challengeScreen"},
+         "storyScreen",
+         {"challengeScreen", "storyScreen"},
+         {"hideBanner", "arrive storyScreen"}},
+        {{"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen", "ingameScreen",
+          "outputScreen"},
          "levelSelect",
          {"levelSelect"},
          {"showBanner", "stop ingameScreen", "arrive levelSelect"}},
-        {{"levelSelect", "customerScreen", "customerOrderScreen"}, "dressScreen", {"dressScreen"},
+        {{"levelSelect", "customerScreen", "customerOrderScreen"},
+         "dressScreen",
+         {"dressScreen"},
          {"showBanner", "stop customerOrderScreen", "arrive dressScreen"}},
-        {{"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen"}, "ingameScreen", {"ingameScreen"},
+        {{"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen"},
+         "ingameScreen",
+         {"ingameScreen"},
          {"showBanner", "stop dressScreen", "arrive ingameScreen"}},
         // The output screen goes over the studio; production drops it and stops the studio.
-        {{"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen", "ingameScreen"}, "outputScreen", {"ingameScreen", "outputScreen"},
+        {{"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen", "ingameScreen"},
+         "outputScreen",
+         {"ingameScreen", "outputScreen"},
          {"showBanner", "arrive outputScreen"}},
-        {{"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen", "ingameScreen", "outputScreen"},
-         "productionScreen", {"productionScreen"},
+        {{"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen", "ingameScreen",
+          "outputScreen"},
+         "productionScreen",
+         {"productionScreen"},
          {"showBanner", "stop ingameScreen", "arrive productionScreen"}},
         // The reward screen leaves the list it was opened from beneath it, banner untouched.
-        {{"levelSelect", "customerScreen"}, "rewardScreen", {"customerScreen", "rewardScreen"}, {"arrive rewardScreen"}},
-        {{"levelSelect", "customerScreen", "rewardScreen"}, "customerScreen", {"customerScreen"},
+        {{"levelSelect", "customerScreen"},
+         "rewardScreen",
+         {"customerScreen", "rewardScreen"},
+         {"arrive rewardScreen"}},
+        {{"levelSelect", "customerScreen", "rewardScreen"},
+         "customerScreen",
+         {"customerScreen"},
          {"showBanner", "stop customerScreen", "arrive customerScreen"}},
         // The leaderboard stopped the past contests; going back drops it without removeListeners.
-        {{"challengeScreen", "pastThemeScreen", "leaderBoardScreen"}, "pastThemeScreen", {"pastThemeScreen"},
+        {{"challengeScreen", "pastThemeScreen", "leaderBoardScreen"},
+         "pastThemeScreen",
+         {"pastThemeScreen"},
          {"showBanner", "arrive pastThemeScreen"}},
-        {{"challengeScreen", "themeScreen", "challengeOrderScreen"}, "finalScreen", {"finalScreen"},
+        {{"challengeScreen", "themeScreen", "challengeOrderScreen"},
+         "finalScreen",
+         {"finalScreen"},
          {"showBanner", "stop challengeOrderScreen", "arrive finalScreen"}},
-        {{"challengeScreen", "themeScreen", "challengeOrderScreen", "finalScreen"}, "rewardScreen", {"rewardScreen"},
+        {{"challengeScreen", "themeScreen", "challengeOrderScreen", "finalScreen"},
+         "rewardScreen",
+         {"rewardScreen"},
          {"arrive rewardScreen"}},
         // An id without a case changes only the records.
         {{"challengeScreen"}, "noSuchScreen", {"challengeScreen"}, {}},
@@ -219,9 +251,10 @@ TEST_F(NavigationTest, ContestDialogFollowUps) {
     EXPECT_TRUE(GameObj::loadingVisible);
     EXPECT_EQ(root->whitePatch->alpha(), 1);
     ASSERT_EQ(timeline.calls().size(), 2u);
-    EXPECT_EQ(timeline.calls()[1], "getVotingChallenges " + GameObj::BASE_URL +
-                                       "/contest_schedules/?game_id=mdv_portrait_android&user_id=a%20b%26c&lang=en"
-                                       "&mode=vote");
+    EXPECT_EQ(timeline.calls()[1],
+              "getVotingChallenges " + GameObj::BASE_URL +
+                  "/contest_schedules/?game_id=mdv_portrait_android&user_id=a%20b%26c&lang=en"
+                  "&mode=vote");
     root->hideAnimation();
     // An accepted entry returns to the contest list.
     popup("addVotePopup", "qualify");
@@ -243,17 +276,17 @@ TEST_F(NavigationTest, RequestsMadeDuringACaseRunBeforeTheOuterSendReturns) {
     timeline.clear();
     screen("customerOrderScreen", "customerScreen");
     // The board's own request ran after its case, within the same send.
-    EXPECT_EQ(timeline.calls(), (Ids{"showBanner", "stop customerScreen", "arrive customerOrderScreen",
-                                     "arrive addChallengePopUp", "label normalMode",
-                                     "checkFrameNum addChallengePopUp"}));
+    EXPECT_EQ(timeline.calls(),
+              (Ids{"showBanner", "stop customerScreen", "arrive customerOrderScreen",
+                   "arrive addChallengePopUp", "label normalMode", "checkFrameNum addChallengePopUp"}));
     records("customerOrderScreen", "customerScreen", "popup", "addChallengePopUp");
 }
 
 TEST_F(NavigationTest, StudioCommandsAreNoNavigation) {
     for (auto* id : {"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen"}) screen(id, "x");
     screen("ingameScreen", "dressScreen");
-    NavigationEvent task(NavigationEvent::CHANGE_TASK, platform::Params{{"id", std::string("FILL_COLOR_TO_GARMENT")}},
-                         true);
+    NavigationEvent task(NavigationEvent::CHANGE_TASK,
+                         platform::Params{{"id", std::string("FILL_COLOR_TO_GARMENT")}}, true);
     game().ingameScreen->dispatchEvent(task);
     records("ingameScreen", "dressScreen", "screen", "");
     EXPECT_EQ(live(), Ids{"ingameScreen"});
