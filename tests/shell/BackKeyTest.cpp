@@ -40,12 +40,18 @@ TEST(BackKeyMaps, TheScreenTheKeyOpensGivesThePreviousScreenSentWithIt) {
 
 TEST(BackKeyMaps, EveryPopupClosesByItsOwnCloseId) {
     const std::pair<const char*, const char*> rows[] = {
-        {"settingScreen", "removeSettingScreen"},   {"addPopUp", "removePopUp"},
-        {"addChallengePopUp", "removeChallengePopUp"}, {"addPreviewScreen", "removePreviewScreen"},
-        {"tipPopup", "removeTipPopup"},             {"addTutorialScreen", "removeTutorialScreen"},
-        {"addRewardPopUp", "removeRewardPopUp"},     {"addVotePopup", "removeVotePopup"},
-        {"addVoteScreen", "removeVoteScreen"},       {"addChallengeRewardPopUp", "removeChallengeRewardPopUp"},
-        {"addDailyBonus", "removeDailyBonus"},       {"addDesignerScreen", ""},
+        {"settingScreen", "removeSettingScreen"},
+        {"addPopUp", "removePopUp"},
+        {"addChallengePopUp", "removeChallengePopUp"},
+        {"addPreviewScreen", "removePreviewScreen"},
+        {"tipPopup", "removeTipPopup"},
+        {"addTutorialScreen", "removeTutorialScreen"},
+        {"addRewardPopUp", "removeRewardPopUp"},
+        {"addVotePopup", "removeVotePopup"},
+        {"addVoteScreen", "removeVoteScreen"},
+        {"addChallengeRewardPopUp", "removeChallengeRewardPopUp"},
+        {"addDailyBonus", "removeDailyBonus"},
+        {"addDesignerScreen", ""},
         {"removePopUp", ""},
     };
     for (auto& [open, close] : rows) {

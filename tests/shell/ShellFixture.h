@@ -68,7 +68,7 @@ class ShellFixture : public ::testing::Test {
     void SetUp() override { prepare(platform::DeviceKind::Tablet, ""); }
 
     // Builds the environment (called again by tests that want another device or language).
-    void prepare(platform::DeviceKind device, const std::string& lang) {
+    void prepare(platform::DeviceKind device, const std::string& lang, const std::string& appDir = "") {
         tearDownGame();
         restoreAllDefaults();
         static std::atomic<int> n{0};
@@ -77,7 +77,7 @@ class ShellFixture : public ::testing::Test {
         fs::remove_all(dir);
         platform::AppConfig config;
         config.headless = true;
-        config.appDir = platform::build::kAppDir;
+        config.appDir = appDir.empty() ? platform::build::kAppDir : appDir;
         config.launch.dataDir = (dir / "data").string();
         config.launch.documentsDir = (dir / "docs").string();
         config.launch.device = device;
