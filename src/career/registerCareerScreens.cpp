@@ -1,11 +1,8 @@
 #include "career/registerCareerScreens.h"
 
 #include "career/gameIntro/GamePlayIntroScreen.h"
-
-#include "shell/DocumentClass.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
-#include "state/GameObj.h"
 
 void registerCareerScreens(ScreenCatalogue& catalogue) {
     GamePlayIntroScreen::registerScreen(catalogue);

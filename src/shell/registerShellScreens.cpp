@@ -7,7 +7,6 @@
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "shell/teaser/Teaser.h"
-#include "state/GameObj.h"
 
 void registerShellScreens(ScreenCatalogue& catalogue) {
     // The container placed in the root's art as GameMc.
