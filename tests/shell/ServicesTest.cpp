@@ -51,7 +51,8 @@ TEST_F(RootServicesTest, TheNetworkFlagFollowsTheProbeStartedLast) {
     ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return root->probe()->status().has_value(); }));
     EXPECT_FALSE(DocumentClass::netConnectionAvailable);
     host.advance(500);
-    fakes::runUntil(host.loop(), [] { return false; }, 600, 600);
+    fakes::runUntil(
+        host.loop(), [] { return false; }, 600, 600);
     EXPECT_FALSE(DocumentClass::netConnectionAvailable);
     EXPECT_FALSE(services.log.contains("onConnectionChange true"));
     // A newest probe that finds the address gives the flag and tells the advert module.
@@ -116,7 +117,8 @@ TEST_F(RootServicesTest, RegistrationWaitsForBothIds) {
 
 TEST_F(RootServicesTest, PreloadFillsTheFourListsInNumberOrder) {
     launch();
-    ASSERT_TRUE(fakes::runUntil(host.loop(), [] { return Game::getInstance()->preloadDone(); }, 60'000, 30'000));
+    ASSERT_TRUE(fakes::runUntil(
+        host.loop(), [] { return Game::getInstance()->preloadDone(); }, 60'000, 30'000));
     EXPECT_EQ(GameObj::_PatternArray.size(), 41u);
     EXPECT_EQ(GameObj::_AccessoryArray.size(), 41u);
     EXPECT_EQ(GameObj::_PrintArray.size(), 84u);
@@ -133,7 +135,8 @@ TEST_F(RootServicesTest, AMissingPictureLeavesAnEmptyEntryAndTheChainGoesOn) {
     fs::path real = fs::path(platform::build::kAppDir).parent_path();
     fs::create_directories(app / "Patterns");
     fs::create_directory_symlink(real / "game", app / "game");
-    for (auto* kind : {"Accessories", "Prints", "Texture"}) fs::create_directory_symlink(real / kind, app / kind);
+    for (auto* kind : {"Accessories", "Prints", "Texture"})
+        fs::create_directory_symlink(real / kind, app / kind);
     for (int n = 1; n <= 40; ++n)
         if (n != 5) {
             std::string f = "Pattern" + std::to_string(n) + ".png";
@@ -141,7 +144,8 @@ TEST_F(RootServicesTest, AMissingPictureLeavesAnEmptyEntryAndTheChainGoesOn) {
         }
     prepare(platform::DeviceKind::Tablet, "", (app / "game").string());
     launch();
-    ASSERT_TRUE(fakes::runUntil(host.loop(), [] { return Game::getInstance()->preloadDone(); }, 60'000, 30'000));
+    ASSERT_TRUE(fakes::runUntil(
+        host.loop(), [] { return Game::getInstance()->preloadDone(); }, 60'000, 30'000));
     ASSERT_EQ(GameObj::_PatternArray.size(), 41u);
     EXPECT_FALSE(GameObj::_PatternArray[5]);
     EXPECT_TRUE(GameObj::_PatternArray[6]);

@@ -55,6 +55,8 @@ void PlaceholderScreen::setUp() {
     });
     auto next = requireChild<DisplayObjectContainer>(*this, "btnForward");
     if (forward_.arrive) forward_.arrive();
+    // Alone, Back sits in the middle of the bottom edge.
+    if (!forward_.act) requireChild<DisplayObject>(*this, "btnBack")->setX(264);
     if (forward_.act) {
         next->setName(forward_.childName);
         next->setVisible(true);
