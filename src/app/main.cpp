@@ -177,7 +177,8 @@ int runHeadless(const AppConfig& config, const HostArgs& args) {
     ScreenContext context = makeScreenContext(env, host.stage());
     installNavigationProbe();
     auto root = DocumentClass::launch(context);
-    host.loop().drain();
+    // The first frame shows the teaser at once; what start-up set going (the picture preload,
+    // the answers of the probe and the device) runs as the script moves time on.
     host.frame();
     if (args.script.empty()) {
         host.advance(kIdleRunMs);
