@@ -78,7 +78,6 @@ PlaceholderPopup::PlaceholderPopup(ScreenContext& context, const std::string& id
       closeId_(std::move(closeId)) {}
 
 void PlaceholderPopup::setUp() {
-    Popup::setUp();
     setText(*this, "panel/title", className_);
     setText(*this, "panel/subtitle", "popup \"" + screenId() + "\"");
     setText(*this, "panel/btnBack/txt", backCaption());
