@@ -19,19 +19,15 @@
 #include <string>
 #include <vector>
 
-#include "career/registerCareerScreens.h"
-#include "contests/registerContestScreens.h"
+#include "app/registerAllScreens.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/host/AppEnvironment.h"
 #include "platform/host/HeadlessHost.h"
-#include "services/registerServicesScreens.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellStart.h"
-#include "shell/registerShellScreens.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
-#include "studio/registerStudioScreens.h"
 
 extern char** environ;
 
@@ -125,12 +121,7 @@ void InProcessStart(benchmark::State& state) {
         DocumentClass::restoreDefaults();
         Game::restoreDefaults();
         GameObj::restoreDefaults();
-        auto& catalogue = ScreenCatalogue::current();
-        registerShellScreens(catalogue);
-        registerStudioScreens(catalogue);
-        registerCareerScreens(catalogue);
-        registerContestScreens(catalogue);
-        registerServicesScreens(catalogue);
+        registerAllScreens(ScreenCatalogue::current());
         ScreenContext context = makeScreenContext(env, host.stage());
         auto root = DocumentClass::launch(context);
         benchmark::DoNotOptimize(host.frame().pixels.data());

@@ -8,19 +8,15 @@
 #include <chrono>
 #include <filesystem>
 
-#include "career/registerCareerScreens.h"
-#include "contests/registerContestScreens.h"
+#include "app/registerAllScreens.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/host/AppEnvironment.h"
 #include "platform/host/HeadlessHost.h"
-#include "services/registerServicesScreens.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellStart.h"
-#include "shell/registerShellScreens.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
-#include "studio/registerStudioScreens.h"
 
 namespace {
 
@@ -37,12 +33,7 @@ struct Run {
         config.launch.dataDir = data.string();
         config.launch.documentsDir = (data / "docs").string();
         env = std::make_unique<platform::AppEnvironment>(config, &host.stage());
-        auto& catalogue = ScreenCatalogue::current();
-        registerShellScreens(catalogue);
-        registerStudioScreens(catalogue);
-        registerCareerScreens(catalogue);
-        registerContestScreens(catalogue);
-        registerServicesScreens(catalogue);
+        registerAllScreens(ScreenCatalogue::current());
         context = makeScreenContext(*env, host.stage());
     }
     ~Run() {

@@ -1,5 +1,6 @@
 #include "studio/registerStudioScreens.h"
 
+#include "shell/Game.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
 
