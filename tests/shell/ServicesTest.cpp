@@ -151,3 +151,47 @@ TEST_F(RootServicesTest, AMissingPictureLeavesAnEmptyEntryAndTheChainGoesOn) {
     EXPECT_TRUE(GameObj::_PatternArray[6]);
     EXPECT_EQ(GameObj::_TextureArray.size(), 76u);
 }
+
+TEST_F(RootServicesTest, ThePostsToTheContestServer) {
+    fakes::FakeHttpServer server;
+    ASSERT_TRUE(server.ok());
+    server.on("POST", "/submit", fakes::FakeReply::text("{}"));
+    server.on("POST", "/", fakes::FakeReply::text("{}"));
+    // A push token that changed since the last run: the push status goes out at start.
+    services.reg = "token-2";
+    services.lastReg = "token-1";
+    services.player = "g-17";
+    launch();
+    GameObj::BASE_URL = server.url("");
+    root->checkPNSStatus();
+    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return server.requests().size() == 1; }));
+    auto pns = server.requests()[0];
+    EXPECT_EQ(pns.formValue("contestMode"), "update_pns");
+    EXPECT_EQ(pns.formValue("googleId"), "g-17");
+    EXPECT_EQ(pns.formValue("registration_id"), "token-2");
+    EXPECT_EQ(pns.formValue("v"), "2.2");
+    EXPECT_EQ(pns.formValue("osv"), "android");
+    // Sign-in while the entry screen is current: the entry is sent once the registration answers.
+    int submitted = 0;
+    Game::submitContest = [&](Screen&) { ++submitted; };
+    host.advance(600);
+    screen("finalScreen", "challengeOrderScreen");
+    services.signedIn = true;
+    context.contactEmail = "studio@example.com";
+    DocumentClass::PlayerName = "Zoë & Co";
+    DocumentClass::registerUser();
+    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return submitted == 1; }));
+    auto reg = server.requests()[1];
+    EXPECT_EQ(reg.path, "/submit");
+    EXPECT_EQ(reg.formValue("contestMode"), "register");
+    EXPECT_EQ(reg.formValue("googleName"), "Zoë & Co");
+    EXPECT_EQ(reg.formValue("emailAddress"), "studio@example.com");
+    EXPECT_EQ(reg.formValue("game_id"), "mdv_portrait_android");
+    // On another screen a sign-in only registers.
+    screen("challengeScreen", "introScreen");
+    DocumentClass::registerUser();
+    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return server.requests().size() == 3; }));
+    host.advance(100);
+    EXPECT_EQ(submitted, 1);
+    Game::submitContest = nullptr;
+}
