@@ -85,6 +85,10 @@ class PlaceholderShellServices : public ShellServices {
 // <label>|<value>" and so on; tests set the answers of the queries.
 class RecordingShellServices : public ShellServices {
   public:
+    RecordingShellServices() : log(ownLog_) {}
+    // Records into a log shared with other fakes, so one timeline shows the order of all calls.
+    explicit RecordingShellServices(platform::CallLog& shared) : log(shared) {}
+
     void initAdHelper(bool netAvailable, const std::string& initUrl, int widthPx, int heightPx,
                       bool isPhone) override;
     void showBanner() override { log.record("showBanner"); }
@@ -111,7 +115,11 @@ class RecordingShellServices : public ShellServices {
     void getVotingChallenges(const std::string& url) override { log.record("getVotingChallenges " + url); }
     void cancelLoading() override { log.record("cancelLoading"); }
 
-    platform::CallLog log;
+  private:
+    platform::CallLog ownLog_;
+
+  public:
+    platform::CallLog& log;
     bool signedIn = false;
     std::string player;
     std::string reg;
