@@ -1,10 +1,18 @@
 #include "career/registerCareerScreens.h"
 
 #include "career/gameIntro/GamePlayIntroScreen.h"
+#include "career/reward/RewardScreen.h"
+#include "career/rules/DeliveryPayout.h"
+#include "shell/DocumentClass.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
 
 void registerCareerScreens(ScreenCatalogue& catalogue) {
+    // A delivery whose payout was recorded but not yet saved when the process ended is paid now.
+    DocumentClass::afterSavedGameLoad = [] {
+        if (DocumentClass::sqlConn)
+            career::DeliveryPayout::settleInterruptedDeliveries(*DocumentClass::sqlConn);
+    };
     GamePlayIntroScreen::registerScreen(catalogue);
     addPlaceholderScreen(catalogue, "storyScreen", "StoryScreen");
     addPlaceholderScreen(catalogue, "levelSelect", "LevelSelect");
@@ -12,7 +20,7 @@ void registerCareerScreens(ScreenCatalogue& catalogue) {
     addPlaceholderScreen(catalogue, "customerOrderScreen", "CustomerOrderScreen", true);
     addPlaceholderScreen(catalogue, "outputScreen", "OutputScreen");
     addPlaceholderScreen(catalogue, "productionScreen", "ProductionScreen");
-    addPlaceholderScreen(catalogue, "rewardScreen", "RewardScreen");
+    RewardScreen::registerScreen(catalogue);
     addPlaceholderPopup(catalogue, "addPreviewScreen", "PreviewScreen", "removePreviewScreen");
     addPlaceholderPopup(catalogue, "addDesignerScreen", "DesignerScreen", "removeDesignerScreen");
     addPlaceholderPopup(catalogue, "addTutorialScreen", "TutorialScreen", "removeTutorialScreen");

@@ -50,6 +50,7 @@ std::string DocumentClass::pushNotificationNum;
 TextTable DocumentClass::TipText;
 bool DocumentClass::showReward = false;
 std::function<void(const std::string&)> DocumentClass::rewardVisibilityHook;
+std::function<void()> DocumentClass::afterSavedGameLoad;
 DocumentClass* DocumentClass::root_ = nullptr;
 
 void DocumentClass::restoreDefaults() {
@@ -178,6 +179,7 @@ void DocumentClass::startUp() {
     svc.initTracker();
     // 11. Saved game with its ladder and order reset, then the language table and city tables.
     if (sharedObjectData && sharedObjectDataStartUp) initSharedObjectData();
+    if (afterSavedGameLoad) afterSavedGameLoad();
     shellseams::loadLanguageTable(context_);
     shellseams::buildCityTables();
     // 12. Local notifications: every pending one cancelled, the two return visits scheduled.

@@ -50,6 +50,9 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
     static void handleRewardVisibility();
     // Installed by higher folders: the screen's own handleRewardVisibility.
     static std::function<void(const std::string& screenId)> rewardVisibilityHook;
+    // Installed by higher folders: run once at start, right after the saved game has loaded (the
+    // career settles a delivery that a process ending mid-way left unpaid).
+    static std::function<void()> afterSavedGameLoad;
 
     // ---- Statics of the root
     static Game* instance;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/Store.h"
+#include "state/CityTable.h"
 #include "state/DocumentGlobals.h"
 #include "state/GameObj.h"
 #include "state/SaveCodec.h"
@@ -20,11 +21,7 @@ namespace {
 using G = GameObj;
 using D = DocumentGlobals;
 
-const std::array<std::string, 12> kCities = {"LA",       "PARIS",     "MILAN",    "LONDON",
-                                             "BERLIN",   "BARCELONA", "SYDNEY",   "TOKYO",
-                                             "SHANGHAI", "CAPETOWN",  "SAUPAULO", "NEWYORK"};
-constexpr std::array<int, 12> kFirstLevel = {1, 5, 10, 15, 20, 26, 32, 38, 44, 50, 56, 62};
-constexpr int kTopLevel = 67;
+constexpr int kTopLevel = CityTable::city(CityTable::kCities).lastLevel;
 
 bool ran(sqlconnect& sql, std::string_view statement, const std::vector<SqlValue>& values = {}) {
     sql.updateTable(statement, values);
@@ -88,18 +85,15 @@ int progressFrame(int64_t storedHeart, int level, const std::vector<Int32>& ladd
 }
 
 int cityNumber(const std::string& id) {
-    for (std::size_t i = 0; i < kCities.size(); ++i)
-        if (kCities[i] == id) return int(i) + 1;
-    return 0;
+    return CityTable::numberOf(id);
 }
 
-const std::string& cityID(int n) {
-    static const std::string none;
-    return n >= 1 && n <= 12 ? kCities[std::size_t(n) - 1] : none;
+std::string cityID(int n) {
+    return std::string(CityTable::idOf(n));
 }
 
 int firstLevelOf(int n) {
-    return n >= 1 && n <= 12 ? kFirstLevel[std::size_t(n) - 1] : kTopLevel;
+    return n >= 1 && n <= CityTable::kCities ? CityTable::firstLevel(n) : kTopLevel;
 }
 
 PayoutPolicy PayoutPolicy::rewardScreen() {
@@ -274,7 +268,7 @@ void DeliveryPayout::cityTest(DeliveryResult& result) {
         G::currentLevel = kTopLevel;
         return;
     }
-    const std::string& city = cityID(int(next));
+    const std::string city = cityID(int(next));
     G::currentLevel = firstLevelOf(int(next));
     if (std::size_t(k) < G::switchCityArr.size()) G::switchCityArr[std::size_t(k)] = true;
     StateServices::current().triggerEvent("Unlock " + city, "Tap");

@@ -44,9 +44,9 @@ int64_t payoutFor(int64_t score, int hearts, const std::vector<double>& multipli
 // reached, instead of dividing by zero.
 int progressFrame(int64_t storedHeart, int level, const std::vector<Int32>& ladder);
 
-// City number (1 to 12) of a city id; 0 for anything else.
+// City number (1 to 12) of a city id; 0 for anything else (the state's CityTable).
 int cityNumber(const std::string& cityID);
-const std::string& cityID(int number);  // "" outside 1 to 12
+std::string cityID(int number);  // "" outside 1 to 12
 // The first level of city 1 to 12 once it opens.
 int firstLevelOf(int number);
 

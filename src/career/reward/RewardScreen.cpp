@@ -1,0 +1,276 @@
+#include "career/reward/RewardScreen.h"
+
+#include "platform/assets/Bind.h"
+#include "platform/assets/SymbolLibrary.h"
+#include "platform/device/Device.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/TextField.h"
+#include "shell/DocumentClass.h"
+#include "shell/Game.h"
+#include "shell/ShellServices.h"
+#include "shell/screens/ScreenCatalogue.h"
+#include "state/GameObj.h"
+
+using namespace platform;
+using G = GameObj;
+
+namespace {
+
+void setText(DisplayObjectContainer& root, const std::string& path, const std::string& text) {
+    requireChild<TextField>(root, path)->setText(text);
+}
+
+// Shrinks the type of a caption until it fits its box (long words of some languages).
+void fitText(TextField& field, const std::string& text, double minSize = 14) {
+    field.setText(text);
+    TextFormat f = field.format();
+    while ((field.textHeight() > field.boxHeight() + 0.5) && f.size > minSize) {
+        f.size -= 2;
+        field.setFormat(f);
+    }
+}
+
+}  // namespace
+
+RewardScreen::RewardScreen(ScreenContext& context) : Screen(context, "RewardScreen", "rewardScreen") {}
+
+void RewardScreen::registerScreen(ScreenCatalogue& catalogue) {
+    catalogue.add<RewardScreen>("rewardScreen");
+}
+
+ShellServices& RewardScreen::shell() {
+    return context().services ? *context().services : ShellServices::current();
+}
+
+void RewardScreen::setCounters(int32_t coins, int32_t gems) {
+    setText(*this, "gemCountMc/coins", std::to_string(coins));
+    setText(*this, "gemCountMc/gems", std::to_string(gems));
+}
+
+void RewardScreen::setUp() {
+    // 1. The wallet and the bar as they stood before the delivery.
+    entryBar_ = G::progressBarFrameNum;
+    entryLevel_ = G::currentLevel;
+    setCounters(G::totalCoins, G::totalGems);
+    const double top = DocumentClass::shownTopY();
+    auto bar = requireChild<MovieClip>(*this, "progressBar");
+    bar->setY(top + 155);
+    requireChild<DisplayObject>(*this, "gemCountMc")->setY(top + 170);
+    bar->gotoAndStop(std::max(1, entryBar_));
+    setText(*bar, "progressText", std::to_string(int32_t(G::storedHeart)));
+
+    // 2. The delivery, once.
+    calculateScore();
+
+    // 3. Frame 1.
+    changeScreen();
+    // 4. The init request again.
+    if (DocumentClass::netConnectionAvailable) career::RewardServices::current().updateAdFrequency();
+    // 5, 6. Sticker and cross-promotion.
+    InitYoYo();
+    initCrossPromo();
+}
+
+void RewardScreen::calculateScore() {
+    if (DocumentClass::sqlConn)
+        result_ = career::DeliveryPayout(*DocumentClass::sqlConn)
+                      .settle(career::DeliveryRequest::inHand({Game::currentCustID, Game::currentOrderID}),
+                                career::PayoutPolicy::rewardScreen());
+    payout_ = result_ ? result_->payout : 0;
+    hearts_ = result_ ? result_->sums.hearts : 0;
+    showHearts();
+    // A level gained shows its gems at once; the coins wait for the final state.
+    if (result_ && result_->levelGained) setText(*this, "gemCountMc/gems", std::to_string(int32_t(G::totalGems)));
+    if (result_ && result_->designerPopupLabel) openPopup("addDesignerScreen", *result_->designerPopupLabel);
+    if (result_ && result_->challengeUnlockedPopup) openPopup("addVotePopup", "challengeUnlocked");
+}
+
+void RewardScreen::showHearts() {
+    const TextTable& t = DocumentClass::TipText;
+    fitText(*requireChild<TextField>(*this, "txtEarn"), t.other(14, "B"));
+    const reward::HeartTexts h = reward::heartTexts(t, hearts_);
+    fitText(*requireChild<TextField>(*this, "txtHeart"), h.title);
+    fitText(*requireChild<TextField>(*this, "txtTagLine"), h.tagLine);
+    for (int i = 1; i <= 5; ++i)
+        requireChild<MovieClip>(*this, "heart" + std::to_string(i))->gotoAndStop(i <= hearts_ ? 2 : 1);
+}
+
+void RewardScreen::changeScreen() {
+    if (currentFrame() != 3) {
+        const std::string coins = std::to_string(payout_);
+        setText(*this, "coinMc/txtCoin", "+" + coins);
+        setText(*this, "coinAnim/coinMc/txtCoin", coins);
+        auto anim = requireChild<MovieClip>(*this, "coinAnim");
+        if (payout_ == 0) {
+            anim->gotoAndStop(1);
+        } else {
+            // The burst plays once and rests on its last frame.
+            std::weak_ptr<MovieClip> weak = anim;
+            anim->addFrameScript(anim->totalFrames(), [weak] {
+                if (auto a = weak.lock()) a->stop();
+            });
+            anim->gotoAndPlay(2);
+        }
+        countdown_ = reward::FinalCountdown(payout_);
+        if (stage()) frames_.onFrame([this] { onEnter(); });
+        return;
+    }
+    // Frame 3, the final state.
+    requireChild<DisplayObject>(*this, "txtTagLine")->setVisible(false);
+    setText(*this, "progressBar/progressText", std::to_string(int32_t(G::storedHeart)));
+    DocumentClass::PreviousScreen = "customerScreen";
+    onClick("btnBack", [this] { onBackClick(); });
+    auto home = requireChild<DisplayObject>(*this, "btnHome");
+    if (reward::homeShown(G::isChallengeUnlocked, G::isChallengeUnlockedPopShown)) {
+        home->setVisible(true);
+    } else {
+        home->setVisible(false);
+        requireChild<DisplayObject>(*this, "btnFeedback")->setY(home->y() + reward::kFeedbackBelowHome);
+    }
+    onClick("btnHome", [this] { onHomeClick(); });
+    onClick("btnFashion", [this] { onfashionClick(); });
+    onClick("btnFeedback", [this] { showFeedback(); });
+    const TextTable& t = DocumentClass::TipText;
+    fitText(*requireChild<TextField>(*this, "btnBack/txt"), t.other(37, "C"));
+    fitText(*requireChild<TextField>(*this, "btnHome/txt"), t.other(36, "D"));
+    requireChild<TextField>(*this, "btnFeedback/txt")->setHtmlText(G::feedback_btn);
+}
+
+void RewardScreen::onEnter() {
+    auto anim = requireChild<MovieClip>(*this, "coinAnim");
+    if (!countdown_.frame(anim->currentFrame())) return;
+    frames_.clear();
+    setText(*this, "gemCountMc/coins", std::to_string(int32_t(G::totalCoins)));
+    gotoAndStop(3);
+    changeScreen();
+}
+
+void RewardScreen::stageChanged(bool onStage) {
+    Screen::stageChanged(onStage);
+    if (!onStage) frames_.clear();
+}
+
+void RewardScreen::InitYoYo() {
+    auto holder = requireChild<DisplayObjectContainer>(*this, "StickerLoader");
+    holder->setPosition(10, 260);
+    holder->removeChildren();
+    sticker_ = career::RewardServices::current().getNextYoyo();
+    if (!sticker_ || !sticker_->picture) return;
+    auto pic = std::make_shared<Bitmap>(std::make_shared<BitmapData>(sticker_->picture), true);
+    pic->setScale(0.8);
+    holder->addChild(pic);
+    scope().listen(*holder, MouseEvent::CLICK, [this](Event&) { onYoYoClick(); });
+}
+
+void RewardScreen::onYoYoClick() {
+    if (!sticker_) return;
+    shell().triggerEvent("Promo Clicked", "Campaign", sticker_->campaign);
+    if (!DocumentClass::netConnectionAvailable) {
+        noInternet();
+        return;
+    }
+    if (Device* d = context().device ? context().device : Device::currentOrNull()) d->openUrl(sticker_->clickUrl);
+}
+
+void RewardScreen::initCrossPromo() {
+    auto band = requireChild<DisplayObjectContainer>(*this, "crossPromotion");
+    band->setY(DocumentClass::shownBottomY() - band->height() + 15);
+    promoBuiltOnline_ = DocumentClass::netConnectionAvailable;
+    for (int i = 0; i < 2; ++i) {
+        auto slot = requireChild<DisplayObjectContainer>(*band, "promo" + std::to_string(i + 1));
+        auto placeholder = requireChild<DisplayObject>(*slot, "mc" + std::to_string(i + 1));
+        if (promoBuiltOnline_) {
+            placeholder->setVisible(false);
+            auto holder = std::make_shared<Sprite>();
+            holder->setName("name_" + std::to_string(i));
+            std::optional<career::PromoEntry> entry = career::RewardServices::current().getAlsoPlay(i);
+            if (entry && entry->picture) {
+                holder->addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(entry->picture), true));
+            } else if (SymbolLibrary::current().has("AlsoPlay_" + std::to_string(i))) {
+                holder->addChild(SymbolLibrary::current().create("AlsoPlay_" + std::to_string(i)));
+            }
+            slot->addChild(holder);
+            scope().listen(*holder, MouseEvent::CLICK, [this, i](Event&) { onCrossPromotion(i); });
+        } else {
+            slot->setMouseChildren(false);
+            scope().listen(*slot, MouseEvent::CLICK, [this, i](Event&) { onCrossPromotion(i); });
+        }
+    }
+}
+
+void RewardScreen::onCrossPromotion(int slot) {
+    std::optional<career::PromoEntry> entry = career::RewardServices::current().getAlsoPlay(slot);
+    switch (reward::slotTap(promoBuiltOnline_, DocumentClass::netConnectionAvailable, entry.has_value())) {
+        case reward::SlotTap::open:
+            if (Device* d = context().device ? context().device : Device::currentOrNull())
+                d->openUrl(entry->clickUrl);
+            shell().triggerEvent("CrossPromotion - " + std::to_string(slot), "Source", "End Screen");
+            break;
+        case reward::SlotTap::alert:
+            shell().showNetConnectionAlert();
+            break;
+        case reward::SlotTap::countAndAlert:
+            noInternet();
+            break;
+        case reward::SlotTap::nothing:
+            break;
+    }
+}
+
+void RewardScreen::noInternet() {
+    G::noInternetCount = G::noInternetCount + 1;
+    DocumentClass::flushSharedObjectData();
+    shell().showNetConnectionAlert();
+}
+
+void RewardScreen::onBackClick() {
+    // Back stops listening: a second tap in the same frame opens nothing twice.
+    if (backTapped_) return;
+    backTapped_ = true;
+    reward::resetLevelBar();
+    DocumentClass::flushSharedObjectData();
+    DocumentClass::flushCoinDB();
+    changeScreen("customerScreen", "levelSelect");
+}
+
+void RewardScreen::onHomeClick() {
+    shell().triggerEvent("Multi Player Cross Link", "Tap");
+    switch (reward::homeTap(DocumentClass::netConnectionAvailable, G::totalNoTheme)) {
+        case reward::Tap::noInternet:
+            noInternet();
+            break;
+        case reward::Tap::noContest:
+            career::RewardServices::current().noContestPopUp();
+            break;
+        case reward::Tap::open:
+            G::spclThemeTapped = false;
+            changeScreen("themeScreen", "challengeScreen");
+            break;
+    }
+}
+
+void RewardScreen::onfashionClick() {
+    shell().triggerEvent("FW - Enter Challenge", "Source", "Single Player");
+    switch (reward::fashionTap(DocumentClass::netConnectionAvailable, !G::SpclRunningContestIDs.empty())) {
+        case reward::Tap::noInternet:
+            noInternet();
+            break;
+        case reward::Tap::noContest:
+            shell().triggerEvent("MP - No More Challenges", "Source", "MP Mode");
+            career::RewardServices::current().noContestPopUp();
+            break;
+        case reward::Tap::open:
+            G::spclThemeTapped = true;
+            changeScreen("fashionThemeScreen", "challengeScreen");
+            break;
+    }
+}
+
+void RewardScreen::showFeedback() {
+    if (reward::feedbackTap(DocumentClass::netConnectionAvailable) == reward::Tap::noInternet) {
+        noInternet();
+        return;
+    }
+    shell().triggerEvent("Open Feedback", "property", "Single Player End Screen");
+    openPopup("addPopUp", "feedback");
+}
