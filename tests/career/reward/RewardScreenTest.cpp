@@ -210,3 +210,32 @@ TEST(RewardScreen, PopupsOfTheSettlementOpenAboveItAndARemovedScreenChangesNothi
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CareerStart, PaysADeliveryLeftUnsavedRightAfterTheSavedGameLoads) {
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("mdv_rewardstart_" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(dir);
+    int32_t coins = 0, hearts = 0;
+    {
+        // A payout recorded with the order's reset, and the process ended before either store saved it.
+        rewardtest::RewardRun r(gamerun::Options{.lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir});
+        coins = GameObj::totalCoins;
+        hearts = GameObj::storedHeart;
+        r.sql().updateTable(
+            "CREATE TABLE IF NOT EXISTS deliveryLedger (ID INTEGER PRIMARY KEY AUTOINCREMENT, custID TEXT, "
+            "orderID TEXT, coins INTEGER, hearts INTEGER)");
+        r.sql().updateTable("INSERT INTO deliveryLedger (custID, orderID, coins, hearts) VALUES (?, ?, ?, ?)",
+                            {"LA1", "ord1", 400, 3});
+    }
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        rewardtest::RewardRun r(gamerun::Options{.lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir});
+        EXPECT_EQ(GameObj::totalCoins, coins + 400);
+        EXPECT_EQ(GameObj::storedHeart, hearts + 3);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
