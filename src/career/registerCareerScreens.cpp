@@ -2,6 +2,7 @@
 
 #include "career/gameIntro/GamePlayIntroScreen.h"
 #include "career/reward/RewardScreen.h"
+#include "career/rewardPanel/RewardPopUp.h"
 #include "career/rules/DeliveryPayout.h"
 #include "shell/DocumentClass.h"
 #include "shell/screens/PlaceholderScreen.h"
@@ -24,5 +25,5 @@ void registerCareerScreens(ScreenCatalogue& catalogue) {
     addPlaceholderPopup(catalogue, "addPreviewScreen", "PreviewScreen", "removePreviewScreen");
     addPlaceholderPopup(catalogue, "addDesignerScreen", "DesignerScreen", "removeDesignerScreen");
     addPlaceholderPopup(catalogue, "addTutorialScreen", "TutorialScreen", "removeTutorialScreen");
-    addPlaceholderPopup(catalogue, "addRewardPopUp", "RewardPopUp", "removeRewardPopUp");
+    RewardPopUp::registerScreen(catalogue);
 }

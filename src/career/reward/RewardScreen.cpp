@@ -75,12 +75,13 @@ void RewardScreen::calculateScore() {
     if (DocumentClass::sqlConn)
         result_ = career::DeliveryPayout(*DocumentClass::sqlConn)
                       .settle(career::DeliveryRequest::inHand({Game::currentCustID, Game::currentOrderID}),
-                                career::PayoutPolicy::rewardScreen());
+                              career::PayoutPolicy::rewardScreen());
     payout_ = result_ ? result_->payout : 0;
     hearts_ = result_ ? result_->sums.hearts : 0;
     showHearts();
     // A level gained shows its gems at once; the coins wait for the final state.
-    if (result_ && result_->levelGained) setText(*this, "gemCountMc/gems", std::to_string(int32_t(G::totalGems)));
+    if (result_ && result_->levelGained)
+        setText(*this, "gemCountMc/gems", std::to_string(int32_t(G::totalGems)));
     if (result_ && result_->designerPopupLabel) openPopup("addDesignerScreen", *result_->designerPopupLabel);
     if (result_ && result_->challengeUnlockedPopup) openPopup("addVotePopup", "challengeUnlocked");
 }
@@ -169,7 +170,8 @@ void RewardScreen::onYoYoClick() {
         noInternet();
         return;
     }
-    if (Device* d = context().device ? context().device : Device::currentOrNull()) d->openUrl(sticker_->clickUrl);
+    if (Device* d = context().device ? context().device : Device::currentOrNull())
+        d->openUrl(sticker_->clickUrl);
 }
 
 void RewardScreen::initCrossPromo() {
@@ -185,7 +187,8 @@ void RewardScreen::initCrossPromo() {
             holder->setName("name_" + std::to_string(i));
             std::optional<career::PromoEntry> entry = career::RewardServices::current().getAlsoPlay(i);
             if (entry && entry->picture) {
-                holder->addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(entry->picture), true));
+                holder->addChild(
+                    std::make_shared<Bitmap>(std::make_shared<BitmapData>(entry->picture), true));
             } else if (SymbolLibrary::current().has("AlsoPlay_" + std::to_string(i))) {
                 holder->addChild(SymbolLibrary::current().create("AlsoPlay_" + std::to_string(i)));
             }

@@ -23,8 +23,9 @@ class RewardRun : public gamerun::GameRun {
 
     // Every garment of the order ready; item1 carries the score and the hearts.
     void readyOrder(const std::string& cust, const std::string& order, int score, int hearts) {
-        sql().updateTable("UPDATE orders SET status = ?, score = 0, hearts = 0 WHERE custID = ? AND orderID = ?",
-                          {"ready", cust, order});
+        sql().updateTable(
+            "UPDATE orders SET status = ?, score = 0, hearts = 0 WHERE custID = ? AND orderID = ?",
+            {"ready", cust, order});
         sql().updateTable(
             "UPDATE orders SET score = ?, hearts = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
             {score, hearts, cust, order, "item1"});

@@ -150,7 +150,8 @@ TEST(RewardScreen, ButtonsWithoutNetworkCountAndAlert) {
     r.frames(100);
     EXPECT_TRUE(screen(r)->getDescendant("btnHome")->visible());
     const int before = G::noInternetCount;
-    ASSERT_EQ(r.run("tap rewardScreen/btnHome\ntap rewardScreen/btnFashion\ntap rewardScreen/btnFeedback"), "");
+    ASSERT_EQ(r.run("tap rewardScreen/btnHome\ntap rewardScreen/btnFashion\ntap rewardScreen/btnFeedback"),
+              "");
     EXPECT_EQ(G::noInternetCount, before + 3);
     EXPECT_EQ(r.services.log.count("showNetConnectionAlert"), 3u);
     EXPECT_TRUE(r.services.log.contains("triggerEvent Multi Player Cross Link|Tap||1"));
@@ -220,7 +221,8 @@ TEST(CareerStart, PaysADeliveryLeftUnsavedRightAfterTheSavedGameLoads) {
     int32_t coins = 0, hearts = 0;
     {
         // A payout recorded with the order's reset, and the process ended before either store saved it.
-        rewardtest::RewardRun r(gamerun::Options{.lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir});
+        rewardtest::RewardRun r(
+            gamerun::Options{.lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir});
         coins = GameObj::totalCoins;
         hearts = GameObj::storedHeart;
         r.sql().updateTable(
@@ -231,7 +233,8 @@ TEST(CareerStart, PaysADeliveryLeftUnsavedRightAfterTheSavedGameLoads) {
     }
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start);
-        rewardtest::RewardRun r(gamerun::Options{.lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir});
+        rewardtest::RewardRun r(
+            gamerun::Options{.lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir});
         EXPECT_EQ(GameObj::totalCoins, coins + 400);
         EXPECT_EQ(GameObj::storedHeart, hearts + 3);
     }

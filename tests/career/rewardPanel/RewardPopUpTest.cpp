@@ -1,0 +1,123 @@
+// The collect-rewards panel in a headless run of the game: the empty scan that closes at once, the rows
+// and the box by the number of listed orders, a collect from a row, and collect-all of three orders
+// with its panel reopenings.
+#include <gtest/gtest.h>
+
+#include "../reward/RewardRun.h"
+#include "career/rewardPanel/RewardPanelRules.h"
+#include "career/rewardPanel/RewardPopUp.h"
+#include "platform/assets/Bind.h"
+#include "platform/display/TextField.h"
+
+namespace {
+
+using G = GameObj;
+using platform::TextField;
+using rewardtest::RewardRun;
+
+std::shared_ptr<RewardPopUp> panel(RewardRun& r) {
+    return std::dynamic_pointer_cast<RewardPopUp>(r.game().rewardPopUp);
+}
+
+TEST(RewardPanelRules, BoxAndButtonByTheNumberOfRows) {
+    EXPECT_EQ(rewardpanel::layoutFor(1).boxHeight, 429);
+    EXPECT_EQ(rewardpanel::layoutFor(2).collectAllY, 703.3);
+    EXPECT_EQ(rewardpanel::layoutFor(3).boxHeight, 659);
+    EXPECT_FALSE(rewardpanel::layoutFor(3).scrollBar);
+    EXPECT_TRUE(rewardpanel::layoutFor(4).scrollBar);
+    EXPECT_EQ(rewardpanel::layoutFor(9).boxY, 613.25);
+    EXPECT_EQ(rewardpanel::heartFrame(0), 1);
+    EXPECT_EQ(rewardpanel::heartFrame(4), 4);
+}
+
+TEST(RewardPopUp, NothingToCollectClosesAtOnce) {
+    for (bool shown : {false, true}) {
+        RewardRun r;
+        G::showRewardButton = shown;
+        RewardPopUp::NoOfCust = 5;
+        r.send(NavigationEvent::popup("addRewardPopUp", ""));
+        EXPECT_FALSE(r.game().rewardPopUp);
+        EXPECT_EQ(RewardPopUp::NoOfCust, 0);
+        EXPECT_EQ(G::showRewardButton, shown);
+    }
+}
+
+TEST(RewardPopUp, ListsCollectableOrdersInSlotOrderWithTheBoxForTheirNumber) {
+    RewardRun r;
+    r.readyOrder("PARIS3", "ord1", 101, 2);
+    r.readyOrder("LA2", "ord1", 200, 5);
+    r.readyOrder("LA1", "ord2", 10, 0);
+    // One garment still to be designed: not listed.
+    r.readyOrder("LA4", "ord1", 100, 3);
+    r.sql().updateTable("UPDATE orders SET status = ? WHERE custID = ? AND itemID = ?", {"start", "LA4", "item2"});
+    r.send(NavigationEvent::popup("addRewardPopUp", ""));
+    ASSERT_EQ(r.run("expect popup addRewardPopUp"), "");
+    auto p = panel(r);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(RewardPopUp::NoOfCust, 3);
+    EXPECT_TRUE(G::showRewardButton);
+    ASSERT_EQ(p->orderArr().size(), 3u);
+    EXPECT_EQ(p->orderArr()[0].custID, "LA2");
+    EXPECT_EQ(p->orderArr()[1].custID, "LA1");
+    EXPECT_EQ(p->orderArr()[2].custID, "PARIS3");
+    EXPECT_EQ(p->orderArr()[0].custName, Game::cityArr1[1].name);
+    // Rows: payout, hearts, customer picture; the fraction dropped (101 x 1.5 = 151).
+    auto row = [&](const char* name) { return platform::requireChild<platform::MovieClip>(*p, std::string("holder/") + name); };
+    EXPECT_EQ(platform::requireChild<TextField>(*row("PARIS3_ord1"), "txtCoin")->text(), "151");
+    EXPECT_EQ(platform::requireChild<platform::MovieClip>(*row("LA2_ord1"), "heartBar")->currentFrame(), 5);
+    EXPECT_EQ(platform::requireChild<platform::MovieClip>(*row("PARIS3_ord1"), "cust")->currentFrame(), 3);
+    EXPECT_FALSE(platform::requireChild<TextField>(*row("PARIS3_ord1"), "txtCity")->visible());
+    EXPECT_EQ(row("LA1_ord2")->y(), rewardpanel::kRowHeight);
+    EXPECT_DOUBLE_EQ(p->getDescendant("dynamicBox")->height(), 659);
+    EXPECT_FALSE(p->getChildByName("track"));
+    EXPECT_EQ(platform::requireChild<TextField>(*p, "mc/txt")->text(), DocumentClass::TipText.other(34, "C"));
+
+    // The back key closes without collecting.
+    const int32_t coins = G::totalCoins;
+    ASSERT_EQ(r.run("back"), "");
+    EXPECT_FALSE(r.game().rewardPopUp);
+    EXPECT_EQ(G::totalCoins, coins);
+
+    // A fourth order: the scroll bar.
+    r.readyOrder("MILAN1", "ord1", 10, 1);
+    r.send(NavigationEvent::popup("addRewardPopUp", ""));
+    ASSERT_TRUE(panel(r));
+    EXPECT_TRUE(panel(r)->getChildByName("track"));
+}
+
+TEST(RewardPopUp, ACollectPaysItsRowAndReopensAFreshPanel) {
+    RewardRun r;
+    G::totalCoins = 1000;
+    r.readyOrder("LA1", "ord1", 200, 3);
+    r.readyOrder("LA2", "ord1", 100, 1);
+    r.send(NavigationEvent::popup("addRewardPopUp", ""));
+    ASSERT_EQ(r.run("tap addRewardPopUp/holder/LA1_ord1/btnCollect"), "");
+    EXPECT_EQ(G::totalCoins, 1400);
+    EXPECT_EQ(G::CityCustAttended[1], 1);
+    EXPECT_EQ(r.row("isDelivered", "LA1", "ord1", 1), "true");
+    EXPECT_EQ(r.row("status", "LA1", "ord1", 1), "start");
+    ASSERT_TRUE(panel(r));
+    EXPECT_EQ(RewardPopUp::NoOfCust, 1);
+    EXPECT_EQ(panel(r)->orderArr().front().custID, "LA2");
+}
+
+TEST(RewardPopUp, CollectAllOfThreeOrders) {
+    for (const char* button : {"collectAll", "closeBtn"}) {
+        SCOPED_TRACE(button);
+        RewardRun r;
+        G::totalCoins = 1000;
+        r.readyOrder("LA1", "ord1", 100, 1);
+        r.readyOrder("LA2", "ord1", 100, 2);
+        r.readyOrder("LA3", "ord1", 100, 3);
+        r.send(NavigationEvent::popup("addRewardPopUp", ""));
+        ASSERT_EQ(r.run(std::string("tap addRewardPopUp/") + button), "");
+        EXPECT_EQ(G::totalCoins, 1000 + 100 + 150 + 200);
+        EXPECT_EQ(G::storedHeart, 6);
+        EXPECT_EQ(G::CityCustAttended[1], 3);
+        // The last panel found nothing and closed itself.
+        EXPECT_FALSE(r.game().rewardPopUp);
+        EXPECT_EQ(RewardPopUp::NoOfCust, 0);
+    }
+}
+
+}  // namespace
