@@ -4,6 +4,8 @@
 #include "career/reward/RewardScreen.h"
 #include "career/rewardPanel/RewardPopUp.h"
 #include "career/rules/DeliveryPayout.h"
+#include "career/story/StoryScreen.h"
+#include "career/tutorial/TutorialScreen.h"
 #include "shell/DocumentClass.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
@@ -15,7 +17,7 @@ void registerCareerScreens(ScreenCatalogue& catalogue) {
             career::DeliveryPayout::settleInterruptedDeliveries(*DocumentClass::sqlConn);
     };
     GamePlayIntroScreen::registerScreen(catalogue);
-    addPlaceholderScreen(catalogue, "storyScreen", "StoryScreen");
+    StoryScreen::registerScreen(catalogue);
     addPlaceholderScreen(catalogue, "levelSelect", "LevelSelect");
     addPlaceholderScreen(catalogue, "customerScreen", "CustomerScreen", true);
     addPlaceholderScreen(catalogue, "customerOrderScreen", "CustomerOrderScreen", true);
@@ -24,6 +26,6 @@ void registerCareerScreens(ScreenCatalogue& catalogue) {
     RewardScreen::registerScreen(catalogue);
     addPlaceholderPopup(catalogue, "addPreviewScreen", "PreviewScreen", "removePreviewScreen");
     addPlaceholderPopup(catalogue, "addDesignerScreen", "DesignerScreen", "removeDesignerScreen");
-    addPlaceholderPopup(catalogue, "addTutorialScreen", "TutorialScreen", "removeTutorialScreen");
+    TutorialScreen::registerScreen(catalogue);
     RewardPopUp::registerScreen(catalogue);
 }

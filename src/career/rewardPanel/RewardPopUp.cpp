@@ -97,9 +97,10 @@ void RewardPopUp::displayCustomer(const career::CollectEntry& e) {
     requireChild<MovieClip>(*row, "heartBar")->gotoAndStop(rewardpanel::heartFrame(e.hearts));
     holder_->addChild(row);
     const std::size_t index = orderArr_.size() - 1;
-    scope().listen(*requireChild<DisplayObject>(*row, "btnCollect"), MouseEvent::CLICK, [this, index](Event&) {
-        if (index < orderArr_.size()) collectReward(orderArr_[index]);
-    });
+    scope().listen(*requireChild<DisplayObject>(*row, "btnCollect"), MouseEvent::CLICK,
+                   [this, index](Event&) {
+                       if (index < orderArr_.size()) collectReward(orderArr_[index]);
+                   });
 }
 
 void RewardPopUp::setUpScroll() {
@@ -154,7 +155,8 @@ void RewardPopUp::collectReward(const career::CollectEntry& entry) {
     // The panel may leave the display during the collect (its own close); it stays alive until done.
     auto keep = self();
     const career::CollectOutcome outcome = collector().collect(entry);
-    if (outcome.result && outcome.result->challengeUnlockedPopup) openPopup("addVotePopup", "challengeUnlocked");
+    if (outcome.result && outcome.result->challengeUnlockedPopup)
+        openPopup("addVotePopup", "challengeUnlocked");
     refresh(outcome);
     closePopup("removeRewardPopUp");
     openPopup("addRewardPopUp");

@@ -49,7 +49,8 @@ TEST(RewardPopUp, ListsCollectableOrdersInSlotOrderWithTheBoxForTheirNumber) {
     r.readyOrder("LA1", "ord2", 10, 0);
     // One garment still to be designed: not listed.
     r.readyOrder("LA4", "ord1", 100, 3);
-    r.sql().updateTable("UPDATE orders SET status = ? WHERE custID = ? AND itemID = ?", {"start", "LA4", "item2"});
+    r.sql().updateTable("UPDATE orders SET status = ? WHERE custID = ? AND itemID = ?",
+                        {"start", "LA4", "item2"});
     r.send(NavigationEvent::popup("addRewardPopUp", ""));
     ASSERT_EQ(r.run("expect popup addRewardPopUp"), "");
     auto p = panel(r);
@@ -62,7 +63,9 @@ TEST(RewardPopUp, ListsCollectableOrdersInSlotOrderWithTheBoxForTheirNumber) {
     EXPECT_EQ(p->orderArr()[2].custID, "PARIS3");
     EXPECT_EQ(p->orderArr()[0].custName, Game::cityArr1[1].name);
     // Rows: payout, hearts, customer picture; the fraction dropped (101 x 1.5 = 151).
-    auto row = [&](const char* name) { return platform::requireChild<platform::MovieClip>(*p, std::string("holder/") + name); };
+    auto row = [&](const char* name) {
+        return platform::requireChild<platform::MovieClip>(*p, std::string("holder/") + name);
+    };
     EXPECT_EQ(platform::requireChild<TextField>(*row("PARIS3_ord1"), "txtCoin")->text(), "151");
     EXPECT_EQ(platform::requireChild<platform::MovieClip>(*row("LA2_ord1"), "heartBar")->currentFrame(), 5);
     EXPECT_EQ(platform::requireChild<platform::MovieClip>(*row("PARIS3_ord1"), "cust")->currentFrame(), 3);

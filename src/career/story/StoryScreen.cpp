@@ -1,0 +1,75 @@
+#include "career/story/StoryScreen.h"
+
+#include "career/story/StoryRules.h"
+#include "platform/assets/Bind.h"
+#include "platform/display/TextField.h"
+#include "shell/DocumentClass.h"
+#include "shell/ShellServices.h"
+#include "shell/screens/ScreenCatalogue.h"
+#include "state/GameObj.h"
+
+using namespace platform;
+
+namespace {
+
+ShellServices& shellOf(ScreenContext& c) {
+    return c.services ? *c.services : ShellServices::current();
+}
+
+// Sets a text, shrinking its type until it fits its box (long words of some languages).
+void fitText(TextField& field, const std::string& text) {
+    field.setText(text);
+    TextFormat f = field.format();
+    while (field.textHeight() > field.boxHeight() + 0.5 && f.size > 14) {
+        f.size -= 2;
+        field.setFormat(f);
+    }
+}
+
+}  // namespace
+
+StoryScreen::StoryScreen(ScreenContext& context) : Screen(context, "StoryScreen", "storyScreen") {}
+
+void StoryScreen::registerScreen(ScreenCatalogue& catalogue) {
+    catalogue.add<StoryScreen>("storyScreen");
+}
+
+void StoryScreen::setUp() {
+    gotoAndStop(1);
+    auto next = requireChild<DisplayObject>(*this, "btnNext");
+    const story::Placement p =
+        story::nextPlacement(DocumentClass::shownBottomY(), next->height(), DocumentClass::isPhone);
+    next->setScale(p.scale);
+    next->setY(p.y);
+    if (p.scale != 1) next->setX(next->x() + next->width() * (1 / p.scale - 1) / 2);
+    GameObj::isStoryShown = true;
+    DocumentClass::flushSharedObjectData();
+    showTexts();
+    onClick("btnNext", [this] { onNext(); });
+    shellOf(context()).triggerEvent(story::briefEvent(1), "Tap");
+}
+
+void StoryScreen::showTexts() {
+    for (const auto& [path, text] : story::pageTexts(DocumentClass::TipText, page()))
+        fitText(*requireChild<TextField>(*this, path), text);
+}
+
+void StoryScreen::onNext() {
+    if (left_) return;
+    if (page() < story::kPages) {
+        gotoAndStop(page() + 1);
+        showTexts();
+        shellOf(context()).triggerEvent(story::briefEvent(page()), "Tap");
+        if (page() == story::kPages) onClick("btnTour", [this] { onTour(); });
+        return;
+    }
+    left_ = true;
+    changeScreen(story::kNextScreen, story::kNextPreviousScreen);
+}
+
+void StoryScreen::onTour() {
+    if (left_) return;
+    left_ = true;
+    shellOf(context()).showBanner();
+    changeScreen(story::kNextScreen, story::kNextPreviousScreen);
+}
