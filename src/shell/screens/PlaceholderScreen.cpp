@@ -46,9 +46,10 @@ void PlaceholderScreen::setUp() {
             return;
         }
         if (Game* g = Game::getInstance()) {
-            NavigationEvent e(NavigationEvent::CHANGE_SCREEN,
-                              NavigationEvent::screen(DocumentClass::PreviousScreen, DocumentClass::handlePreviousScreen()),
-                              true);
+            NavigationEvent e(
+                NavigationEvent::CHANGE_SCREEN,
+                NavigationEvent::screen(DocumentClass::PreviousScreen, DocumentClass::handlePreviousScreen()),
+                true);
             g->dispatchEvent(e);
         }
     });
@@ -62,14 +63,17 @@ void PlaceholderScreen::setUp() {
     }
     // The bars sit against the visible edges of the device.
     for (auto* name : {"topBar", "patch", "gemCountMc"})
-        if (auto top = getChildByName(name)) top->setY(top->y() + DocumentClass::topY);
+        if (auto top = getChildByName(name)) top->setY(top->y() + DocumentClass::shownTopY());
     for (auto name : {std::string("btnBack"), forward_.childName})
-        if (auto bottom = getChildByName(name)) bottom->setY(bottom->y() + DocumentClass::bottomY - 1024);
+        if (auto bottom = getChildByName(name))
+            bottom->setY(bottom->y() + DocumentClass::shownBottomY() - 1024);
 }
 
 PlaceholderPopup::PlaceholderPopup(ScreenContext& context, const std::string& id, std::string className,
                                    std::string closeId)
-    : Popup(context, "PlaceholderPopup", id), className_(std::move(className)), closeId_(std::move(closeId)) {}
+    : Popup(context, "PlaceholderPopup", id),
+      className_(std::move(className)),
+      closeId_(std::move(closeId)) {}
 
 void PlaceholderPopup::setUp() {
     Popup::setUp();
@@ -85,9 +89,10 @@ void PlaceholderPopup::checkFrameNum() {
 
 void addPlaceholderScreen(ScreenCatalogue& catalogue, const std::string& id, const std::string& className,
                           bool withPatch, PlaceholderScreen::Forward forward) {
-    catalogue.add(id, [className, withPatch, forward](ScreenContext& c, const std::string& forId) -> ScreenPtr {
-        return std::make_shared<PlaceholderScreen>(c, forId, className, withPatch, forward);
-    });
+    catalogue.add(id,
+                  [className, withPatch, forward](ScreenContext& c, const std::string& forId) -> ScreenPtr {
+                      return std::make_shared<PlaceholderScreen>(c, forId, className, withPatch, forward);
+                  });
 }
 
 void addPlaceholderPopup(ScreenCatalogue& catalogue, const std::string& id, const std::string& className,
