@@ -39,7 +39,8 @@ namespace {
 // The slot's picture: the entry's loaded picture fitted into the placeholder's box, else the built-in
 // thumbnail. An entry whose picture is still loading shows the built-in one too, so the slot is never
 // blank; its tap still opens the entry.
-DisplayObjectPtr slotPicture(const std::optional<AlsoPlayEntry>& entry, int index, double width, double height) {
+DisplayObjectPtr slotPicture(const std::optional<AlsoPlayEntry>& entry, int index, double width,
+                             double height) {
     if (entry && entry->picture && !entry->picture->empty()) {
         auto bitmap = std::make_shared<Bitmap>(std::make_shared<BitmapData>(entry->picture), true);
         if (width > 0 && height > 0) {
@@ -85,7 +86,8 @@ void CrossPromoSlots::tap(int index) {
     switch (promoTap(builtOnline_, DocumentClass::netConnectionAvailable, hasUrl)) {
         case PromoTap::openUrl:
             if (device_) device_->openUrl(entry->clickUrl);
-            ShellServices::current().triggerEvent("CrossPromotion - " + std::to_string(index), "Source", source_);
+            ShellServices::current().triggerEvent("CrossPromotion - " + std::to_string(index), "Source",
+                                                  source_);
             break;
         case PromoTap::noInternetAlert:
             ShellServices::current().showNetConnectionAlert();

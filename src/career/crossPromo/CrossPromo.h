@@ -58,8 +58,8 @@ PromoTap promoTap(bool builtOnline, bool onlineNow, bool hasClickUrl);
 // screen in the analytics ("Boutique Screen", "End Screen").
 class CrossPromoSlots {
   public:
-    CrossPromoSlots(platform::DisplayObjectContainer& band, platform::ListenerScope& scope, std::string source,
-                    platform::Device* device);
+    CrossPromoSlots(platform::DisplayObjectContainer& band, platform::ListenerScope& scope,
+                    std::string source, platform::Device* device);
 
   private:
     void fillOnline(platform::DisplayObjectContainer& band, platform::ListenerScope& scope);

@@ -39,7 +39,8 @@ const CityCustomer* cityCustomer(int number) {
 
 }  // namespace
 
-CustomerScreen::CustomerScreen(ScreenContext& context) : Screen(context, "CustomerScreen", "customerScreen") {}
+CustomerScreen::CustomerScreen(ScreenContext& context)
+    : Screen(context, "CustomerScreen", "customerScreen") {}
 
 void CustomerScreen::registerScreen(ScreenCatalogue& catalogue) {
     catalogue.add<CustomerScreen>("customerScreen");
@@ -70,7 +71,8 @@ void CustomerScreen::setUpScreen() {
     auto list = career::selectCustomerSequence(G::currentCity);
     auto sequence = std::make_shared<CustSequenceList>();
     if (!list) list = sequence;
-    const career::CustomerSequence seq = career::buildCustomerSequence(*DocumentClass::sqlConn, G::cityName, *list);
+    const career::CustomerSequence seq =
+        career::buildCustomerSequence(*DocumentClass::sqlConn, G::cityName, *list);
     custCount = std::min(seq.custCount, 7);
     totCustCount = seq.totCustCount;
 
@@ -192,7 +194,8 @@ void CustomerScreen::setUpScroll() {
 }
 
 CustomerScreen::Row* CustomerScreen::row(int number) {
-    auto it = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.rules.number == number; });
+    auto it =
+        std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.rules.number == number; });
     return it == rows_.end() ? nullptr : &*it;
 }
 

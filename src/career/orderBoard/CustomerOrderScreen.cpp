@@ -1,9 +1,9 @@
 #include "career/orderBoard/CustomerOrderScreen.h"
 
-#include "career/rules/OrderBoardRules.h"
-
 #include <algorithm>
 #include <utility>
+
+#include "career/rules/OrderBoardRules.h"
 #include "platform/assets/Bind.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/display/TextField.h"
@@ -68,7 +68,8 @@ void CustomerOrderScreen::setUp() {
     setText(*this, "patch/gemCountMc/coins", std::to_string(int32_t(G::totalCoins)));
     setText(*this, "patch/gemCountMc/gems", std::to_string(int32_t(G::totalGems)));
 
-    const bool anyInProduction = std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.inProduction; });
+    const bool anyInProduction =
+        std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.inProduction; });
     if (anyInProduction) {
         timer_ = scope().timer(1000, 0);
         scope().listen(*timer_, TimerEvent::TIMER, [this](Event&) { updateTime(); });
@@ -242,7 +243,8 @@ void CustomerOrderScreen::updateTime() {
     const career::OrderKey key = order();
     bool anyReady = false;
     for (const career::RowTick& t : it.tick(key, watched)) {
-        auto found = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.number == t.itemNo; });
+        auto found =
+            std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.number == t.itemNo; });
         if (found == rows_.end()) continue;
         auto& tab = *found->tab;
         setText(tab, "production/txtTimer", t.text);

@@ -32,7 +32,8 @@ bool finishContestGarment(int64_t price, CareerServices& services) {
     ContestOutfit* outfit = contestGarmentInHand();
     if (!outfit || outfit->status != "production") return false;
     StateServices::current().triggerEvent("MP- Instant Gems Used", "Gems Used", std::to_string(price));
-    if (services.notificationsSupported()) services.cancelLocalNotification(notificationId(outfit->timeStamp));
+    if (services.notificationsSupported())
+        services.cancelLocalNotification(notificationId(outfit->timeStamp));
     outfit->status = "ready";
     GameObj::totalGems -= Int32(price);
     SavedGame::flushSharedObjectData();

@@ -25,7 +25,8 @@ std::string other(int record, const char* letter) {
 
 }  // namespace
 
-ProductionScreen::ProductionScreen(ScreenContext& context) : Screen(context, "ProductionScreen", "productionScreen") {}
+ProductionScreen::ProductionScreen(ScreenContext& context)
+    : Screen(context, "ProductionScreen", "productionScreen") {}
 
 void ProductionScreen::registerScreen(ScreenCatalogue& catalogue) {
     catalogue.add<ProductionScreen>("productionScreen");

@@ -14,12 +14,14 @@
 #include "shell/home/GameRun.h"
 #include "state/GameObj.h"
 #include "state/sqlconnect.h"
+#include "studio/registerStudioScreens.h"
 
 namespace careerrun {
 
 class CareerRun : public gamerun::GameRun {
   public:
     explicit CareerRun(gamerun::Options o = {}) : GameRun(o), install_(career) {
+        registerStudioScreens(ScreenCatalogue::current());
         // Past the teaser, on the home screen.
         run("wait 700");
     }
@@ -49,7 +51,8 @@ class CareerRun : public gamerun::GameRun {
             "UPDATE orders SET status = ?, timeStamp = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
             {status, std::to_string(stampMs), cust, order, career::itemID(item)});
     }
-    std::string column(const std::string& col, const std::string& cust, int item, const std::string& order = "ord1") {
+    std::string column(const std::string& col, const std::string& cust, int item,
+                       const std::string& order = "ord1") {
         DocumentClass::sqlConn->selectTable(
             "SELECT " + col + " FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
             {cust, order, career::itemID(item)});
@@ -60,14 +63,40 @@ class CareerRun : public gamerun::GameRun {
             .rowCount({cust, "ord1"});
     }
     int64_t now() { return career::loopWallClock()(); }
+    template <typename T>
+    T* live(const std::string& id) {
+        return dynamic_cast<T*>(game().findLive(id).get());
+    }
+    // The analytics events recorded so far whose line starts with prefix.
+    size_t events(const std::string& prefix) {
+        size_t n = 0;
+        for (const std::string& c : services.log.calls())
+            if (c.rfind("triggerEvent " + prefix, 0) == 0) ++n;
+        return n;
+    }
+    // Screen requests for id seen from now on.
+    void countRequests(const std::string& id) {
+        counted_ = id;
+        requests = 0;
+        game().addEventListener(NavigationEvent::CHANGE_SCREEN, [this](platform::Event& e) {
+            auto* nav = dynamic_cast<NavigationEvent*>(&e);
+            if (!nav || !nav->params) return;
+            auto it = nav->params->find("id");
+            if (it == nav->params->end()) return;
+            if (auto* id = std::any_cast<std::string>(&it->second); id && *id == counted_) ++requests;
+        });
+    }
+    int requests = 0;
     std::string current() const { return DocumentClass::CurrentScreen; }
 
     career::RecordingCareerServices career;
-    static constexpr const char* cityIds[12] = {"LA",     "PARIS",  "MILAN",    "LONDON",   "BERLIN",   "BARCELONA",
-                                                "SYDNEY", "TOKYO",  "SHANGHAI", "CAPETOWN", "SAUPAULO", "NEWYORK"};
+    static constexpr const char* cityIds[12] = {"LA",       "PARIS",     "MILAN",    "LONDON",
+                                                "BERLIN",   "BARCELONA", "SYDNEY",   "TOKYO",
+                                                "SHANGHAI", "CAPETOWN",  "SAUPAULO", "NEWYORK"};
 
   private:
     career::CareerServices::Scope install_;
+    std::string counted_;
 };
 
 }  // namespace careerrun
