@@ -7,6 +7,7 @@
 #include "shell/DocumentClass.h"
 #include "shell/ShellServices.h"
 #include "state/GameObj.h"
+#include "state/StateServices.h"
 
 using namespace platform;
 
@@ -86,7 +87,7 @@ void CrossPromoSlots::tap(int index) {
     switch (promoTap(builtOnline_, DocumentClass::netConnectionAvailable, hasUrl)) {
         case PromoTap::openUrl:
             if (device_) device_->openUrl(entry->clickUrl);
-            ShellServices::current().triggerEvent("CrossPromotion - " + std::to_string(index), "Source",
+            StateServices::current().triggerEvent("CrossPromotion - " + std::to_string(index), "Source",
                                                   source_);
             break;
         case PromoTap::noInternetAlert:

@@ -7,11 +7,11 @@
 #include "platform/display/TextField.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
-#include "shell/ShellServices.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
 #include "state/ImageWriter.h"
+#include "state/StateServices.h"
 
 using namespace platform;
 
@@ -239,7 +239,7 @@ void CustomerScreen::showTrialScreen(int number, int itemNo) {
     it.checkItemTime(G::currentCity);
     const std::string type = it.itemType(r->rules.order, itemNo);
     const std::string cat = G::cityName + " - " + G::custName + " - " + G::profession + " - Start Client";
-    ShellServices& analytics = ShellServices::current();
+    StateServices& analytics = StateServices::current();
     analytics.triggerEvent(cat, "Start", type);
     analytics.triggerEvent(cat, "Opening Coins", std::to_string(int32_t(G::totalCoins)));
     analytics.triggerEvent(cat, "Customer Cycle", Game::currentOrderID == "ord2" ? "2" : "1");

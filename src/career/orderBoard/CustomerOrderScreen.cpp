@@ -9,10 +9,10 @@
 #include "platform/display/TextField.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
-#include "shell/ShellServices.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
+#include "state/StateServices.h"
 
 using namespace platform;
 
@@ -273,7 +273,7 @@ void CustomerOrderScreen::onStart(int number) {
     auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.number == number; });
     if (row != rows_.end()) G::SELECTED_DESIGN = requireChild<MovieClip>(*row->tab, "option")->currentLabel();
     const std::string type = items().itemType(order(), number);
-    ShellServices& analytics = ShellServices::current();
+    StateServices& analytics = StateServices::current();
     const std::string cat = category(" - Start Client");
     analytics.triggerEvent(cat, "Start", type);
     analytics.triggerEvent(cat, "Opening Coins", std::to_string(int32_t(G::totalCoins)));
@@ -324,7 +324,7 @@ void CustomerOrderScreen::resetDB() {
 }
 
 void CustomerOrderScreen::onPreview() {
-    ShellServices::current().triggerEvent(category(" - Preview"), "Tap");
+    StateServices::current().triggerEvent(category(" - Preview"), "Tap");
     openPopup("addPreviewScreen", "");
 }
 

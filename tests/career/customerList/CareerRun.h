@@ -13,6 +13,7 @@
 #include "shell/NavigationEvent.h"
 #include "shell/home/GameRun.h"
 #include "state/GameObj.h"
+#include "state/StateServices.h"
 #include "state/sqlconnect.h"
 #include "studio/registerStudioScreens.h"
 
@@ -20,7 +21,7 @@ namespace careerrun {
 
 class CareerRun : public gamerun::GameRun {
   public:
-    explicit CareerRun(gamerun::Options o = {}) : GameRun(o), install_(career) {
+    explicit CareerRun(gamerun::Options o = {}) : GameRun(o), install_(career), installState_(analytics) {
         registerStudioScreens(ScreenCatalogue::current());
         // Past the teaser, on the home screen.
         run("wait 700");
@@ -70,8 +71,8 @@ class CareerRun : public gamerun::GameRun {
     // The analytics events recorded so far whose line starts with prefix.
     size_t events(const std::string& prefix) {
         size_t n = 0;
-        for (const std::string& c : services.log.calls())
-            if (c.rfind("triggerEvent " + prefix, 0) == 0) ++n;
+        for (const auto& e : analytics.events)
+            if ((e.category + "|" + e.action + "|" + e.label).rfind(prefix, 0) == 0) ++n;
         return n;
     }
     // Screen requests for id seen from now on.
@@ -90,12 +91,14 @@ class CareerRun : public gamerun::GameRun {
     std::string current() const { return DocumentClass::CurrentScreen; }
 
     career::RecordingCareerServices career;
+    RecordingStateServices analytics;
     static constexpr const char* cityIds[12] = {"LA",       "PARIS",     "MILAN",    "LONDON",
                                                 "BERLIN",   "BARCELONA", "SYDNEY",   "TOKYO",
                                                 "SHANGHAI", "CAPETOWN",  "SAUPAULO", "NEWYORK"};
 
   private:
     career::CareerServices::Scope install_;
+    StateServices::Scope installState_;
     std::string counted_;
 };
 

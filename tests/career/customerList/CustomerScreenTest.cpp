@@ -132,8 +132,9 @@ TEST(CustomerScreen, StartOpensTheGarmentPicker) {
     DocumentClass::sqlConn->selectTable("SELECT itemTime FROM items WHERE ID = ?", {"pant"});
     EXPECT_EQ(DocumentClass::sqlConn->getResult().value_or(""), "6");
     EXPECT_EQ(run.events("LA - " + GameObj::custName + " - " + GameObj::profession + " - Start Client|"), 3u);
-    EXPECT_TRUE(run.services.log.contains("triggerEvent LA - " + GameObj::custName + " - " +
-                                          GameObj::profession + " - Start Client|Start|pant|1"));
+    EXPECT_EQ(
+        run.events("LA - " + GameObj::custName + " - " + GameObj::profession + " - Start Client|Start|pant"),
+        1u);
 }
 
 TEST(CustomerScreen, ViewOpensTheBoardAndDeliverHandsOverOnce) {
