@@ -8,6 +8,7 @@
 #include "career/rules/CareerServices.h"
 #include "career/rules/OrderItems.h"
 #include "career/rules/ProductionClock.h"
+#include "contests/registerContestScreens.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/NavigationEvent.h"
@@ -23,6 +24,7 @@ class CareerRun : public gamerun::GameRun {
   public:
     explicit CareerRun(gamerun::Options o = {}) : GameRun(o), install_(career), installState_(analytics) {
         registerStudioScreens(ScreenCatalogue::current());
+        registerContestScreens(ScreenCatalogue::current());
         // Past the teaser, on the home screen.
         run("wait 700");
     }

@@ -1,8 +1,7 @@
-#include "career/orderBoard/CustomerOrderScreen.h"
-
 #include <gtest/gtest.h>
 
 #include "career/customerList/CareerRun.h"
+#include "career/orderBoard/CustomerOrderScreen.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 
@@ -22,7 +21,9 @@ struct Board : CareerRun {
         auto screen = game().findLive("customerOrderScreen");
         return screen ? screen->getDescendant(path) : nullptr;
     }
-    std::shared_ptr<MovieClip> clip(const std::string& path) { return std::dynamic_pointer_cast<MovieClip>(at(path)); }
+    std::shared_ptr<MovieClip> clip(const std::string& path) {
+        return std::dynamic_pointer_cast<MovieClip>(at(path));
+    }
     std::string text(const std::string& path) {
         auto t = std::dynamic_pointer_cast<TextField>(at(path));
         return t ? t->text() : "<none>";
