@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/orderBoard/Captions.h"
 #include "platform/assets/Bind.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/display/TextField.h"
@@ -18,14 +19,6 @@ using namespace platform;
 namespace {
 
 using G = GameObj;
-
-void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
-    requireChild<TextField>(parent, path)->setText(text);
-}
-
-std::string other(int record, const char* letter) {
-    return DocumentClass::TipText.other(record, letter);
-}
 
 career::OrderItems items() {
     return career::OrderItems(*DocumentClass::sqlConn, career::loopWallClock());
@@ -60,8 +53,8 @@ void CustomerScreen::setUp() {
     }
 
     requireChild<MovieClip>(*this, "patch")->gotoAndStop("boutique");
-    setText(*this, "patch/gemCountMc/coins", std::to_string(int32_t(G::totalCoins)));
-    setText(*this, "patch/gemCountMc/gems", std::to_string(int32_t(G::totalGems)));
+    career::setCaption(*this, "patch/gemCountMc/coins", std::to_string(int32_t(G::totalCoins)));
+    career::setCaption(*this, "patch/gemCountMc/gems", std::to_string(int32_t(G::totalGems)));
 
     if (auto label = career::checkForDesignerScreen()) openPopup("addDesignerScreen", *label);
     handleText();
@@ -93,8 +86,8 @@ void CustomerScreen::setUpScreen() {
         row.tab->props()["dbID"] = custID;
         row.tab->props()["orderID"] = std::string("ord1");
         auto& tab = *row.tab;
-        setText(tab, "txtName", c ? c->name : custID);
-        setText(tab, "txtProfession", c ? c->profession : "");
+        career::setCaption(tab, "txtName", c ? c->name : custID);
+        career::setCaption(tab, "txtProfession", c ? c->profession : "");
         requireChild<MovieClip>(tab, "cust")->gotoAndStop(n);
 
         row.rules = career::customerRow(it, n, {custID, "ord1"});
@@ -120,7 +113,7 @@ void CustomerScreen::setUpScreen() {
         } else {
             requireChild<DisplayObject>(tab, "btnDeliver")->setVisible(false);
             requireChild<DisplayObject>(tab, "btnView")->setVisible(true);
-            setText(tab, "btnView/txt", other(33, "E"));
+            career::setCaption(tab, "btnView/txt", career::otherText(33, "E"));
             scope().listen(*requireChild<DisplayObject>(tab, "btnView"), MouseEvent::CLICK,
                            [this, n](Event&) { showOrderScreen(n); });
         }
@@ -140,7 +133,7 @@ void CustomerScreen::setUpScreen() {
     container_->addChild(notice);
     notice->setPosition(0, pos);
     notice->setVisible(career::showsWaitingNotice(ruleRows));
-    setText(*notice, "txt", other(6, "B"));
+    career::setCaption(*notice, "txt", career::otherText(6, "B"));
 
     onClick("patch/btnBack", [this] {
         scope().clear();
@@ -150,7 +143,7 @@ void CustomerScreen::setUpScreen() {
 
 void CustomerScreen::offerDeliver(Row& row) {
     auto& tab = *row.tab;
-    setText(tab, "btnDeliver/mc/txt", other(34, "C"));
+    career::setCaption(tab, "btnDeliver/mc/txt", career::otherText(34, "C"));
     requireChild<DisplayObject>(tab, "btnDeliver")->setVisible(true);
     requireChild<DisplayObject>(tab, "btnView")->setVisible(false);
     if (row.deliverWired) return;
@@ -273,8 +266,8 @@ void CustomerScreen::resetDB() {
 }
 
 void CustomerScreen::handleText() {
-    setText(*this, "patch/txt", other(5, "B"));
-    setText(*this, "patch/btnBack/txt", other(34, "E"));
+    career::setCaption(*this, "patch/txt", career::otherText(5, "B"));
+    career::setCaption(*this, "patch/btnBack/txt", career::otherText(34, "E"));
 }
 
 void CustomerScreen::removeListeners() {

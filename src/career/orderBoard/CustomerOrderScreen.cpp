@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "career/orderBoard/Captions.h"
 #include "career/rules/OrderBoardRules.h"
 #include "platform/assets/Bind.h"
 #include "platform/controls/ScrollBar.h"
@@ -21,14 +22,6 @@ std::optional<CustomerOrderScreen::PendingFinish> CustomerOrderScreen::pendingFi
 namespace {
 
 using G = GameObj;
-
-void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
-    requireChild<TextField>(parent, path)->setText(text);
-}
-
-std::string other(int record, const char* letter) {
-    return DocumentClass::TipText.other(record, letter);
-}
 
 const CityCustomer* customerInHand() {
     auto* table = Game::cityArr(G::currentCity);
@@ -65,8 +58,8 @@ void CustomerOrderScreen::setUp() {
     buildScroll();
 
     requireChild<MovieClip>(*this, "patch")->gotoAndStop("client");
-    setText(*this, "patch/gemCountMc/coins", std::to_string(int32_t(G::totalCoins)));
-    setText(*this, "patch/gemCountMc/gems", std::to_string(int32_t(G::totalGems)));
+    career::setCaption(*this, "patch/gemCountMc/coins", std::to_string(int32_t(G::totalCoins)));
+    career::setCaption(*this, "patch/gemCountMc/gems", std::to_string(int32_t(G::totalGems)));
 
     const bool anyInProduction =
         std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.inProduction; });
@@ -130,7 +123,7 @@ void CustomerOrderScreen::buildPanel() {
     std::string psst;
     if (auto record = career::psstRecord(Game::currentCustID))
         psst = career::psstLine(DocumentClass::TipText.city(*record, "J"));
-    setText(*panel, "txtTip1", psst);
+    career::setCaption(*panel, "txtTip1", psst);
     const Rect band = patch->getBounds(this);
     panel->setY(band.bottom() + 20);
 }
@@ -153,7 +146,7 @@ void CustomerOrderScreen::buildRows() {
         auto option = requireChild<MovieClip>(*row.tab, "option");
         option->gotoAndStop(it.itemType(key, n) + "Screen");
         if (auto letter = career::optionCaptionLetter(option->currentFrame()))
-            setText(*option, "txt", other(40, std::string(1, *letter).c_str()));
+            career::setCaption(*option, "txt", career::otherText(40, std::string(1, *letter).c_str()));
         row.tab->setY(y);
         rowsBox_->addChild(row.tab);
         y += row.tab->height();
@@ -169,8 +162,8 @@ void CustomerOrderScreen::wireRow(Row& row, const std::string& status) {
     row.inProduction = look.inProduction;
     if (look.inProduction) {
         requireChild<MovieClip>(tab, "production/timerBar")->gotoAndStop(100);
-        setText(tab, "production/txtTimer", "");
-        setText(tab, "btnFinish/gemTxt", "");
+        career::setCaption(tab, "production/txtTimer", "");
+        career::setCaption(tab, "btnFinish/gemTxt", "");
     } else {
         requireChild<DisplayObject>(tab, "btnStart")->setVisible(look.startShown);
         requireChild<DisplayObject>(tab, "btnReady")->setVisible(look.readyShown);
@@ -218,19 +211,19 @@ void CustomerOrderScreen::buildScroll() {
 }
 
 void CustomerOrderScreen::setTexts() {
-    setText(*this, "patch/btnBack/txt", other(34, "E"));
-    setText(*this, "patch/txt", other(5, "C"));
-    setText(*this, "btnPreview/txt", other(34, "F"));
-    setText(*this, "btnDeliver/mc/txt", other(34, "C"));
+    career::setCaption(*this, "patch/btnBack/txt", career::otherText(34, "E"));
+    career::setCaption(*this, "patch/txt", career::otherText(5, "C"));
+    career::setCaption(*this, "btnPreview/txt", career::otherText(34, "F"));
+    career::setCaption(*this, "btnDeliver/mc/txt", career::otherText(34, "C"));
     for (Row& row : rows_) {
         auto& tab = *row.tab;
-        setText(tab, "btnRemove/txt", other(37, "F"));
+        career::setCaption(tab, "btnRemove/txt", career::otherText(37, "F"));
         if (row.inProduction) {
-            setText(tab, "btnFinish/txt", other(33, "G"));
-            setText(tab, "production/txt", other(37, "G"));
+            career::setCaption(tab, "btnFinish/txt", career::otherText(33, "G"));
+            career::setCaption(tab, "production/txt", career::otherText(37, "G"));
         } else {
-            setText(tab, "btnStart/txt", other(38, "C"));
-            setText(tab, "btnReady/txt", other(38, "J"));
+            career::setCaption(tab, "btnStart/txt", career::otherText(38, "C"));
+            career::setCaption(tab, "btnReady/txt", career::otherText(38, "J"));
         }
     }
 }
@@ -247,10 +240,10 @@ void CustomerOrderScreen::updateTime() {
             std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.number == t.itemNo; });
         if (found == rows_.end()) continue;
         auto& tab = *found->tab;
-        setText(tab, "production/txtTimer", t.text);
+        career::setCaption(tab, "production/txtTimer", t.text);
         if (t.bar) requireChild<MovieClip>(tab, "production/timerBar")->gotoAndStop(*t.bar);
         found->shownPrice = t.price;
-        setText(tab, "btnFinish/gemTxt", std::to_string(t.price));
+        career::setCaption(tab, "btnFinish/gemTxt", std::to_string(t.price));
         anyReady = anyReady || t.madeReady;
     }
     // Every row that fell due in this tick is already marked; the board is built anew once.
@@ -305,7 +298,7 @@ void CustomerOrderScreen::finishGarment() {
     if (!pending || !(pending->order == order()) || pending->itemNo != Game::currentorderNum) return;
     career::OrderItems it = items();
     if (!it.finishGarment(pending->order, pending->itemNo, pending->price)) return;
-    setText(*this, "patch/gemCountMc/gems", std::to_string(int32_t(G::totalGems)));
+    career::setCaption(*this, "patch/gemCountMc/gems", std::to_string(int32_t(G::totalGems)));
     it.trackOrderComplete(pending->order);
     DocumentClass::flushSharedObjectData();
     rebuild();

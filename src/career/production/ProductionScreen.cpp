@@ -1,5 +1,6 @@
 #include "career/production/ProductionScreen.h"
 
+#include "career/orderBoard/Captions.h"
 #include "career/production/ProductionRules.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
@@ -8,22 +9,9 @@
 #include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
 #include "state/GameRecords.h"
+#include "studio/picker/TrialStatics.h"
 
 using namespace platform;
-
-std::function<void()> ProductionScreen::changeStudioMusic;
-
-namespace {
-
-void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
-    requireChild<TextField>(parent, path)->setText(text);
-}
-
-std::string other(int record, const char* letter) {
-    return DocumentClass::TipText.other(record, letter);
-}
-
-}  // namespace
 
 ProductionScreen::ProductionScreen(ScreenContext& context)
     : Screen(context, "ProductionScreen", "productionScreen") {}
@@ -43,7 +31,8 @@ void ProductionScreen::setUp() {
     onClick("btnInstantFinish", [this] { onInstantFinish(); });
     finishWired_ = true;
     onClick("btnBack", [this] {
-        if (changeStudioMusic) changeStudioMusic();
+        // The studio's next music (the picker's soundCount) moves on with every Back.
+        TrialStatics::soundCount = career::OrderItems::nextSoundCount(TrialStatics::soundCount);
         toBoard();
     });
     requireChild<MovieClip>(*this, "btnBack")->gotoAndStop(contest ? 2 : 1);
@@ -60,10 +49,10 @@ void ProductionScreen::setUp() {
     DocumentClass::noOfGamePlays += 1;
     DocumentClass::flushSharedObjectData();
 
-    setText(*this, "txt", other(8, "B"));
-    setText(*this, "btnInstantFinish/txt", other(33, "G"));
-    setText(*this, "btnBack/txt", other(33, contest ? "I" : "H"));
-    setText(*band, "alsoPlayMC/txt", other(8, "C"));
+    career::setCaption(*this, "txt", career::otherText(8, "B"));
+    career::setCaption(*this, "btnInstantFinish/txt", career::otherText(33, "G"));
+    career::setCaption(*this, "btnBack/txt", career::otherText(33, contest ? "I" : "H"));
+    career::setCaption(*band, "alsoPlayMC/txt", career::otherText(8, "C"));
 }
 
 void ProductionScreen::addTimer() {
@@ -87,8 +76,8 @@ int64_t ProductionScreen::readyTime() const {
 
 void ProductionScreen::showTick(const career::GarmentTick& t) {
     shownPrice_ = t.price;
-    setText(*this, "txtTime", t.text);
-    setText(*this, "btnInstantFinish/gemTxt", std::to_string(t.price));
+    career::setCaption(*this, "txtTime", t.text);
+    career::setCaption(*this, "btnInstantFinish/gemTxt", std::to_string(t.price));
 }
 
 void ProductionScreen::updateTime() {
@@ -152,8 +141,8 @@ void ProductionScreen::toBoard() {
 }
 
 void ProductionScreen::showGems() {
-    setText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::totalCoins)));
-    setText(*this, "gemCountMc/gems", std::to_string(int32_t(GameObj::totalGems)));
+    career::setCaption(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::totalCoins)));
+    career::setCaption(*this, "gemCountMc/gems", std::to_string(int32_t(GameObj::totalGems)));
 }
 
 void ProductionScreen::removeListeners() {

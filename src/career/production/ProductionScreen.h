@@ -7,7 +7,6 @@
 // removeListeners before it removes it; the message popup calls finishGarment when "finish" is
 // confirmed on this screen. Its rules are in ProductionRules.h and the career's OrderItems.
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "career/crossPromo/CrossPromo.h"
@@ -25,10 +24,6 @@ class ProductionScreen : public Screen {
     // The confirmed instant finish of the garment in hand, for the price shown at the last tap.
     void finishGarment();
     void removeListeners() override;
-
-    // The studio's music choice for its next visit (soundCount of the garment picker), moved on by
-    // Back; installed by the studio, nothing until then.
-    static std::function<void()> changeStudioMusic;
 
   protected:
     void setUp() override;

@@ -1,10 +1,9 @@
-#include "career/crossPromo/CrossPromo.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "career/crossPromo/CrossPromo.h"
 #include "career/customerList/CareerRun.h"
 
 using career::PromoTap;
@@ -16,9 +15,9 @@ TEST(CrossPromo, TapRule) {
         PromoTap expected;
     };
     const Case cases[] = {
-        {true, true, true, PromoTap::openUrl},           {true, true, false, PromoTap::nothing},
-        {true, false, true, PromoTap::noInternetAlert},  {true, false, false, PromoTap::noInternetAlert},
-        {false, false, true, PromoTap::countAndAlert},   {false, true, true, PromoTap::nothing},
+        {true, true, true, PromoTap::openUrl},          {true, true, false, PromoTap::nothing},
+        {true, false, true, PromoTap::noInternetAlert}, {true, false, false, PromoTap::noInternetAlert},
+        {false, false, true, PromoTap::countAndAlert},  {false, true, true, PromoTap::nothing},
     };
     for (const Case& c : cases)
         EXPECT_EQ(career::promoTap(c.builtOnline, c.onlineNow, c.hasUrl), c.expected)

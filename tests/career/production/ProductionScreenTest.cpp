@@ -1,12 +1,12 @@
-#include "career/production/ProductionScreen.h"
-#include "career/orderBoard/CustomerOrderScreen.h"
-
 #include <gtest/gtest.h>
 
 #include "career/customerList/CareerRun.h"
+#include "career/orderBoard/CustomerOrderScreen.h"
+#include "career/production/ProductionScreen.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "state/GameRecords.h"
+#include "studio/picker/TrialStatics.h"
 
 using careerrun::CareerRun;
 using platform::MovieClip;
@@ -96,19 +96,20 @@ TEST(ProductionScreen, EveryEntryCountsAGamePlayAndShowsTheCityAndCounters) {
 }
 
 // Back leaves the garment in production (the board counts on from the stored ready time) and moves
-// the studio's music choice on.
+// the studio's music choice on: 1 to 2, then back to 1.
 TEST(ProductionScreen, BackKeepsTheProduction) {
     Production p;
-    int musicChanges = 0;
-    ProductionScreen::changeStudioMusic = [&] { ++musicChanges; };
+    TrialStatics::soundCount = 1;
     p.produce(1);
     const std::string stamp = p.column("timeStamp", "LA1", 1);
     EXPECT_EQ(p.run("tap productionScreen/btnBack"), "");
-    ProductionScreen::changeStudioMusic = nullptr;
-    EXPECT_EQ(musicChanges, 1);
+    EXPECT_EQ(TrialStatics::soundCount, 2);
     EXPECT_EQ(p.current(), "customerOrderScreen");
     EXPECT_EQ(p.column("status", "LA1", 1), "production");
     EXPECT_EQ(p.column("timeStamp", "LA1", 1), stamp);
+    p.produce(1);
+    EXPECT_EQ(p.run("tap productionScreen/btnBack"), "");
+    EXPECT_EQ(TrialStatics::soundCount, 1);
 }
 
 // The instant finish: the popup at "finish", the confirmation at the price shown; a confirmation after
