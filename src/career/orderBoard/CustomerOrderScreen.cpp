@@ -69,6 +69,12 @@ void CustomerOrderScreen::setUp() {
         timer_->start();
     }
 
+    // A row that fell due while the message popup asked about another rebuilds the board above the
+    // popup; the popup is put back on top, so its question can still be answered (it acts only on the
+    // garment in hand).
+    if (Game* game = instance(); game && game->popUp && game->popUp->parent() == game)
+        game->setChildIndex(game->popUp, game->numChildren() - 1);
+
     if (!G::isNormTutShown) {
         G::isNormTutShown = true;
         DocumentClass::flushSharedObjectData();

@@ -36,6 +36,14 @@ struct Board : CareerRun {
         return "holder/rows/order_" + std::to_string(n) + (child.empty() ? "" : "/" + child);
     }
     CustomerOrderScreen* board() { return live<CustomerOrderScreen>("customerOrderScreen"); }
+    // The message popup's Yes: it closes itself, then the board acts.
+    void confirmFinish() {
+        NavigationEvent close(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup("removePopUp", ""),
+                              true);
+        game().dispatchEvent(close);
+        ASSERT_NE(board(), nullptr);
+        board()->finishGarment();
+    }
 };
 
 }  // namespace
@@ -146,7 +154,9 @@ TEST(CustomerOrderScreen, InstantFinishUsesThePriceShownAndTakesNothingOnceReady
     // Meanwhile the other row falls due and the board is rebuilt beneath the popup.
     EXPECT_EQ(b.run("wait 4000"), "");
     EXPECT_EQ(b.column("status", "LA1", 2), "ready");
-    b.board()->finishGarment();
+    // The popup stays above the rebuilt board.
+    EXPECT_EQ(b.game().getChildAt(b.game().numChildren() - 1), b.game().popUp);
+    b.confirmFinish();
     EXPECT_EQ(b.column("status", "LA1", 1), "ready");
     EXPECT_EQ(b.column("instantFinish", "LA1", 1), "1");
     EXPECT_EQ(GameObj::totalGems, gems - 3);
@@ -163,7 +173,7 @@ TEST(CustomerOrderScreen, InstantFinishUsesThePriceShownAndTakesNothingOnceReady
     EXPECT_EQ(b.run("tap customerOrderScreen/holder/rows/order_1/btnFinish"), "");
     EXPECT_EQ(b.run("wait 2000"), "");
     EXPECT_EQ(b.column("status", "LA2", 1), "ready");
-    b.board()->finishGarment();
+    b.confirmFinish();
     EXPECT_EQ(GameObj::totalGems, gems - 3);
     EXPECT_EQ(b.column("instantFinish", "LA2", 1), "0");
 }

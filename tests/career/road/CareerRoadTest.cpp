@@ -39,7 +39,8 @@ class CareerRoad : public ::testing::TestWithParam<Profile> {
         std::string out;
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("shot ", 0) == 0) line = "shot career_road_" + std::string(GetParam().name) + "_" + line.substr(5);
+            if (line.rfind("shot ", 0) == 0)
+                line = "shot career_road_" + std::string(GetParam().name) + "_" + line.substr(5);
             out += line + "\n";
         }
         return r.run(out);
