@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "career/orderBoard/Captions.h"
+#include "career/orderBoard/ScreenParts.h"
 #include "platform/assets/Bind.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/display/TextField.h"
@@ -160,30 +160,10 @@ void CustomerScreen::setUpScroll() {
     holder_->setName("holder");
     holder_->setPosition(50, band.bottom() + 10);
     addChild(holder_);
-    holder_->addChild(container_);
     container_->setX(-20);
-    const Rect content = container_->getBounds(holder_.get());
-    const double maskHeight = std::max(0.0, DocumentClass::shownBottomY() - holder_->y());
-    auto mask = std::make_shared<Sprite>();
-    mask->setName("mask");
-    mask->graphics().beginFill(0x000000, 1);
-    mask->graphics().drawRect(0, 0, std::max(content.width, 1.0), maskHeight);
-    mask->graphics().endFill();
-    mask->setPosition(-20, 0);
-    holder_->addChild(mask);
-    container_->setMask(mask);
-    if (content.height > maskHeight) {
-        auto track = SymbolLibrary::current().create("Track");
-        track->setName("track");
-        track->setPosition(700, 0);
-        track->setHeight(maskHeight);
-        auto thumb = SymbolLibrary::current().create("Slider");
-        thumb->setName("slider");
-        thumb->setPosition(699, 0);
-        holder_->addChild(track);
-        holder_->addChild(thumb);
-        scroll_ = std::make_unique<ScrollBar>(container_, mask, track, thumb);
-    }
+    // The rows and the mask sit at x -20 in the holder; the scroll bar at x 700.
+    scroll_ =
+        career::maskedList(*holder_, container_, -20, DocumentClass::shownBottomY() - holder_->y(), 700);
 }
 
 CustomerScreen::Row* CustomerScreen::row(int number) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "career/orderBoard/Captions.h"
+#include "career/orderBoard/ScreenParts.h"
 #include "career/rules/OrderBoardRules.h"
 #include "platform/assets/Bind.h"
 #include "platform/controls/ScrollBar.h"
@@ -192,28 +192,8 @@ void CustomerOrderScreen::buildScroll() {
     holder_->setName("holder");
     holder_->setPosition(50, backing.bottom() + 15);
     addChild(holder_);
-    holder_->addChild(rowsBox_);
-    const Rect content = rowsBox_->getBounds(holder_.get());
-    const double maskHeight = std::max(0.0, bandTop - 15 - holder_->y());
-    auto mask = std::make_shared<Sprite>();
-    mask->setName("mask");
-    mask->graphics().beginFill(0x000000, 1);
-    mask->graphics().drawRect(0, 0, std::max(content.width, 1.0), maskHeight);
-    mask->graphics().endFill();
-    holder_->addChild(mask);
-    rowsBox_->setMask(mask);
-    if (content.height > maskHeight) {
-        auto track = SymbolLibrary::current().create("Track");
-        track->setName("track");
-        track->setPosition(content.x + content.width - 10, 0);
-        track->setHeight(maskHeight);
-        auto thumb = SymbolLibrary::current().create("Slider");
-        thumb->setName("slider");
-        thumb->setPosition(track->x() - 1, 0);
-        holder_->addChild(track);
-        holder_->addChild(thumb);
-        scroll_ = std::make_unique<ScrollBar>(rowsBox_, mask, track, thumb);
-    }
+    // The mask ends 15 units above the bottom band.
+    scroll_ = career::maskedList(*holder_, rowsBox_, 0, bandTop - 15 - holder_->y());
 }
 
 void CustomerOrderScreen::setTexts() {
@@ -284,18 +264,12 @@ void CustomerOrderScreen::onFinish(int number) {
     auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.number == number; });
     if (row == rows_.end()) return;
     const int64_t price = row->shownPrice;
-    switch (career::OrderItems::offerFinish(price, G::totalGems)) {
-        case career::FinishOffer::confirm:
-            takeInHand(number);
-            pendingFinish = PendingFinish{order(), number, price};
-            openPopup("addPopUp", "finish");
-            break;
-        case career::FinishOffer::tooFewGems:
-            openPopup("addPopUp", "gems");
-            break;
-        case career::FinishOffer::nothing:
-            break;
+    const career::FinishOffer offer = career::OrderItems::offerFinish(price, G::totalGems);
+    if (offer == career::FinishOffer::confirm) {
+        takeInHand(number);
+        pendingFinish = PendingFinish{order(), number, price};
     }
+    if (auto label = career::finishPopupLabel(offer)) openPopup("addPopUp", *label);
 }
 
 void CustomerOrderScreen::finishGarment() {

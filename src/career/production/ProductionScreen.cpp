@@ -1,6 +1,6 @@
 #include "career/production/ProductionScreen.h"
 
-#include "career/orderBoard/Captions.h"
+#include "career/orderBoard/ScreenParts.h"
 #include "career/production/ProductionRules.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
@@ -109,16 +109,9 @@ void ProductionScreen::updateTime() {
 void ProductionScreen::onInstantFinish() {
     if (!finishWired_) return;
     tappedPrice_ = shownPrice_;
-    switch (career::OrderItems::offerFinish(tappedPrice_, GameObj::totalGems)) {
-        case career::FinishOffer::confirm:
-            openPopup("addPopUp", "finish");
-            break;
-        case career::FinishOffer::tooFewGems:
-            openPopup("addPopUp", "gems");
-            break;
-        case career::FinishOffer::nothing:
-            break;
-    }
+    if (auto label =
+            career::finishPopupLabel(career::OrderItems::offerFinish(tappedPrice_, GameObj::totalGems)))
+        openPopup("addPopUp", *label);
 }
 
 void ProductionScreen::finishGarment() {
