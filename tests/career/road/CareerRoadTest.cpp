@@ -80,6 +80,19 @@ TEST_P(CareerRoad, FromTheListThroughProductionToAnInstantFinish) {
     EXPECT_EQ(run(r, "career_finished.txt"), "");
 }
 
+// The last customer waiting, all of her garments in production: the promotion row and the waiting
+// notice below her row.
+TEST_P(CareerRoad, LastCustomerWaiting) {
+    CareerRun r({GetParam().lang, GetParam().device, ""});
+    for (int n = 1; n <= 6; ++n)
+        DocumentClass::sqlConn->updateTable("UPDATE orders SET isDelivered = ? WHERE custID = ? AND orderID = ?",
+                                            {"true", "LA" + std::to_string(n), "ord1"});
+    r.setRow("LA7", 1, "production", r.now() + 600'000);
+    r.setRow("LA7", 2, "ready");
+    r.openCity(1);
+    EXPECT_EQ(run(r, "career_last_customer.txt"), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, CareerRoad,
                          ::testing::Values(Profile{"tablet", platform::DeviceKind::Tablet, "en"},
                                            Profile{"phone", platform::DeviceKind::Phone, "en"},
