@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "career/rules/OrderItems.h"
+#include "shell/ShellSeams.h"
 #include "shell/screens/Screen.h"
 
 namespace platform {
@@ -21,16 +22,16 @@ class Sprite;
 
 class ScreenCatalogue;
 
-class CustomerOrderScreen : public Screen {
+class CustomerOrderScreen : public Screen, public shellseams::GarmentActions {
   public:
     explicit CustomerOrderScreen(ScreenContext& context);
     static void registerScreen(ScreenCatalogue& catalogue);
 
     // The confirmed instant finish of the garment in hand for the price shown when Finish was tapped.
     // A garment that is no longer in production costs nothing and changes nothing.
-    void finishGarment();
+    void finishGarment() override;
     // The confirmed re-do of the garment in hand.
-    void resetDB();
+    void resetDB() override;
     void removeListeners() override;
 
     // The Finish tap waiting for the popup's answer. Kept beyond one board, since a row falling due

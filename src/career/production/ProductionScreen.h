@@ -12,17 +12,18 @@
 #include "career/crossPromo/CrossPromo.h"
 #include "career/production/ProductionRules.h"
 #include "career/rules/OrderItems.h"
+#include "shell/ShellSeams.h"
 #include "shell/screens/Screen.h"
 
 class ScreenCatalogue;
 
-class ProductionScreen : public Screen {
+class ProductionScreen : public Screen, public shellseams::GarmentActions {
   public:
     explicit ProductionScreen(ScreenContext& context);
     static void registerScreen(ScreenCatalogue& catalogue);
 
     // The confirmed instant finish of the garment in hand, for the price shown at the last tap.
-    void finishGarment();
+    void finishGarment() override;
     void removeListeners() override;
 
   protected:

@@ -4,6 +4,7 @@
 #include "career/orderBoard/CustomerOrderScreen.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "shell/ShellSeams.h"
 
 using careerrun::CareerRun;
 using platform::MovieClip;
@@ -41,8 +42,10 @@ struct Board : CareerRun {
         NavigationEvent close(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup("removePopUp", ""),
                               true);
         game().dispatchEvent(close);
-        ASSERT_NE(board(), nullptr);
-        board()->finishGarment();
+        // The popup reaches the live board through the screen Game holds.
+        auto* actions = dynamic_cast<shellseams::GarmentActions*>(game().customerOrderScreen.get());
+        ASSERT_NE(actions, nullptr);
+        actions->finishGarment();
     }
 };
 

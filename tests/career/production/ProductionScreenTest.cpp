@@ -29,7 +29,7 @@ struct Production : CareerRun {
         Game::currentorderNum = item;
         Game::currentItemID = career::itemID(item);
         setRow("LA1", item, "production");
-        navigate("productionScreen", "outputScreen");
+        navigate("productionScreen", "customerOrderScreen");
     }
     std::string text(const std::string& path) {
         auto screen = game().findLive("productionScreen");
@@ -110,6 +110,12 @@ TEST(ProductionScreen, BackKeepsTheProduction) {
     p.produce(1);
     EXPECT_EQ(p.run("tap productionScreen/btnBack"), "");
     EXPECT_EQ(TrialStatics::soundCount, 1);
+    // The back key leads to the same board and leaves the music choice alone.
+    p.produce(1);
+    EXPECT_EQ(p.run("back"), "");
+    EXPECT_EQ(p.current(), "customerOrderScreen");
+    EXPECT_EQ(DocumentClass::PreviousScreen, "customerScreen");
+    EXPECT_EQ(TrialStatics::soundCount, 1);
 }
 
 // The instant finish: the popup at "finish", the confirmation at the price shown; a confirmation after
@@ -155,7 +161,7 @@ TEST(ProductionScreen, ContestGarment) {
     outfit.timeStamp = std::to_string(p.now() + 120'000);
     GameObj::runningContest["c1"].outfits["dress"] = outfit;
     const int gems = GameObj::totalGems;
-    p.navigate("productionScreen", "outputScreen");
+    p.navigate("productionScreen", "customerOrderScreen");
     auto screen = p.game().findLive("productionScreen");
     EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(screen->getDescendant("btnBack"))->currentFrame(), 2);
     EXPECT_TRUE(p.career.scheduled.empty());

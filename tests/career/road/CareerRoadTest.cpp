@@ -11,6 +11,7 @@
 
 #include "career/customerList/CareerRun.h"
 #include "career/orderBoard/CustomerOrderScreen.h"
+#include "shell/ShellSeams.h"
 
 using careerrun::CareerRun;
 
@@ -58,7 +59,7 @@ TEST_P(CareerRoad, FromTheListThroughProductionToAnInstantFinish) {
     Game::currentorderNum = 1;
     Game::currentItemID = "item1";
     r.setRow("LA1", 1, "production");
-    r.navigate("productionScreen", "outputScreen");
+    r.navigate("productionScreen", "customerOrderScreen");
     EXPECT_EQ(run(r, "career_production.txt"), "");
     EXPECT_EQ(r.column("status", "LA1", 1), "ready");
 
@@ -67,14 +68,14 @@ TEST_P(CareerRoad, FromTheListThroughProductionToAnInstantFinish) {
     Game::currentorderNum = 2;
     Game::currentItemID = "item2";
     r.setRow("LA1", 2, "production");
-    r.navigate("productionScreen", "outputScreen");
+    r.navigate("productionScreen", "customerOrderScreen");
     r.run("tap productionScreen/btnBack");
     const int gems = GameObj::totalGems;
     EXPECT_EQ(run(r, "career_instant_finish.txt"), "");
     EXPECT_EQ(Game::currenPopUpLabel.value_or(""), "finish");
     // The message popup's Yes: the popup closes and the board finishes the garment.
     r.run("back");
-    r.live<CustomerOrderScreen>("customerOrderScreen")->finishGarment();
+    dynamic_cast<shellseams::GarmentActions&>(*r.game().customerOrderScreen).finishGarment();
     EXPECT_EQ(GameObj::totalGems, gems - 30);
     EXPECT_EQ(r.column("status", "LA1", 2), "ready");
     EXPECT_EQ(run(r, "career_finished.txt"), "");
@@ -85,8 +86,9 @@ TEST_P(CareerRoad, FromTheListThroughProductionToAnInstantFinish) {
 TEST_P(CareerRoad, LastCustomerWaiting) {
     CareerRun r({GetParam().lang, GetParam().device, ""});
     for (int n = 1; n <= 6; ++n)
-        DocumentClass::sqlConn->updateTable("UPDATE orders SET isDelivered = ? WHERE custID = ? AND orderID = ?",
-                                            {"true", "LA" + std::to_string(n), "ord1"});
+        DocumentClass::sqlConn->updateTable(
+            "UPDATE orders SET isDelivered = ? WHERE custID = ? AND orderID = ?",
+            {"true", "LA" + std::to_string(n), "ord1"});
     r.setRow("LA7", 1, "production", r.now() + 600'000);
     r.setRow("LA7", 2, "ready");
     r.openCity(1);
