@@ -238,8 +238,8 @@ void CustomerScreen::showFinalScreen(int number) {
 }
 
 void CustomerScreen::resetDB() {
-    // The delivery deleted the pictures of every row already; what is left is only a picture the rows no
-    // longer name.
+    // Deliver removes the pictures the rows name as it hands the order over; this clears every picture
+    // path the order can have, whatever its rows name now.
     for (int k = 1; k <= 4; ++k)
         ImageWriter::getInstance().deleteSelectedFile(
             ImageWriter::careerPicturePath(Game::currentCustID, Game::currentOrderID, career::itemID(k)));

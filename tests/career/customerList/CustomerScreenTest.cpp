@@ -171,3 +171,20 @@ TEST(CustomerScreen, BackLeadsToTheCityMap) {
     EXPECT_EQ(run.current(), "levelSelect");
     EXPECT_EQ(DocumentClass::PreviousScreen, "challengeScreen");
 }
+
+// The welcome of a newly opened city: three cities open and seven served in the second, the popup at
+// "MILAN1"; with six served, no popup.
+TEST(CustomerScreen, DesignerWelcomeWhenTheCityBeforeIsServed) {
+    for (int served : {7, 6}) {
+        CareerRun run;
+        GameObj::showDesignerScreen = true;
+        for (int c = 1; c <= 3; ++c) GameObj::levelCompletedArr[std::size_t(c)] = true;
+        GameObj::CityCustAttended[2] = served;
+        run.openCity(3);
+        EXPECT_EQ(GameObj::currentCityLabel, "MILAN1");
+        EXPECT_EQ(DocumentClass::CurrentPopup == "addDesignerScreen", served == 7) << served;
+        if (served == 7) {
+            EXPECT_EQ(Game::currenPopUpLabel.value_or(""), "MILAN1");
+        }
+    }
+}
