@@ -22,8 +22,8 @@ std::shared_ptr<Timer> ListenerScope::timer(double delayMs, int repeatCount) {
     return t;
 }
 
-TweenPtr ListenerScope::tween(const DisplayObjectPtr& target, double durationMs, std::vector<TweenValue> values,
-                              TweenOptions options) {
+TweenPtr ListenerScope::tween(const DisplayObjectPtr& target, double durationMs,
+                              std::vector<TweenValue> values, TweenOptions options) {
     if (options.onComplete) options.onComplete = guard(std::move(options.onComplete));
     TweenPtr t = Tween::to(target, durationMs, std::move(values), std::move(options));
     std::weak_ptr<Tween> weak = t;

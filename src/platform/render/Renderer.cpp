@@ -1,9 +1,11 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
 #include "platform/core/Log.h"
+#include "platform/display/SceneDamage.h"
 #include "platform/media/ImageCodec.h"
 #include "platform/render/RenderCache.h"
 #include "platform/render/SceneDrawer.h"
@@ -67,13 +69,62 @@ void Renderer::releaseSurface() {
     surface_ = nullptr;
 }
 
+int64_t Renderer::redrawnArea() const {
+    int64_t a = 0;
+    for (const PixelRect& r : redrawn_) a += r.area();
+    return a;
+}
+
 bool Renderer::renderIfChanged() {
-    if (!forceNext_ && drawnRevision_ == DisplayObject::sceneRevision()) return false;
-    render();
+    const uint64_t revision = DisplayObject::sceneRevision();
+    if (!forceNext_ && drawnRevision_ == revision) return false;
+    SceneDamage::Taken damage = SceneDamage::shared().take();
+    // Someone else took damage since this renderer did: what it missed is not known.
+    const bool missed = damage.takesBefore != damageTakes_;
+    damageTakes_ = damage.takesBefore + 1;
+    if (forceNext_ || damage.everywhere || missed) {
+        draw({});
+        return true;
+    }
+    bool whole = false;
+    std::vector<PixelRect> parts = passes(damage.rects, whole);
+    if (whole) {
+        draw({});
+        return true;
+    }
+    if (parts.empty()) {
+        // Every change since the last frame was out of sight.
+        drawnRevision_ = revision;
+        return false;
+    }
+    draw(parts);
     return true;
 }
 
+std::vector<PixelRect> Renderer::passes(const std::vector<Rect>& stageRects, bool& whole) const {
+    const double w = pixels_.width, h = pixels_.height;
+    std::vector<Rect> boxes;
+    for (const Rect& r : stageRects) {
+        // One pixel more on each side for anti-aliased edges and hairlines, out to whole pixels.
+        double l = std::floor(r.x * scale_ - 1), t = std::floor(r.y * scale_ - 1);
+        double rt = std::ceil(r.right() * scale_ + 1), b = std::ceil(r.bottom() * scale_ + 1);
+        Rect box = Rect{l, t, rt - l, b - t}.intersected({0, 0, w, h});
+        if (!box.isEmpty()) boxes.push_back(box);
+    }
+    mergeRects(boxes, kMaxPasses);
+    double area = 0;
+    for (const Rect& b : boxes) area += b.width * b.height;
+    whole = area > kFullShare * w * h;
+    std::vector<PixelRect> out;
+    for (const Rect& b : boxes) out.push_back({int(b.x), int(b.y), int(b.width), int(b.height)});
+    return out;
+}
+
 void Renderer::render() {
+    draw({});
+}
+
+void Renderer::draw(const std::vector<PixelRect>& parts) {
     // Taken before drawing: a change made while drawing (there should be none) is not lost.
     drawnRevision_ = DisplayObject::sceneRevision();
     forceNext_ = false;
@@ -88,19 +139,37 @@ void Renderer::render() {
     cache.beginFrame();
     text.sweep();
 
-    cairo_save(cr_);
-    cairo_identity_matrix(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr_, ((background_ >> 16) & 0xff) / 255.0, ((background_ >> 8) & 0xff) / 255.0,
-                         (background_ & 0xff) / 255.0);
-    cairo_paint(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
-    SceneDrawer drawer(cr_, cache, text, {0, 0, double(pixels_.width), double(pixels_.height)});
-    Matrix toDevice{scale_, 0, 0, scale_, 0, 0};
-    drawer.drawTree(stage_, toDevice);
-    cairo_restore(cr_);
+    const bool whole = parts.empty();
+    const PixelRect all{0, 0, pixels_.width, pixels_.height};
+    redrawn_ = whole ? std::vector<PixelRect>{all} : parts;
+    const Matrix toDevice{scale_, 0, 0, scale_, 0, 0};
+    for (const PixelRect& part : redrawn_) {
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        // Each pass starts from the background, as a whole frame does; whole pixels keep the
+        // clip a plain box, so what is drawn inside matches a whole frame pixel for pixel.
+        if (!whole) {
+            cairo_rectangle(cr_, part.x, part.y, part.width, part.height);
+            cairo_clip(cr_);
+        }
+        cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgb(cr_, ((background_ >> 16) & 0xff) / 255.0, ((background_ >> 8) & 0xff) / 255.0,
+                             (background_ & 0xff) / 255.0);
+        cairo_paint(cr_);
+        cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+        SceneDrawer drawer(cr_, cache, text,
+                           {double(part.x), double(part.y), double(part.width), double(part.height)});
+        drawer.drawTree(stage_, toDevice);
+        cairo_restore(cr_);
+    }
     cairo_surface_flush(surface_);
     ++framesDrawn_;
+    if (logLevel() <= LogLevel::Debug) {
+        const int64_t area = redrawnArea(), total = all.area();
+        logDebug("renderer: frame ", framesDrawn_, " redrew ", area, " of ", total, " pixels (",
+                 total > 0 ? (100 * area + total / 2) / total : 0, "%) in ", redrawn_.size(),
+                 whole ? " pass, whole frame" : " passes");
+    }
 }
 
 Result<PixelBuffer> renderToPixels(Stage& stage, double scale) {
