@@ -71,6 +71,11 @@ class Renderer {
     std::vector<PixelRect> passes(const std::vector<Rect>& stageRects, bool& whole) const;
     // Draws the given parts of the picture; none: all of it.
     void draw(const std::vector<PixelRect>& parts);
+    PixelRect widened(const PixelRect& r, int by) const;
+    void saveRing(const PixelRect& outer, const PixelRect& inner);
+    void restoreRing(const PixelRect& outer, const PixelRect& inner);
+    // Pixels drawn around each part and then put back (see draw()).
+    static constexpr int kPassMargin = 2;
 
     Stage& stage_;
     double scale_ = 1;
@@ -83,6 +88,7 @@ class Renderer {
     uint64_t framesDrawn_ = 0;
     uint64_t damageTakes_ = 0;  // the damage record's take count after this renderer's last take
     std::vector<PixelRect> redrawn_;
+    std::vector<uint32_t> ring_;
 };
 
 // One frame of the stage at a scale, for screenshots and tests.
