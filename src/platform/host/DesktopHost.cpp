@@ -7,6 +7,7 @@
 #include "platform/display/Container.h"
 #include "platform/display/TextField.h"
 #include "platform/host/Letterbox.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 
@@ -211,8 +212,13 @@ int DesktopHost::run() {
     while (!exitRequested_) {
         int sleepMs = loop_.runOnce();
         if (drawer_->drawIfChanged()) {
+            // Only the redrawn parts travel to the texture.
             const PixelBuffer& px = drawer_->pixels();
-            SDL_UpdateTexture(sdl_->texture, nullptr, px.pixels.data(), px.strideBytes());
+            for (const PixelRect& r : drawer_->redrawn()) {
+                SDL_Rect area{r.x, r.y, r.width, r.height};
+                SDL_UpdateTexture(sdl_->texture, &area,
+                                  &px.pixels[size_t(r.y) * size_t(px.width) + size_t(r.x)], px.strideBytes());
+            }
             needPresent_ = true;
         }
         bool capture = options_.smokeFrames > 0 && !smokeDone && loop_.frameCount() >= options_.smokeFrames &&

@@ -28,6 +28,10 @@ const PixelBuffer& StageDrawer::pixels() const {
     return impl_->renderer.pixels();
 }
 
+const std::vector<PixelRect>& StageDrawer::redrawn() const {
+    return impl_->renderer.redrawn();
+}
+
 Status StageDrawer::setScale(double scale) {
     return impl_->renderer.setScale(scale);
 }

@@ -4,6 +4,7 @@
 // which forget a node's old place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
 #include "platform/display/MovieClip.h"
@@ -41,7 +43,8 @@ Difference compare(const PixelBuffer& a, const PixelBuffer& b, int tolerance) {
             uint32_t p = a.at(x, y), q = b.at(x, y);
             if (p == q) continue;
             int off = 0;
-            for (int shift : {24, 16, 8, 0}) off = std::max(off, std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
+            for (int shift : {24, 16, 8, 0})
+                off = std::max(off, std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
             d.worst = std::max(d.worst, off);
             if (off > tolerance && d.count++ == 0) d.x = x, d.y = y;
         }
@@ -52,8 +55,9 @@ Difference compare(const PixelBuffer& a, const PixelBuffer& b, int tolerance) {
 std::string describe(const Difference& d, const PixelBuffer& kept, const PixelBuffer& whole) {
     if (d.count < 0) return "sizes differ";
     char buf[160];
-    std::snprintf(buf, sizeof buf, "%d pixels differ (worst channel %d), first at (%d, %d): kept %08x, whole %08x",
-                  d.count, d.worst, d.x, d.y, kept.at(d.x, d.y), whole.at(d.x, d.y));
+    std::snprintf(buf, sizeof buf,
+                  "%d pixels differ (worst channel %d), first at (%d, %d): kept %08x, whole %08x", d.count,
+                  d.worst, d.x, d.y, kept.at(d.x, d.y), whole.at(d.x, d.y));
     return buf;
 }
 
@@ -96,7 +100,8 @@ class PartialRedrawTest : public ::testing::Test {
         Difference d = compare(kept->pixels(), *whole, tolerance);
         if (d.count != 0) {
             auto fail = ::testing::AssertionFailure() << describe(d, kept->pixels(), *whole) << "; redrawn:";
-            for (const PixelRect& r : kept->redrawn()) fail << " " << r.width << "x" << r.height << "+" << r.x << "+" << r.y;
+            for (const PixelRect& r : kept->redrawn())
+                fail << " " << r.width << "x" << r.height << "+" << r.x << "+" << r.y;
             return fail;
         }
         return ::testing::AssertionSuccess();
@@ -250,7 +255,8 @@ TEST_F(PartialRedrawTest, CasesThatForgetTheOldPlace) {
                  g.beginFill(0x0000ff);
                  g.drawCircle(20, 40, 20);
              };
-             frames[1].children.push_back({"dot", [] { return box(40, 0, 24, 24, 0x00a000); }, {}, 1, true, {}});
+             frames[1].children.push_back(
+                 {"dot", [] { return box(40, 0, 24, 24, 0x00a000); }, {}, 1, true, {}});
              clip->setFrames(std::move(frames));
              clip->stop();
              clip->setPosition(340, 480);
@@ -279,6 +285,153 @@ TEST_F(PartialRedrawTest, CasesThatForgetTheOldPlace) {
             EXPECT_TRUE(lastFrameWasPartial()) << "the change was drawn as a whole frame";
         }
     }
+}
+
+TEST_F(PartialRedrawTest, ChangesOutOfSightDrawNothing) {
+    auto shown = box(10, 10, 20, 20, 0xff0000);
+    stage->addChild(shown);
+    auto hidden = std::make_shared<Sprite>();
+    hidden->setVisible(false);
+    auto underHidden = box(100, 100, 20, 20, 0x00ff00);
+    hidden->addChild(underHidden);
+    stage->addChild(hidden);
+    auto offStage = std::make_shared<Sprite>();
+    auto offChild = box(0, 0, 20, 20, 0x0000ff);
+    offStage->addChild(offChild);
+    start();
+    const uint64_t drawn = kept->framesDrawn();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a child of a hidden container moves", [&] { underHidden->setX(300); }},
+        {"a hidden container is tinted", [&] { hidden->setColorTransform(ColorTransform::tint(0x123456)); }},
+        {"a node off the stage is redrawn", [&] { offChild->graphics().drawCircle(5, 5, 5); }},
+        {"a tree off the stage moves", [&] { offStage->setPosition(200, 200); }},
+        {"a node is set to where it is", [&] { shown->setPosition(shown->x(), shown->y()); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_FALSE(kept->renderIfChanged()) << what;
+    }
+    EXPECT_EQ(kept->framesDrawn(), drawn);
+    // Showing the hidden container brings all of those changes at once.
+    hidden->setVisible(true);
+    EXPECT_TRUE(matchesWholeFrame());
+}
+
+TEST_F(PartialRedrawTest, RedrawsRowsOfTheChangeOnly) {
+    stage->addChild(box(0, 0, 768, 1024, 0xeeeeee));
+    auto small = box(0, 0, 30, 20, 0x000080);
+    small->setPosition(100, 400.5);
+    stage->addChild(small);
+    start();
+    small->setY(410.5);
+    ASSERT_TRUE(matchesWholeFrame());
+    // Rows 400..430 plus a pixel of anti-aliasing either side, whole rows wide.
+    ASSERT_EQ(kept->redrawn().size(), 1u);
+    const PixelRect r = kept->redrawn()[0];
+    EXPECT_EQ(r.x, 0);
+    EXPECT_EQ(r.width, 768);
+    EXPECT_LE(r.y, 400);
+    EXPECT_GE(r.y + r.height, 431);
+    EXPECT_LE(r.height, 36);
+
+    // Two changes far apart stay two passes; the rows between are left alone.
+    auto other = box(0, 0, 30, 20, 0x800000);
+    other->setPosition(500, 900);
+    stage->addChild(other);
+    kept->renderIfChanged();
+    small->setX(140);
+    other->setX(520);
+    ASSERT_TRUE(matchesWholeFrame());
+    EXPECT_EQ(kept->redrawn().size(), 2u);
+    EXPECT_LT(kept->redrawnArea(), 768 * 80);
+}
+
+TEST_F(PartialRedrawTest, FallsBackToAWholeFrame) {
+    auto pixels = std::make_shared<BitmapData>(20, 20, true, 0xff00ff00);
+    auto bitmap = std::make_shared<Bitmap>(pixels);
+    bitmap->setPosition(50, 50);
+    auto big = box(0, 0, 700, 900, 0x446688);
+    stage->addChild(big);
+    stage->addChild(bitmap);
+    auto tiny = box(600, 950, 10, 10, 0);
+    stage->addChild(tiny);
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        // Which nodes show edited pixels is not known.
+        {"pixels edited in place",
+         [&] {
+             pixels->fillRect({0, 0, 5, 5}, 0xffff0000);
+         }},
+        {"a change over most of the stage", [&] { big->setX(20); }},
+        {"another renderer took the damage",
+         [&] {
+             tiny->setX(620);
+             Renderer other(*stage);
+             other.renderIfChanged();
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        start();
+        change();
+        EXPECT_TRUE(matchesWholeFrame());
+        EXPECT_FALSE(lastFrameWasPartial());
+    }
+}
+
+TEST_F(PartialRedrawTest, DebugLogReportsTheAreaRedrawn) {
+    static std::vector<std::string> lines;
+    lines.clear();
+    const LogLevel before = logLevel();
+    setLogLevel(LogLevel::Debug);
+    setLogSink([](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    auto n = box(0, 0, 10, 10, 0);
+    stage->addChild(n);
+    start();
+    n->setY(100);
+    kept->renderIfChanged();
+    setLogSink(nullptr);
+    setLogLevel(before);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("whole frame"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("redrew " + std::to_string(kept->redrawnArea()) + " of 786432 pixels"),
+              std::string::npos)
+        << lines[1];
+}
+
+TEST(MergeRects, KeepsEveryAreaCovered) {
+    struct Case {
+        const char* what;
+        std::vector<Rect> in;
+        size_t maxCount;
+        size_t expectCount;
+    };
+    const std::vector<Case> cases = {
+        {"one inside another", {{0, 0, 100, 100}, {10, 10, 20, 20}}, 4, 1},
+        {"far apart, room enough", {{0, 0, 10, 10}, {500, 500, 10, 10}, {0, 900, 10, 10}}, 4, 3},
+        {"far apart, too many",
+         {{0, 0, 10, 10}, {20, 0, 10, 10}, {500, 500, 10, 10}, {0, 900, 10, 10}},
+         3,
+         3},
+        {"empty ones dropped", {{0, 0, 0, 10}, {5, 5, 10, 10}}, 4, 1},
+        {"side by side", {{0, 0, 10, 10}, {10, 0, 10, 10}}, 4, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<Rect> out = c.in;
+        mergeRects(out, c.maxCount);
+        EXPECT_EQ(out.size(), c.expectCount) << c.what;
+        for (const Rect& r : c.in) {
+            if (r.isEmpty()) continue;
+            bool covered = false;
+            for (const Rect& o : out)
+                covered = covered ||
+                          (r.x >= o.x && r.y >= o.y && r.right() <= o.right() && r.bottom() <= o.bottom());
+            EXPECT_TRUE(covered) << c.what;
+        }
+    }
+    // The far-apart case joins the two closest, not any two.
+    std::vector<Rect> out = cases[2].in;
+    mergeRects(out, 3);
+    EXPECT_NE(std::find(out.begin(), out.end(), Rect{0, 0, 30, 10}), out.end());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -344,7 +497,8 @@ class RandomScene {
             case 4: {
                 auto to = pickContainer();
                 auto* asContainer = n->asContainer();
-                if (n.get() == to.get() || (asContainer && asContainer->contains(to.get()))) return "no re-parent";
+                if (n.get() == to.get() || (asContainer && asContainer->contains(to.get())))
+                    return "no re-parent";
                 to->addChildAt(n, pick(to->numChildren() + 1));
                 return "re-parent " + n->name();
             }
@@ -371,7 +525,8 @@ class RandomScene {
             case 8:
                 if (!texts_.empty()) {
                     auto& t = texts_[size_t(pick(int(texts_.size())))];
-                    static const char* words[] = {"Coins 1250", "Level 12", "Zażółć gęślą jaźń", "New order!", ""};
+                    static const char* words[] = {"Coins 1250", "Level 12", "Zażółć gęślą jaźń", "New order!",
+                                                  ""};
                     t->setText(words[pick(5)]);
                     return "text of " + t->name();
                 }
@@ -396,7 +551,8 @@ class RandomScene {
                     drawSomething(s->graphics());
                     return "redraw " + n->name();
                 }
-                n->setColorMatrix(pick(2) ? std::optional<ColorMatrix>(ColorMatrix::adjust(range(-50, 50), 0, range(-100, 0), 0))
+                n->setColorMatrix(pick(2) ? std::optional<ColorMatrix>(
+                                                ColorMatrix::adjust(range(-50, 50), 0, range(-100, 0), 0))
                                           : std::nullopt);
                 return "filter " + n->name();
             default: {
@@ -484,7 +640,8 @@ class RandomScene {
                 g.drawRect(0, 0, w, h);
             };
         }
-        frames[2].children.push_back({"badge", [] { return box(0, 0, 20, 20, 0x202020); }, {1, 0, 0, 1, 30, 30}, 1, true, {}});
+        frames[2].children.push_back(
+            {"badge", [] { return box(0, 0, 20, 20, 0x202020); }, {1, 0, 0, 1, 30, 30}, 1, true, {}});
         clip->setFrames(std::move(frames));
         clip->stop();
         place(*clip);
@@ -540,9 +697,10 @@ TEST_F(PartialRedrawTest, RandomChangesMatchWholeFrames) {
             auto result = matchesWholeFrame(kTolerance);
             if (!result) {
                 std::string recent;
-                for (size_t k = log.size() > 5 ? log.size() - 5 : 0; k < log.size(); ++k) recent += "\n  " + log[k];
-                FAIL() << "seed " << seed << ", scale " << scale << ", change " << i << ": " << result.message()
-                       << "\nlast changes:" << recent;
+                for (size_t k = log.size() > 5 ? log.size() - 5 : 0; k < log.size(); ++k)
+                    recent += "\n  " + log[k];
+                FAIL() << "seed " << seed << ", scale " << scale << ", change " << i << ": "
+                       << result.message() << "\nlast changes:" << recent;
             }
             if (lastFrameWasPartial()) ++partial;
         }
