@@ -23,8 +23,9 @@ double unionCost(const Rect& a, const Rect& b) {
 }  // namespace
 
 SceneDamage& SceneDamage::shared() {
-    static SceneDamage damage;
-    return damage;
+    // Never destroyed: nodes held by globals still mark damage while the program ends.
+    static auto* damage = new SceneDamage();
+    return *damage;
 }
 
 void SceneDamage::add(const Rect& r) {

@@ -7,6 +7,9 @@ HeadlessHost::HeadlessHost(int64_t wallStartMs)
     Loop::setCurrent(&loop_);
     stage_ = std::make_shared<Stage>();
     drawer_ = std::make_unique<StageDrawer>(*stage_);
+    // Headless frames are drawn only for screenshots, so partial ones would save little; whole
+    // frames keep every screenshot exactly as drawn before partial redrawing existed.
+    drawer_->setPartialRedraw(false);
     input_ = std::make_unique<StageInput>(*stage_);
 }
 

@@ -28,6 +28,10 @@ const PixelBuffer& StageDrawer::pixels() const {
     return impl_->renderer.pixels();
 }
 
+void StageDrawer::setPartialRedraw(bool on) {
+    impl_->renderer.setPartialRedraw(on);
+}
+
 const std::vector<PixelRect>& StageDrawer::redrawn() const {
     return impl_->renderer.redrawn();
 }

@@ -28,6 +28,8 @@ class StageDrawer {
     int64_t framesDrawn() const { return framesDrawn_; }
     // Pixels per stage unit (1: 768 x 1024). The desktop draws at the window's size.
     Status setScale(double scale);
+    // On (the default): only the changed parts are drawn again. Off: whole frames.
+    void setPartialRedraw(bool on);
 
   private:
     struct Impl;

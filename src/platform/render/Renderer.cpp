@@ -82,7 +82,7 @@ bool Renderer::renderIfChanged() {
     // Someone else took damage since this renderer did: what it missed is not known.
     const bool missed = damage.takesBefore != damageTakes_;
     damageTakes_ = damage.takesBefore + 1;
-    if (forceNext_ || damage.everywhere || missed) {
+    if (forceNext_ || damage.everywhere || missed || !partial_) {
         draw({});
         return true;
     }
@@ -219,7 +219,7 @@ void Renderer::draw(const std::vector<PixelRect>& parts) {
         const int64_t area = redrawnArea(), total = all.area();
         logDebug("renderer: frame ", framesDrawn_, " redrew ", area, " of ", total, " pixels (",
                  total > 0 ? (100 * area + total / 2) / total : 0, "%) in ", redrawn_.size(),
-                 whole ? " pass, whole frame" : " passes");
+                 redrawn_.size() == 1 ? " pass" : " passes", whole ? ", whole frame" : "");
     }
 }
 

@@ -50,6 +50,9 @@ class Renderer {
     bool renderIfChanged();
     // Draws the whole frame now. The marked damage stays for the next renderIfChanged().
     void render();
+    // Off: renderIfChanged() draws whole frames, as exact as render() (a smoothed picture may
+    // otherwise differ by one unit of one channel here and there).
+    void setPartialRedraw(bool on) { partial_ = on; }
 
     // The last drawn frame: premultiplied ARGB32, rows of pixelWidth() words.
     const PixelBuffer& pixels() const { return pixels_; }
@@ -85,6 +88,7 @@ class Renderer {
     cairo_t* cr_ = nullptr;
     uint64_t drawnRevision_ = 0;
     bool forceNext_ = true;
+    bool partial_ = true;
     uint64_t framesDrawn_ = 0;
     uint64_t damageTakes_ = 0;  // the damage record's take count after this renderer's last take
     std::vector<PixelRect> redrawn_;
