@@ -1,6 +1,7 @@
 #pragma once
 // Where the picture of the stage may have changed since the renderer last took stock: a short
-// list of rectangles in stage units, or "everywhere" when a change has no known area. The
+// list of rectangles in stage units, as the changed nodes cover them (the renderer widens them
+// by a pixel for anti-aliasing), or "everywhere" when a change has no known area. The
 // display tree records into it around every visible change (DisplayObject::beginChange and
 // endChange mark what a node covered before and after); the renderer takes the list before a
 // frame and redraws only there. One record serves the process: a second stage (tests, tools)

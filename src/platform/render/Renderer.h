@@ -5,10 +5,11 @@
 // is the host's business: the picture is exactly the stage.
 //
 // A frame is drawn only when the scene revision, the scale or the background moved since the
-// last drawn frame, and then only where the display tree marked a change (SceneDamage): those
-// rectangles, merged into a few, are cleared and drawn again under a clip, visiting only the
-// nodes that reach into them. A change of unknown place, many changes, a new scale or
-// background, or damage another renderer took, draw the whole frame.
+// last drawn frame, and then only where the display tree marked a change (SceneDamage): the rows
+// those rectangles cover, widened by a pixel and merged into a few bands, are cleared and drawn
+// again under a clip, visiting only the nodes that reach into them. A change of unknown place,
+// changes over most of the stage, a new scale or background, or damage another renderer took,
+// draw the whole frame.
 #include <cairo.h>
 
 #include <cstdint>
@@ -70,7 +71,7 @@ class Renderer {
   private:
     void makeSurface();
     void releaseSurface();
-    // The damage in pixels, merged into passes; empty when the whole frame must be drawn.
+    // The damage as bands of whole pixel rows, merged into passes; whole: draw the whole frame.
     std::vector<PixelRect> passes(const std::vector<Rect>& stageRects, bool& whole) const;
     // Draws the given parts of the picture; none: all of it.
     void draw(const std::vector<PixelRect>& parts);
