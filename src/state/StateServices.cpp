@@ -4,17 +4,9 @@
 #include "platform/core/Settings.h"
 #include "platform/storage/Store.h"
 
-namespace {
-StateServices* gCurrent = nullptr;
-}
-
-StateServices& StateServices::current() {
+StateServices& StateServices::installedFallback() {
     static PlaceholderStateServices placeholder;
-    return gCurrent ? *gCurrent : placeholder;
-}
-
-void StateServices::setCurrent(StateServices* services) {
-    gCurrent = services;
+    return placeholder;
 }
 
 const std::vector<std::string>& PlaceholderStateServices::achievementNames() {

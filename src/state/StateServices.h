@@ -1,27 +1,28 @@
 #pragma once
 // StateServices: what the game state calls in subsystems built above it: the analytics event of the
 // event tracker, the achievement manager's list and its store, and the contest client's loader of the
-// special theme's header picture. The services layer registers the real implementation at start with
-// setCurrent; until then (and in tests that register nothing) current() gives a placeholder that keeps
-// the achievement list in memory, writes it to the store "achievements", and only logs the rest.
+// special theme's header picture. The services layer installs the real implementation at start (an
+// InstallScope or setCurrent); until then (and in tests that register nothing) current() gives a placeholder
+// that keeps the achievement list in memory, writes it to the store "achievements", and only logs the rest.
 // RecordingStateServices is the test fake: the placeholder plus a record of every call.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/core/Installed.h"
 #include "platform/storage/StoreValue.h"
 
 namespace platform {
 class Store;
 }
 
-class StateServices {
+class StateServices : public platform::Installed<StateServices> {
   public:
     virtual ~StateServices() = default;
 
-    static StateServices& current();
-    // nullptr goes back to the placeholder. The instance is not owned.
-    static void setCurrent(StateServices* services);
+    // current() without an installed instance: the placeholder (setCurrent(nullptr) goes back to it).
+    // The installed instance is not owned.
+    static StateServices& installedFallback();
 
     // triggerEvent of EventTracker.
     virtual void triggerEvent(const std::string& category, const std::string& action,

@@ -6,7 +6,7 @@ void ListenerScope::listen(EventDispatcher& target, const std::string& type, Lis
                            int priority) {
     if (!fn) return;
     ListenerId id = target.addEventListener(type, guard(std::move(fn)), useCapture, priority);
-    std::weak_ptr<const void> life = target.lifeToken();
+    LifeToken::Watch life = target.lifeToken();
     EventDispatcher* raw = &target;
     undo_.push_back([life, raw, id] {
         if (!life.expired()) raw->removeEventListener(id);
@@ -54,7 +54,7 @@ void ListenerScope::onClear(std::function<void()> undo) {
 void ListenerScope::clear() {
     // New generation first: whatever the undos trigger (a cancel that reports synchronously, a
     // listener still in a dispatch snapshot) finds the old callbacks dead.
-    generation_ = std::make_shared<const char>(0);
+    generation_.renew();
     std::vector<std::function<void()>> undo = std::move(undo_);
     undo_.clear();
     std::vector<LoopSubscription> subs = std::move(subscriptions_);

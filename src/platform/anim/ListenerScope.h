@@ -18,6 +18,7 @@
 
 #include "platform/anim/Timer.h"
 #include "platform/anim/Tween.h"
+#include "platform/core/LifeToken.h"
 #include "platform/display/Event.h"
 #include "platform/loop/Loop.h"
 
@@ -56,7 +57,7 @@ class ListenerScope {
     // once the scope was cleared or destroyed.
     template <typename F>
     auto guard(F fn) {
-        return [alive = std::weak_ptr<const char>(generation_), fn = std::move(fn)](auto&&... args) {
+        return [alive = generation_.watch(), fn = std::move(fn)](auto&&... args) {
             if (!alive.expired()) fn(std::forward<decltype(args)>(args)...);
         };
     }
@@ -68,7 +69,7 @@ class ListenerScope {
 
   private:
     // Replaced by clear(): callbacks handed out before it see their generation expire.
-    std::shared_ptr<const char> generation_ = std::make_shared<const char>(0);
+    LifeToken generation_;
     std::vector<std::function<void()>> undo_;
     std::vector<LoopSubscription> subscriptions_;
 };

@@ -74,7 +74,7 @@ void Timer::fire() {
     const uint64_t generation = generation_;
     // A listener may destroy the timer (its owner went away), so look at the members again only
     // if it still exists.
-    std::weak_ptr<char> alive = life_;
+    LifeToken::Watch alive = life_.watch();
     TimerEvent tick(TimerEvent::TIMER);
     dispatchEvent(tick);
     if (alive.expired()) return;

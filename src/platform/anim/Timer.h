@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/LifeToken.h"
 #include "platform/display/Event.h"
 #include "platform/loop/Loop.h"
 
@@ -43,7 +44,7 @@ class Timer : public EventDispatcher {
     bool running_ = false;
     uint64_t generation_ = 0;  // moves on every start/stop/reset, so a tick knows it was overtaken
     LoopSubscription task_;
-    std::shared_ptr<char> life_ = std::make_shared<char>(0);
+    LifeToken life_;
 };
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/LifeToken.h"
 #include "platform/display/DisplayObject.h"
 
 namespace platform {
@@ -90,7 +91,7 @@ class Tween {
     int64_t start_ = 0;
     Easing ease_ = Ease::quadOut;
     std::function<void()> onComplete_;
-    std::weak_ptr<void> loopLife_;
+    LifeToken::Watch loopLife_;
     bool active_ = false;
 };
 

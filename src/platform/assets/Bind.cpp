@@ -20,7 +20,7 @@ Status bindSymbol(MovieClip& clip, const std::string& symbolName) {
         Status s = SymbolLibrary::current().fill(clip, symbolName);
         if (!s) logError(s.error());
     });
-    clip.props()["symbolPending"] = id;
+    clip.setPendingBind(id);
     return Status::success();
 }
 

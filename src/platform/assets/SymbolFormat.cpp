@@ -1,8 +1,24 @@
 // Reader of the symbol file format documented in assets/README.md. Every key is checked: an
 // unknown key is an error rather than silently ignored, because a typo in hand-written art data
 // otherwise shows up only as a wrongly drawn screen.
+//
+// Each kind of object (art item, text format, text child, child, symbol, frame, file) is read by
+// walking its keys in file order and handing each to the reader its kind's key table names for
+// it; a key the table lacks is unknown (or, for a child, decided once its kind is known). To add a
+// key, add one table row.
+//
+// Index
+//   [SECTION] Errors and value readers
+//   [SECTION] Key tables
+//   [SECTION] Art
+//   [SECTION] Text formats and text children
+//   [SECTION] Children
+//   [SECTION] Symbols and frames
+//   [SECTION] Files and styles
+//   [SECTION] Drawing
 #include <cmath>
 #include <set>
+#include <string_view>
 
 #include "platform/assets/SymbolDefs.h"
 
@@ -10,6 +26,10 @@ namespace platform {
 namespace {
 
 using nlohmann::json;
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Errors and value readers
+//-------------------------------------------------------------------------------------------------
 
 // Collects the errors of one item; `where` names the item for every message.
 struct Ctx {
@@ -118,51 +138,105 @@ bool readEnum(const json& v, const std::string& key, const std::map<std::string,
     return false;
 }
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Key tables
+//-------------------------------------------------------------------------------------------------
+
+// The readers of one kind of object: key -> what to do with its value. Readers get the object's
+// parse state, which holds the object being filled and its error context.
+template <typename State>
+using KeyReader = void (*)(State& st, const std::string& key, const json& v);
+template <typename State>
+using KeyTable = std::map<std::string, KeyReader<State>, std::less<>>;
+
+// Runs the table's reader for key; false when the table has none.
+template <typename State>
+bool readKey(const KeyTable<State>& table, State& st, const std::string& key, const json& v) {
+    auto it = table.find(key);
+    if (it == table.end()) return false;
+    it->second(st, key, v);
+    return true;
+}
+
+// Every key of obj through the table, in file order; a key in skip is left alone, any other key
+// the table lacks is an error.
+template <typename State>
+void readKeys(const KeyTable<State>& table, State& st, const json& obj, Ctx& c,
+              std::initializer_list<std::string_view> skip = {}) {
+    for (auto& [key, v] : obj.items()) {
+        if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
+        if (!readKey(table, st, key, v)) c.fail("unknown key " + q(key));
+    }
+}
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Art
+//-------------------------------------------------------------------------------------------------
+
+struct ArtItemParse {
+    GraphicsShape& s;
+    Ctx& c;
+    int shapeKeys = 0;
+    double radius = 0;
+    bool hasRadius = false;
+};
+
+void readBoxShape(ArtItemParse& a, const std::string& key, const json& v) {
+    ++a.shapeKeys;
+    std::vector<double> nums;
+    if (!readNumbers(v, key, 4, nums, a.c)) return;
+    a.s.kind = key == "rect"        ? GraphicsShape::Kind::Rect
+               : key == "roundRect" ? GraphicsShape::Kind::RoundRect
+                                    : GraphicsShape::Kind::Ellipse;
+    a.s.rect = {nums[0], nums[1], nums[2], nums[3]};
+}
+
+void readPathShape(ArtItemParse& a, const std::string& key, const json& v) {
+    ++a.shapeKeys;
+    a.s.kind = GraphicsShape::Kind::Path;
+    a.s.closed = key == "polygon";
+    readPoints(v, key, a.s.points, a.c);
+}
+
+const KeyTable<ArtItemParse> kArtKeys{
+    {"rect", readBoxShape},
+    {"roundRect", readBoxShape},
+    {"ellipse", readBoxShape},
+    {"circle",
+     [](ArtItemParse& a, const std::string& key, const json& v) {
+         ++a.shapeKeys;
+         std::vector<double> n;
+         if (!readNumbers(v, key, 3, n, a.c)) return;
+         a.s.kind = GraphicsShape::Kind::Ellipse;
+         a.s.rect = {n[0] - n[2], n[1] - n[2], 2 * n[2], 2 * n[2]};
+     }},
+    {"polygon", readPathShape},
+    {"polyline", readPathShape},
+    {"radius", [](ArtItemParse& a, const std::string& key,
+                  const json& v) { a.hasRadius = readNumber(v, key, a.radius, a.c); }},
+    {"fill", [](ArtItemParse& a, const std::string& key,
+                const json& v) { a.s.fill.enabled = readColor(v, key, a.s.fill.color, a.c); }},
+    {"fillAlpha",
+     [](ArtItemParse& a, const std::string& key, const json& v) { readNumber(v, key, a.s.fill.alpha, a.c); }},
+    {"line", [](ArtItemParse& a, const std::string& key,
+                const json& v) { a.s.line.enabled = readColor(v, key, a.s.line.color, a.c); }},
+    {"lineWidth", [](ArtItemParse& a, const std::string& key,
+                     const json& v) { readNumber(v, key, a.s.line.thickness, a.c); }},
+    {"lineAlpha",
+     [](ArtItemParse& a, const std::string& key, const json& v) { readNumber(v, key, a.s.line.alpha, a.c); }},
+};
+
 // One art item: a single shape key plus fill and line.
 bool parseArtItem(const json& item, GraphicsShape& s, Ctx& c) {
     if (!item.is_object()) {
         c.fail("must be an object, not " + describe(item));
         return false;
     }
-    int shapeKeys = 0;
-    double radius = 0;
-    bool hasRadius = false;
-    std::vector<double> nums;
-    for (auto& [key, v] : item.items()) {
-        if (key == "rect" || key == "roundRect" || key == "ellipse") {
-            ++shapeKeys;
-            if (!readNumbers(v, key, 4, nums, c)) continue;
-            s.kind = key == "rect"        ? GraphicsShape::Kind::Rect
-                     : key == "roundRect" ? GraphicsShape::Kind::RoundRect
-                                          : GraphicsShape::Kind::Ellipse;
-            s.rect = {nums[0], nums[1], nums[2], nums[3]};
-        } else if (key == "circle") {
-            ++shapeKeys;
-            if (!readNumbers(v, key, 3, nums, c)) continue;
-            s.kind = GraphicsShape::Kind::Ellipse;
-            s.rect = {nums[0] - nums[2], nums[1] - nums[2], 2 * nums[2], 2 * nums[2]};
-        } else if (key == "polygon" || key == "polyline") {
-            ++shapeKeys;
-            s.kind = GraphicsShape::Kind::Path;
-            s.closed = key == "polygon";
-            readPoints(v, key, s.points, c);
-        } else if (key == "radius") {
-            hasRadius = readNumber(v, key, radius, c);
-        } else if (key == "fill") {
-            s.fill.enabled = readColor(v, key, s.fill.color, c);
-        } else if (key == "fillAlpha") {
-            readNumber(v, key, s.fill.alpha, c);
-        } else if (key == "line") {
-            s.line.enabled = readColor(v, key, s.line.color, c);
-        } else if (key == "lineWidth") {
-            readNumber(v, key, s.line.thickness, c);
-        } else if (key == "lineAlpha") {
-            readNumber(v, key, s.line.alpha, c);
-        } else {
-            c.fail("unknown key " + q(key));
-        }
-    }
-    if (shapeKeys != 1) c.fail("needs exactly one of rect, roundRect, circle, ellipse, polygon, polyline");
+    ArtItemParse a{s, c};
+    readKeys(kArtKeys, a, item, c);
+    const bool hasRadius = a.hasRadius;
+    const double radius = a.radius;
+    if (a.shapeKeys != 1) c.fail("needs exactly one of rect, roundRect, circle, ellipse, polygon, polyline");
     if (hasRadius && s.kind != GraphicsShape::Kind::RoundRect) c.fail("'radius' belongs to a roundRect only");
     if (s.kind == GraphicsShape::Kind::RoundRect) s.radiusX = s.radiusY = radius;
     if (!s.fill.enabled && !s.line.enabled) c.fail("needs a fill or a line");
@@ -185,6 +259,10 @@ void parseArt(const json& v, std::vector<GraphicsShape>& out, Ctx& c) {
     }
 }
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Text formats and text children
+//-------------------------------------------------------------------------------------------------
+
 const std::map<std::string, TextAlign> kAligns{
     {"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}};
 const std::map<std::string, AutoSize> kAutoSizes{{"none", AutoSize::None},
@@ -192,65 +270,94 @@ const std::map<std::string, AutoSize> kAutoSizes{{"none", AutoSize::None},
                                                  {"center", AutoSize::Center},
                                                  {"right", AutoSize::Right}};
 
+struct FormatParse {
+    TextFormat& f;
+    Ctx& c;
+};
+
+const KeyTable<FormatParse> kFormatKeys{
+    {"font",
+     [](FormatParse& p, const std::string& key, const json& v) { readString(v, key, p.f.font, p.c); }},
+    {"size",
+     [](FormatParse& p, const std::string& key, const json& v) {
+         if (readNumber(v, key, p.f.size, p.c) && p.f.size <= 0) p.c.fail("'size' must be above 0");
+     }},
+    {"color",
+     [](FormatParse& p, const std::string& key, const json& v) { readColor(v, key, p.f.color, p.c); }},
+    {"bold", [](FormatParse& p, const std::string& key, const json& v) { readBool(v, key, p.f.bold, p.c); }},
+    {"align", [](FormatParse& p, const std::string& key,
+                 const json& v) { readEnum(v, key, kAligns, p.f.align, p.c); }},
+    {"leading",
+     [](FormatParse& p, const std::string& key, const json& v) { readNumber(v, key, p.f.leading, p.c); }},
+};
+
 // Text format keys, shared by styles and text children. Returns false when key is not one.
 bool parseFormatKey(const std::string& key, const json& v, TextFormat& f, Ctx& c) {
-    if (key == "font")
-        readString(v, key, f.font, c);
-    else if (key == "size") {
-        if (readNumber(v, key, f.size, c) && f.size <= 0) c.fail("'size' must be above 0");
-    } else if (key == "color")
-        readColor(v, key, f.color, c);
-    else if (key == "bold")
-        readBool(v, key, f.bold, c);
-    else if (key == "align")
-        readEnum(v, key, kAligns, f.align, c);
-    else if (key == "leading")
-        readNumber(v, key, f.leading, c);
-    else
-        return false;
-    return true;
+    FormatParse p{f, c};
+    return readKey(kFormatKeys, p, key, v);
 }
+
+struct TextParse {
+    TextDef& t;
+    Ctx& c;
+};
+
+// A flag of the text child: its member.
+template <bool TextDef::*member>
+void readTextFlag(TextParse& p, const std::string& key, const json& v) {
+    readBool(v, key, p.t.*member, p.c);
+}
+
+void readTextSize(TextParse& p, const std::string& key, const json& v) {
+    double n = 0;
+    if (!readNumber(v, key, n, p.c)) return;
+    if (n < 0)
+        p.c.fail(q(key) + " must not be negative");
+    else
+        (key == "width" ? p.t.width : p.t.height) = n;
+}
+
+const KeyTable<TextParse> kTextKeys{
+    {"html", readTextFlag<&TextDef::html>},
+    {"multiline", readTextFlag<&TextDef::multiline>},
+    {"wrap", readTextFlag<&TextDef::wordWrap>},
+    {"input", readTextFlag<&TextDef::input>},
+    {"password", readTextFlag<&TextDef::password>},
+    {"selectable", readTextFlag<&TextDef::selectable>},
+    {"autoSize", [](TextParse& p, const std::string& key,
+                    const json& v) { readEnum(v, key, kAutoSizes, p.t.autoSize, p.c); }},
+    {"maxChars",
+     [](TextParse& p, const std::string& key, const json& v) {
+         double n = 0;
+         if (!readNumber(v, key, n, p.c)) return;
+         if (n < 0 || n != std::floor(n) || n > 1e6)
+             p.c.fail("'maxChars' must be a whole number from 0");
+         else
+             p.t.maxChars = int(n);
+     }},
+    {"width", readTextSize},
+    {"height", readTextSize},
+    {"background",
+     [](TextParse& p, const std::string& key, const json& v) {
+         uint32_t color = 0;
+         if (readColor(v, key, color, p.c)) p.t.background = color;
+     }},
+    {"border",
+     [](TextParse& p, const std::string& key, const json& v) {
+         uint32_t color = 0;
+         if (readColor(v, key, color, p.c)) p.t.border = color;
+     }},
+};
 
 void parseTextKey(const std::string& key, const json& v, TextDef& t, Ctx& c) {
     if (parseFormatKey(key, v, t.format, c)) return;
-    double n = 0;
-    uint32_t color = 0;
-    if (key == "html")
-        readBool(v, key, t.html, c);
-    else if (key == "multiline")
-        readBool(v, key, t.multiline, c);
-    else if (key == "wrap")
-        readBool(v, key, t.wordWrap, c);
-    else if (key == "input")
-        readBool(v, key, t.input, c);
-    else if (key == "password")
-        readBool(v, key, t.password, c);
-    else if (key == "selectable")
-        readBool(v, key, t.selectable, c);
-    else if (key == "autoSize")
-        readEnum(v, key, kAutoSizes, t.autoSize, c);
-    else if (key == "maxChars") {
-        if (readNumber(v, key, n, c)) {
-            if (n < 0 || n != std::floor(n) || n > 1e6)
-                c.fail("'maxChars' must be a whole number from 0");
-            else
-                t.maxChars = int(n);
-        }
-    } else if (key == "width" || key == "height") {
-        if (readNumber(v, key, n, c)) {
-            if (n < 0)
-                c.fail(q(key) + " must not be negative");
-            else
-                (key == "width" ? t.width : t.height) = n;
-        }
-    } else if (key == "background") {
-        if (readColor(v, key, color, c)) t.background = color;
-    } else if (key == "border") {
-        if (readColor(v, key, color, c)) t.border = color;
-    } else {
-        c.fail("unknown key " + q(key));
-    }
+    TextParse p{t, c};
+    if (!readKey(kTextKeys, p, key, v)) c.fail("unknown key " + q(key));
 }
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Children
+//-------------------------------------------------------------------------------------------------
 
 struct TransformParts {
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0;
@@ -269,13 +376,136 @@ Matrix composeMatrix(const TransformParts& t) {
             t.y};
 }
 
+struct ChildParse {
+    ChildDef& d;
+    Ctx& c;
+    TransformParts tp{};
+    std::optional<uint32_t> tint{};
+    double tintAmount = 1;
+    int kinds = 0;
+    // Keys that only some kinds take, checked once the kind is known.
+    std::vector<std::pair<std::string, const json*>> textKeys{};
+    std::vector<std::pair<std::string, const json*>> pictureKeys{};
+};
+
+// A transform part: x, y, scaleX, scaleY, rotation.
+template <double TransformParts::*member>
+void readTransformPart(ChildParse& p, const std::string& key, const json& v) {
+    p.tp.any |= readNumber(v, key, p.tp.*member, p.c);
+}
+
+// An optional flag of the child (unset keeps the symbol's own setting).
+template <std::optional<bool> ChildDef::*member>
+void readOptionalFlag(ChildParse& p, const std::string& key, const json& v) {
+    bool b = true;
+    if (readBool(v, key, b, p.c)) p.d.*member = b;
+}
+
+void readSizeOrSmoothing(ChildParse& p, const std::string& key, const json& v) {
+    p.pictureKeys.emplace_back(key, &v);
+    p.textKeys.emplace_back(key, &v);
+}
+
+const KeyTable<ChildParse> kChildKeys{
+    {"symbol",
+     [](ChildParse& p, const std::string& key, const json& v) {
+         ++p.kinds;
+         p.d.kind = ChildDef::Kind::Symbol;
+         readString(v, key, p.d.symbol, p.c);
+     }},
+    {"text",
+     [](ChildParse& p, const std::string& key, const json& v) {
+         ++p.kinds;
+         p.d.kind = ChildDef::Kind::Text;
+         readString(v, key, p.d.text.text, p.c);
+     }},
+    {"shape",
+     [](ChildParse& p, const std::string&, const json& v) {
+         ++p.kinds;
+         p.d.kind = ChildDef::Kind::Shape;
+         Ctx sc = p.c.sub("shape");
+         parseArt(v, p.d.shapes, sc);
+         if (!sc.ok) p.c.ok = false;
+     }},
+    {"picture",
+     [](ChildParse& p, const std::string& key, const json& v) {
+         ++p.kinds;
+         p.d.kind = ChildDef::Kind::Picture;
+         if (readString(v, key, p.d.picture.path, p.c) &&
+             (p.d.picture.path.empty() || p.d.picture.path[0] == '/'))
+             p.c.fail("'picture' must be a path relative to the application folder");
+     }},
+    {"x", readTransformPart<&TransformParts::x>},
+    {"y", readTransformPart<&TransformParts::y>},
+    {"scaleX", readTransformPart<&TransformParts::scaleX>},
+    {"scaleY", readTransformPart<&TransformParts::scaleY>},
+    {"rotation", readTransformPart<&TransformParts::rotation>},
+    {"scale",
+     [](ChildParse& p, const std::string& key, const json& v) {
+         if (readNumber(v, key, p.tp.scaleX, p.c)) p.tp.scaleY = p.tp.scaleX, p.tp.any = true;
+     }},
+    {"matrix",
+     [](ChildParse& p, const std::string& key, const json& v) {
+         std::vector<double> m;
+         if (readNumbers(v, key, 6, m, p.c)) p.tp.matrix = Matrix{m[0], m[1], m[2], m[3], m[4], m[5]};
+     }},
+    {"alpha",
+     [](ChildParse& p, const std::string& key, const json& v) {
+         if (readNumber(v, key, p.d.alpha, p.c)) p.d.alpha = std::clamp(p.d.alpha, 0.0, 1.0);
+     }},
+    {"visible",
+     [](ChildParse& p, const std::string& key, const json& v) { readBool(v, key, p.d.visible, p.c); }},
+    {"tint",
+     [](ChildParse& p, const std::string& key, const json& v) {
+         uint32_t col = 0;
+         if (readColor(v, key, col, p.c)) p.tint = col;
+     }},
+    {"tintAmount",
+     [](ChildParse& p, const std::string& key, const json& v) { readNumber(v, key, p.tintAmount, p.c); }},
+    {"colorTransform",
+     [](ChildParse& p, const std::string&, const json& v) {
+         if (!v.is_object()) {
+             p.c.fail("'colorTransform' must be an object");
+             return;
+         }
+         ColorTransform& ct = p.d.colorTransform;
+         const std::map<std::string, double*> fields{
+             {"redMultiplier", &ct.redMultiplier},   {"greenMultiplier", &ct.greenMultiplier},
+             {"blueMultiplier", &ct.blueMultiplier}, {"alphaMultiplier", &ct.alphaMultiplier},
+             {"redOffset", &ct.redOffset},           {"greenOffset", &ct.greenOffset},
+             {"blueOffset", &ct.blueOffset},         {"alphaOffset", &ct.alphaOffset}};
+         for (auto& [ck, cv] : v.items()) {
+             auto f = fields.find(ck);
+             if (f == fields.end())
+                 p.c.fail("unknown key " + q(ck) + " in 'colorTransform'");
+             else
+                 readNumber(cv, ck, *f->second, p.c);
+         }
+     }},
+    {"mask", [](ChildParse& p, const std::string& key, const json& v) { readString(v, key, p.d.mask, p.c); }},
+    {"mouseEnabled", readOptionalFlag<&ChildDef::mouseEnabled>},
+    {"mouseChildren", readOptionalFlag<&ChildDef::mouseChildren>},
+    {"buttonMode",
+     [](ChildParse& p, const std::string& key, const json& v) { readBool(v, key, p.d.buttonMode, p.c); }},
+    {"frame",
+     [](ChildParse& p, const std::string&, const json& v) {
+         if (v.is_string() && !v.get<std::string>().empty())
+             p.d.startFrame = v.get<std::string>();
+         else if (v.is_number_integer() && v.get<int64_t>() >= 1)
+             p.d.startFrame = std::to_string(v.get<int64_t>());
+         else
+             p.c.fail("'frame' must be a frame number from 1 or a label, not " + describe(v));
+     }},
+    {"play", readOptionalFlag<&ChildDef::play>},
+    {"width", readSizeOrSmoothing},
+    {"height", readSizeOrSmoothing},
+    {"smoothing", readSizeOrSmoothing},
+};
+
 ChildDef parseChild(const json& v, const std::map<std::string, json>& styles, Ctx& c) {
     ChildDef d;
     d.where = c.where;
-    TransformParts tp;
-    std::optional<uint32_t> tint;
-    double tintAmount = 1;
-    int kinds = 0;
+    ChildParse p{d, c};
     // The style goes first so that keys given on the child override it.
     if (auto it = v.find("style"); it != v.end()) {
         std::string styleName;
@@ -288,120 +518,32 @@ ChildDef parseChild(const json& v, const std::map<std::string, json>& styles, Ct
             }
         }
     }
-    std::vector<std::pair<std::string, const json*>> textKeys;
-    std::vector<std::pair<std::string, const json*>> pictureKeys;
     for (auto& [key, val] : v.items()) {
         if (key == "name" || key == "style") continue;
-        if (key == "symbol") {
-            ++kinds;
-            d.kind = ChildDef::Kind::Symbol;
-            readString(val, key, d.symbol, c);
-        } else if (key == "text") {
-            ++kinds;
-            d.kind = ChildDef::Kind::Text;
-            readString(val, key, d.text.text, c);
-        } else if (key == "shape") {
-            ++kinds;
-            d.kind = ChildDef::Kind::Shape;
-            Ctx sc = c.sub("shape");
-            parseArt(val, d.shapes, sc);
-            if (!sc.ok) c.ok = false;
-        } else if (key == "picture") {
-            ++kinds;
-            d.kind = ChildDef::Kind::Picture;
-            if (readString(val, key, d.picture.path, c) &&
-                (d.picture.path.empty() || d.picture.path[0] == '/'))
-                c.fail("'picture' must be a path relative to the application folder");
-        } else if (key == "x")
-            tp.any |= readNumber(val, key, tp.x, c);
-        else if (key == "y")
-            tp.any |= readNumber(val, key, tp.y, c);
-        else if (key == "scaleX")
-            tp.any |= readNumber(val, key, tp.scaleX, c);
-        else if (key == "scaleY")
-            tp.any |= readNumber(val, key, tp.scaleY, c);
-        else if (key == "scale") {
-            if (readNumber(val, key, tp.scaleX, c)) tp.scaleY = tp.scaleX, tp.any = true;
-        } else if (key == "rotation")
-            tp.any |= readNumber(val, key, tp.rotation, c);
-        else if (key == "matrix") {
-            std::vector<double> m;
-            if (readNumbers(val, key, 6, m, c)) tp.matrix = Matrix{m[0], m[1], m[2], m[3], m[4], m[5]};
-        } else if (key == "alpha") {
-            if (readNumber(val, key, d.alpha, c)) d.alpha = std::clamp(d.alpha, 0.0, 1.0);
-        } else if (key == "visible")
-            readBool(val, key, d.visible, c);
-        else if (key == "tint") {
-            uint32_t col = 0;
-            if (readColor(val, key, col, c)) tint = col;
-        } else if (key == "tintAmount")
-            readNumber(val, key, tintAmount, c);
-        else if (key == "colorTransform") {
-            if (!val.is_object()) {
-                c.fail("'colorTransform' must be an object");
-                continue;
-            }
-            ColorTransform& ct = d.colorTransform;
-            const std::map<std::string, double*> fields{
-                {"redMultiplier", &ct.redMultiplier},   {"greenMultiplier", &ct.greenMultiplier},
-                {"blueMultiplier", &ct.blueMultiplier}, {"alphaMultiplier", &ct.alphaMultiplier},
-                {"redOffset", &ct.redOffset},           {"greenOffset", &ct.greenOffset},
-                {"blueOffset", &ct.blueOffset},         {"alphaOffset", &ct.alphaOffset}};
-            for (auto& [ck, cv] : val.items()) {
-                auto f = fields.find(ck);
-                if (f == fields.end())
-                    c.fail("unknown key " + q(ck) + " in 'colorTransform'");
-                else
-                    readNumber(cv, ck, *f->second, c);
-            }
-        } else if (key == "mask")
-            readString(val, key, d.mask, c);
-        else if (key == "mouseEnabled") {
-            bool b = true;
-            if (readBool(val, key, b, c)) d.mouseEnabled = b;
-        } else if (key == "mouseChildren") {
-            bool b = true;
-            if (readBool(val, key, b, c)) d.mouseChildren = b;
-        } else if (key == "buttonMode")
-            readBool(val, key, d.buttonMode, c);
-        else if (key == "frame") {
-            if (val.is_string() && !val.get<std::string>().empty())
-                d.startFrame = val.get<std::string>();
-            else if (val.is_number_integer() && val.get<int64_t>() >= 1)
-                d.startFrame = std::to_string(val.get<int64_t>());
-            else
-                c.fail("'frame' must be a frame number from 1 or a label, not " + describe(val));
-        } else if (key == "play") {
-            bool b = false;
-            if (readBool(val, key, b, c)) d.play = b;
-        } else if (key == "width" || key == "height" || key == "smoothing") {
-            pictureKeys.emplace_back(key, &val);
-            textKeys.emplace_back(key, &val);
-        } else {
-            textKeys.emplace_back(key, &val);
-        }
+        // Any other key may be a text child's; that waits for the kind too.
+        if (!readKey(kChildKeys, p, key, val)) p.textKeys.emplace_back(key, &val);
     }
-    if (kinds > 1) c.fail("may have only one of 'symbol', 'text', 'shape', 'picture'");
+    if (p.kinds > 1) c.fail("may have only one of 'symbol', 'text', 'shape', 'picture'");
     // Keys that only some kinds take are checked once the kind is known.
     if (d.kind == ChildDef::Kind::Text) {
-        for (auto& [key, val] : textKeys) {
+        for (auto& [key, val] : p.textKeys) {
             if (key == "smoothing")
                 c.fail("'smoothing' belongs to a picture only");
             else
                 parseTextKey(key, *val, d.text, c);
         }
     } else if (d.kind == ChildDef::Kind::Picture) {
-        for (auto& [key, val] : pictureKeys) {
+        for (auto& [key, val] : p.pictureKeys) {
             if (key == "smoothing")
                 readBool(*val, key, d.picture.smoothing, c);
             else
                 readNumber(*val, key, key == "width" ? d.picture.width : d.picture.height, c);
         }
-        for (auto& [key, val] : textKeys) {
+        for (auto& [key, val] : p.textKeys) {
             if (key != "width" && key != "height" && key != "smoothing") c.fail("unknown key " + q(key));
         }
     } else {
-        for (auto& [key, val] : textKeys) {
+        for (auto& [key, val] : p.textKeys) {
             TextFormat dummy;
             std::vector<std::string> ignored;
             Ctx quiet{c.where, &ignored, true};
@@ -416,15 +558,19 @@ ChildDef parseChild(const json& v, const std::map<std::string, json>& styles, Ct
     }
     if (d.kind != ChildDef::Kind::Symbol && (!d.startFrame.empty() || d.play))
         c.fail("'frame' and 'play' belong to a symbol child only");
-    if (tp.matrix && tp.any) c.fail("'matrix' replaces x, y, scale and rotation; give one or the other");
-    d.transform = composeMatrix(tp);
-    if (tint) {
-        ColorTransform t = ColorTransform::tint(*tint, std::clamp(tintAmount, 0.0, 1.0));
+    if (p.tp.matrix && p.tp.any) c.fail("'matrix' replaces x, y, scale and rotation; give one or the other");
+    d.transform = composeMatrix(p.tp);
+    if (p.tint) {
+        ColorTransform t = ColorTransform::tint(*p.tint, std::clamp(p.tintAmount, 0.0, 1.0));
         t.alphaMultiplier = d.colorTransform.alphaMultiplier;
         d.colorTransform = t;
     }
     return d;
 }
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Symbols and frames
+//-------------------------------------------------------------------------------------------------
 
 // Replaces "{n}" in every text value of a frame template.
 void substitute(json& v, const std::string& n) {
@@ -453,6 +599,67 @@ bool childName(const json& v, std::string& name, Ctx& c) {
     return true;
 }
 
+struct SymbolParse {
+    SymbolDef& def;
+    Ctx& c;
+    std::vector<GraphicsShape> sharedArt{};
+    const json* sharedChildren = nullptr;
+    const json* frames = nullptr;
+};
+
+const KeyTable<SymbolParse> kSymbolKeys{
+    {"play",
+     [](SymbolParse& p, const std::string& key, const json& v) { readBool(v, key, p.def.play, p.c); }},
+    {"art", [](SymbolParse& p, const std::string&, const json& v) { parseArt(v, p.sharedArt, p.c); }},
+    {"children",
+     [](SymbolParse& p, const std::string&, const json& v) {
+         if (v.is_array())
+             p.sharedChildren = &v;
+         else
+             p.c.fail("'children' must be a list");
+     }},
+    {"frames",
+     [](SymbolParse& p, const std::string&, const json& v) {
+         if (v.is_array() && !v.empty())
+             p.frames = &v;
+         else
+             p.c.fail("'frames' must be a list of at least one frame");
+     }},
+};
+
+struct FrameParse {
+    FrameDef& frame;
+    Ctx& c;
+    std::set<std::string>& labels;  // of the symbol's earlier frames
+    std::vector<std::pair<std::string, json>>& entries;
+};
+
+const KeyTable<FrameParse> kFrameKeys{
+    {"label",
+     [](FrameParse& p, const std::string& key, const json& v) {
+         if (readString(v, key, p.frame.label, p.c) && !p.frame.label.empty() &&
+             !p.labels.insert(p.frame.label).second)
+             p.c.fail("label " + q(p.frame.label) + " is used by an earlier frame");
+     }},
+    {"art", [](FrameParse& p, const std::string&, const json& v) { parseArt(v, p.frame.art, p.c); }},
+    {"children",
+     [](FrameParse& p, const std::string&, const json& v) {
+         if (!v.is_array()) {
+             p.c.fail("'children' must be a list");
+             return;
+         }
+         for (auto& ch : v) {
+             std::string n;
+             Ctx cc = p.c.sub("child");
+             if (!childName(ch, n, cc)) {
+                 p.c.ok = false;
+                 continue;
+             }
+             p.entries.emplace_back(n, ch);
+         }
+     }},
+};
+
 std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& v,
                                        const std::map<std::string, json>& styles, std::set<std::string>& seen,
                                        std::vector<std::string>& errors, size_t index) {
@@ -476,29 +683,11 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
         return nullptr;
     }
 
-    std::vector<GraphicsShape> sharedArt;
-    const json* sharedChildren = nullptr;
-    const json* frames = nullptr;
-    for (auto& [key, val] : v.items()) {
-        if (key == "name") continue;
-        if (key == "play")
-            readBool(val, key, def->play, c);
-        else if (key == "art")
-            parseArt(val, sharedArt, c);
-        else if (key == "children") {
-            if (val.is_array())
-                sharedChildren = &val;
-            else
-                c.fail("'children' must be a list");
-        } else if (key == "frames") {
-            if (val.is_array() && !val.empty())
-                frames = &val;
-            else
-                c.fail("'frames' must be a list of at least one frame");
-        } else {
-            c.fail("unknown key " + q(key));
-        }
-    }
+    SymbolParse sp{*def, c};
+    readKeys(kSymbolKeys, sp, v, c, {"name"});
+    const std::vector<GraphicsShape>& sharedArt = sp.sharedArt;
+    const json* sharedChildren = sp.sharedChildren;
+    const json* frames = sp.frames;
 
     // Expand repeated frames first, so that frame numbers in messages are the real ones.
     std::vector<json> frameList;
@@ -548,31 +737,8 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
                 if (!cc.ok) fc.ok = false;
             }
         }
-        for (auto& [key, val] : f.items()) {
-            if (key == "label") {
-                if (readString(val, key, frame.label, fc) && !frame.label.empty() &&
-                    !labels.insert(frame.label).second)
-                    fc.fail("label " + q(frame.label) + " is used by an earlier frame");
-            } else if (key == "art") {
-                parseArt(val, frame.art, fc);
-            } else if (key == "children") {
-                if (!val.is_array()) {
-                    fc.fail("'children' must be a list");
-                    continue;
-                }
-                for (auto& ch : val) {
-                    std::string n;
-                    Ctx cc = fc.sub("child");
-                    if (!childName(ch, n, cc)) {
-                        fc.ok = false;
-                        continue;
-                    }
-                    entries.emplace_back(n, ch);
-                }
-            } else {
-                fc.fail("unknown key " + q(key));
-            }
-        }
+        FrameParse fp{frame, fc, labels, entries};
+        readKeys(kFrameKeys, fp, f, fc);
         std::set<std::string> names;
         for (auto& [n, ch] : entries) {
             Ctx cc = fc.sub("child " + q(n));
@@ -606,6 +772,10 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
 
 }  // namespace
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Files and styles
+//-------------------------------------------------------------------------------------------------
+
 void collectStyles(const std::string& fileName, const json& root, std::map<std::string, json>& styles,
                    std::vector<std::string>& errors) {
     if (!root.is_object()) return;
@@ -631,6 +801,28 @@ void collectStyles(const std::string& fileName, const json& root, std::map<std::
     }
 }
 
+namespace {
+struct FileParse {
+    Ctx& c;
+    const json* symbols = nullptr;
+};
+
+const KeyTable<FileParse> kFileKeys{
+    {"format",
+     [](FileParse& p, const std::string&, const json& v) {
+         if (!v.is_number_integer() || v.get<int64_t>() != 1)
+             p.c.fail("'format' " + describe(v) + " is not known; 1 is");
+     }},
+    {"symbols",
+     [](FileParse& p, const std::string&, const json& v) {
+         if (v.is_array())
+             p.symbols = &v;
+         else
+             p.c.fail("'symbols' must be a list");
+     }},
+};
+}  // namespace
+
 void parseSymbolFile(const std::string& fileName, const json& root, std::map<std::string, json>& styles,
                      std::vector<std::shared_ptr<SymbolDef>>& out, std::vector<std::string>& errors) {
     Ctx c{fileName, &errors, true};
@@ -638,21 +830,9 @@ void parseSymbolFile(const std::string& fileName, const json& root, std::map<std
         c.fail("must hold an object with a 'symbols' list");
         return;
     }
-    const json* symbols = nullptr;
-    for (auto& [key, v] : root.items()) {
-        if (key == "styles") continue;
-        if (key == "format") {
-            if (!v.is_number_integer() || v.get<int64_t>() != 1)
-                c.fail("'format' " + describe(v) + " is not known; 1 is");
-        } else if (key == "symbols") {
-            if (v.is_array())
-                symbols = &v;
-            else
-                c.fail("'symbols' must be a list");
-        } else {
-            c.fail("unknown key " + q(key));
-        }
-    }
+    FileParse fp{c};
+    readKeys(kFileKeys, fp, root, c, {"styles"});
+    const json* symbols = fp.symbols;
     if (!symbols) {
         if (c.ok) c.fail("has no 'symbols' list");
         return;
@@ -663,6 +843,10 @@ void parseSymbolFile(const std::string& fileName, const json& root, std::map<std
         if (def) out.push_back(std::move(def));
     }
 }
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Drawing
+//-------------------------------------------------------------------------------------------------
 
 void drawShapes(Graphics& g, const std::vector<GraphicsShape>& shapes) {
     for (const auto& s : shapes) {

@@ -31,8 +31,6 @@ struct SymbolLibraryData {
 
 namespace {
 
-SymbolLibrary* gCurrent = nullptr;
-
 std::map<std::string, SymbolLibrary::Factory>& classRegistry() {
     static std::map<std::string, SymbolLibrary::Factory> registry;
     return registry;
@@ -286,16 +284,13 @@ Status fillFromDef(const std::shared_ptr<SymbolLibraryData>& d, MovieClip& clip,
         return Error{"no symbol " + q(name) + " in the library"};
     }
     // A constructor's bindSymbol may still be waiting for the clip's first "added".
-    if (auto p = clip.props().find("symbolPending"); p != clip.props().end()) {
-        if (auto* id = std::any_cast<ListenerId>(&p->second)) clip.removeEventListener(*id);
-        clip.props().erase(p);
-    }
+    clip.cancelPendingBind();
     if (gDepth >= kMaxDepth)
         return Error{"symbol " + q(name) + " is nested too deeply (does it contain itself?)"};
     ++gDepth;
     const SymbolDef& def = *it->second;
     auto decls = framesOf(d, def);
-    clip.props()["symbol"] = name;
+    clip.setSymbolName(name);
     clip.setFrames(*decls);
     if (def.play)
         clip.play();
@@ -328,15 +323,12 @@ MovieClipPtr instantiate(const std::shared_ptr<SymbolLibraryData>& d, const std:
 
 SymbolLibrary::SymbolLibrary() : data_(std::make_shared<SymbolLibraryData>()) {}
 SymbolLibrary::~SymbolLibrary() {
-    if (gCurrent == this) gCurrent = nullptr;
+    if (currentOrNull() == this) setCurrent(nullptr);
 }
 
-SymbolLibrary& SymbolLibrary::current() {
+SymbolLibrary& SymbolLibrary::installedFallback() {
     static SymbolLibrary empty;
-    return gCurrent ? *gCurrent : empty;
-}
-void SymbolLibrary::setCurrent(SymbolLibrary* library) {
-    gCurrent = library;
+    return empty;
 }
 
 void SymbolLibrary::setPictureRoot(const std::string& dir) {

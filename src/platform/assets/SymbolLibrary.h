@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Installed.h"
 #include "platform/core/Result.h"
 #include "platform/display/MovieClip.h"
 
@@ -23,16 +24,15 @@ namespace platform {
 struct SymbolDef;
 struct SymbolLibraryData;
 
-class SymbolLibrary {
+class SymbolLibrary : public Installed<SymbolLibrary> {
   public:
     SymbolLibrary();
     ~SymbolLibrary();
     SymbolLibrary(const SymbolLibrary&) = delete;
     SymbolLibrary& operator=(const SymbolLibrary&) = delete;
 
-    // The library of this process (an empty one until the host installs a loaded library).
-    static SymbolLibrary& current();
-    static void setCurrent(SymbolLibrary* library);
+    // Without an installed library, current() is an empty one (every lookup a clear error).
+    static SymbolLibrary& installedFallback();
 
     // Reads every *.json file of <appDir>/symbols/ in name order. Pictures are later resolved
     // against appDir. Fails only when the folder cannot be read; errors inside files are kept

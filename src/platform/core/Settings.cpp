@@ -8,7 +8,7 @@
 
 namespace platform {
 
-Settings& Settings::current() {
+Settings& Settings::installedFallback() {
     static Settings s;
     return s;
 }

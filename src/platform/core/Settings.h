@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Installed.h"
 #include "platform/core/Result.h"
 
 namespace platform {
@@ -81,10 +82,11 @@ struct NetworkLimits {
     int64_t maxReplyBytes = 20 * 1024 * 1024;
 };
 
-class Settings {
+class Settings : public Installed<Settings> {
   public:
-    // The settings of this process (empty until load() or set()).
-    static Settings& current();
+    // The settings of this process when none are installed: one process-wide set, empty until
+    // load() or set(); the hosts load it at start.
+    static Settings& installedFallback();
 
     Status loadFile(const std::string& path);
     // The host's load at start: overrideFile (--settings) when given, else settings.json of the

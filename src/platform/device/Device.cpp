@@ -18,8 +18,6 @@ extern char** environ;
 namespace platform {
 namespace {
 
-Device* gCurrent = nullptr;
-
 bool isSchemeChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
 }
@@ -135,16 +133,6 @@ Device::Device(const LaunchOptions& options, std::unique_ptr<UrlOpener> opener)
     }
     if (language_.empty()) language_ = "en";
     if (!options.launchArgs.empty()) launchReport_ = {LaunchReason::Notification, options.launchArgs};
-}
-
-Device& Device::current() {
-    return *gCurrent;
-}
-Device* Device::currentOrNull() {
-    return gCurrent;
-}
-void Device::setCurrent(Device* device) {
-    gCurrent = device;
 }
 
 std::string Device::appId() {

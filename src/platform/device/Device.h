@@ -13,9 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Installed.h"
 #include "platform/core/Result.h"
 #include "platform/device/LaunchOptions.h"
-#include "platform/device/Listeners.h"
+#include "platform/loop/Signal.h"
 
 namespace platform {
 
@@ -61,13 +62,9 @@ class RecordingUrlOpener : public UrlOpener {
     std::string logPath_;
 };
 
-class Device {
+class Device : public Installed<Device> {
   public:
     Device(const LaunchOptions& options, std::unique_ptr<UrlOpener> opener);
-
-    static Device& current();
-    static Device* currentOrNull();
-    static void setCurrent(Device* device);
 
     // Two-letter lower-case code: --lang, else LC_ALL, LC_MESSAGES, LANG; "en" when none names
     // a language.
@@ -84,8 +81,8 @@ class Device {
 
     // Lifecycle notices, delivered on the loop. A notice that repeats the current state (two
     // deactivations in a row) is not passed on.
-    Listeners<>& activateListeners() { return activate_; }
-    Listeners<>& deactivateListeners() { return deactivate_; }
+    Signal<>& activateListeners() { return activate_; }
+    Signal<>& deactivateListeners() { return deactivate_; }
     void activate();
     void deactivate();
     bool active() const { return active_; }
@@ -111,8 +108,8 @@ class Device {
     std::string language_;
     DeviceProfile profile_;
     std::unique_ptr<UrlOpener> opener_;
-    Listeners<> activate_;
-    Listeners<> deactivate_;
+    Signal<> activate_;
+    Signal<> deactivate_;
     std::shared_ptr<std::map<uint64_t, LaunchFn>> launchListeners_ =
         std::make_shared<std::map<uint64_t, LaunchFn>>();
     uint64_t nextLaunchId_ = 1;

@@ -49,11 +49,10 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, Listener f
     return id;
 }
 
-std::weak_ptr<const void> EventDispatcher::lifeToken() {
+LifeToken::Watch EventDispatcher::lifeToken() {
     std::weak_ptr<EventDispatcher> owned = weak_from_this();
     if (!owned.expired()) return owned;
-    if (!life_) life_ = std::make_shared<char>(0);
-    return life_;
+    return life_.watch();
 }
 
 void EventDispatcher::removeEventListener(ListenerId id) {
@@ -92,11 +91,8 @@ void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
         if (e->useCapture == capturePhase && e->id < limit && e->type == event.type) snapshot.push_back(e);
     if (snapshot.empty()) return;
     std::shared_ptr<EventDispatcher> keepAlive = weak_from_this().lock();
-    std::weak_ptr<char> alive;
-    if (!keepAlive) {
-        if (!life_) life_ = std::make_shared<char>(0);
-        alive = life_;
-    }
+    LifeToken::Watch alive;
+    if (!keepAlive) alive = life_.watch();
     event.currentTarget = this;
     for (auto& e : snapshot) {
         if (e->removed) continue;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/LifeToken.h"
+
 namespace platform {
 
 class DisplayObject;
@@ -176,7 +178,7 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
 
     // Expires when this dispatcher is destroyed, however it is owned, so a holder that outlives
     // it (a ListenerScope) can tell whether removing its listeners is still needed.
-    std::weak_ptr<const void> lifeToken();
+    LifeToken::Watch lifeToken();
 
   protected:
     // Marks the start of a dispatch: listeners added from now on wait for the next event.
@@ -195,8 +197,8 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
         bool removed = false;
     };
     std::vector<std::shared_ptr<Entry>> listeners_;
-    // Made on first use by a dispatcher that no shared_ptr owns; expires when it is destroyed.
-    std::shared_ptr<char> life_;
+    // Watched only for a dispatcher that no shared_ptr owns.
+    LifeToken life_;
     static ListenerId nextId_;
 };
 

@@ -68,6 +68,18 @@ class MovieClip : public Sprite {
     // placed; nullptr removes it. Adding a script does not run it for the frame shown now.
     void addFrameScript(int frame, std::function<void()> fn);
 
+    // The library symbol whose frames this clip shows (empty for a clip built in code). The
+    // symbol library sets it when it fills the clip.
+    const std::string& symbolName() const { return symbolName_; }
+    void setSymbolName(std::string name) { symbolName_ = std::move(name); }
+    // A symbol binding made in the clip's constructor waits for the clip's first "added" with
+    // this listener; filling the clip before that takes the listener off.
+    void setPendingBind(ListenerId listener) { pendingBind_ = listener; }
+    void cancelPendingBind() {
+        if (pendingBind_) removeEventListener(pendingBind_);
+        pendingBind_ = 0;
+    }
+
   protected:
     void stageChanged(bool onStage) override;
 
@@ -96,6 +108,8 @@ class MovieClip : public Sprite {
     bool playing_ = false;
     bool onStage_ = false;
     LoopSubscription tick_;
+    std::string symbolName_;
+    ListenerId pendingBind_ = 0;
 };
 
 using MovieClipPtr = std::shared_ptr<MovieClip>;

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/device/Listeners.h"
 #include "platform/extensions/CallLog.h"
+#include "platform/loop/Signal.h"
 
 namespace platform {
 
@@ -54,10 +54,10 @@ class Advert {
     virtual AdSize creativeSize() const = 0;
     virtual void setAutoRefresh(bool on) = 0;
 
-    Listeners<AdEvent>& listeners() { return listeners_; }
+    Signal<AdEvent>& listeners() { return listeners_; }
 
   protected:
-    Listeners<AdEvent> listeners_;
+    Signal<AdEvent> listeners_;
 };
 
 class AdMediation {

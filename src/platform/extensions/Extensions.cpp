@@ -6,8 +6,6 @@
 namespace platform {
 namespace {
 
-Extensions* gCurrent = nullptr;
-
 Extensions makeFakes() {
     Extensions e;
     e.adverts = std::make_unique<FakeAdMediation>();
@@ -21,16 +19,6 @@ Extensions makeFakes() {
 }
 
 }  // namespace
-
-Extensions& Extensions::current() {
-    return *gCurrent;
-}
-Extensions* Extensions::currentOrNull() {
-    return gCurrent;
-}
-void Extensions::setCurrent(Extensions* extensions) {
-    gCurrent = extensions;
-}
 
 Extensions makeDesktopExtensions(const Settings& settings, const Device& device,
                                  const std::string& storageDir, AdOverlayPresenter* presenter) {
@@ -58,13 +46,9 @@ FakeExtensions::FakeExtensions()
       deviceInformation(static_cast<FakeDeviceInformation&>(*all_.deviceInformation)) {}
 
 void FakeExtensions::install() {
-    if (!installed_) previous_ = Extensions::currentOrNull();
-    installed_ = true;
-    Extensions::setCurrent(&all_);
+    if (!installed_) installed_.emplace(all_);
 }
 
-FakeExtensions::~FakeExtensions() {
-    if (installed_ && Extensions::currentOrNull() == &all_) Extensions::setCurrent(previous_);
-}
+FakeExtensions::~FakeExtensions() = default;
 
 }  // namespace platform

@@ -3,8 +3,10 @@
 // stand-ins in both hosts, the recording fakes in tests. Game code reaches them through
 // Extensions::current().
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/core/Installed.h"
 #include "platform/extensions/Adverts.h"
 #include "platform/extensions/Analytics.h"
 #include "platform/extensions/DeviceInformation.h"
@@ -17,7 +19,7 @@ namespace platform {
 class Device;
 class Settings;
 
-struct Extensions {
+struct Extensions : Installed<Extensions> {
     std::unique_ptr<AdMediation> adverts;
     std::unique_ptr<LocalNotifications> notifications;
     std::unique_ptr<RemotePush> push;
@@ -25,10 +27,6 @@ struct Extensions {
     std::unique_ptr<WebAnalytics> webAnalytics;
     std::unique_ptr<VisitAnalytics> visitAnalytics;
     std::unique_ptr<DeviceInformation> deviceInformation;
-
-    static Extensions& current();
-    static Extensions* currentOrNull();
-    static void setCurrent(Extensions* extensions);
 };
 
 // The desktop stand-ins, keeping their files in storageDir. presenter may be null (headless).
@@ -57,8 +55,7 @@ class FakeExtensions {
     FakeDeviceInformation& deviceInformation;
 
   private:
-    Extensions* previous_ = nullptr;
-    bool installed_ = false;
+    std::optional<Extensions::Scope> installed_;
 };
 
 }  // namespace platform

@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "platform/device/Listeners.h"
 #include "platform/extensions/CallLog.h"
+#include "platform/loop/Signal.h"
 
 namespace platform {
 
@@ -42,10 +42,10 @@ class GameServices {
     virtual void unlock(const std::string& achievementId) = 0;
     virtual void showAchievements() = 0;
 
-    Listeners<GameServiceEvent>& listeners() { return listeners_; }
+    Signal<GameServiceEvent>& listeners() { return listeners_; }
 
   protected:
-    Listeners<GameServiceEvent> listeners_;
+    Signal<GameServiceEvent> listeners_;
 };
 
 class DesktopGameServices : public GameServices {

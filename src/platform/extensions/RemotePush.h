@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/device/Listeners.h"
 #include "platform/extensions/CallLog.h"
+#include "platform/loop/Signal.h"
 
 namespace platform {
 
@@ -21,12 +21,12 @@ class RemotePush {
     virtual bool isSupported() const = 0;
     virtual void registerForPush(const std::string& senderId) = 0;
 
-    Listeners<std::string>& tokenListeners() { return token_; }
-    Listeners<nlohmann::json>& notificationListeners() { return notification_; }
+    Signal<std::string>& tokenListeners() { return token_; }
+    Signal<nlohmann::json>& notificationListeners() { return notification_; }
 
   protected:
-    Listeners<std::string> token_;
-    Listeners<nlohmann::json> notification_;
+    Signal<std::string> token_;
+    Signal<nlohmann::json> notification_;
 };
 
 class DesktopRemotePush : public RemotePush {

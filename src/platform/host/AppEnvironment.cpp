@@ -10,39 +10,34 @@ namespace platform {
 AppEnvironment::AppEnvironment(const AppConfig& config, Stage* stage) {
     const LaunchOptions& o = config.launch;
     files_ = std::make_unique<Files>(config.appDir, o.resolvedDataDir(), o.resolvedDocumentsDir());
-    Files::setCurrent(files_.get());
+    filesInstalled_.emplace(*files_);
     std::unique_ptr<UrlOpener> opener;
     if (config.headless)
         opener = std::make_unique<RecordingUrlOpener>(o.resolvedDataDir() + "/opened-urls.log");
     else
         opener = std::make_unique<DesktopUrlOpener>();
     device_ = std::make_unique<Device>(o, std::move(opener));
-    Device::setCurrent(device_.get());
+    deviceInstalled_.emplace(*device_);
     Settings::current().loadForLaunch(config.appDir, o.settingsFile);
     stores_ = std::make_unique<Stores>(o.resolvedDataDir());
-    Stores::setCurrent(stores_.get());
+    storesInstalled_.emplace(*stores_);
     http_ = std::make_unique<HttpClient>(Loop::current());
-    HttpClient::setCurrent(http_.get());
+    httpInstalled_.emplace(*http_);
     if (stage) adPresenter_ = std::make_unique<StageAdPresenter>(*stage, device_->screenWidthPx());
     extensions_ =
         makeDesktopExtensions(Settings::current(), *device_, o.resolvedDataDir(), adPresenter_.get());
-    Extensions::setCurrent(&extensions_);
+    extensionsInstalled_.emplace(extensions_);
     setSoundFolder(config.appDir + "/sounds");
     // Headless time is virtual, so only the clock-timed mixer can follow it.
     initAudio(config.headless ? AudioOutput::Silent : AudioOutput::Auto);
     installPangoTextEngine();
     if (Status s = symbols_.loadFolder(config.appDir); !s) logError(s.error());
-    SymbolLibrary::setCurrent(&symbols_);
+    symbolsInstalled_.emplace(symbols_);
 }
 
 AppEnvironment::~AppEnvironment() {
-    SymbolLibrary::setCurrent(nullptr);
+    symbolsInstalled_.reset();
     shutdownAudio();
-    Extensions::setCurrent(nullptr);
-    HttpClient::setCurrent(nullptr);
-    Stores::setCurrent(nullptr);
-    Device::setCurrent(nullptr);
-    Files::setCurrent(nullptr);
 }
 
 }  // namespace platform

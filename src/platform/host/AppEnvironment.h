@@ -5,6 +5,7 @@
 // library. main() makes one after the host (whose loop must already be current) and keeps it
 // for the run; the start-up benchmark does the same.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/assets/SymbolLibrary.h"
@@ -41,13 +42,21 @@ class AppEnvironment {
     Extensions& extensions() { return extensions_; }
 
   private:
+    // Each service is installed right after it is made and uninstalled right before it goes:
+    // the scopes sit after their instances, so they end first.
     std::unique_ptr<Files> files_;
+    std::optional<Files::Scope> filesInstalled_;
     std::unique_ptr<Device> device_;
+    std::optional<Device::Scope> deviceInstalled_;
     std::unique_ptr<Stores> stores_;
+    std::optional<Stores::Scope> storesInstalled_;
     std::unique_ptr<HttpClient> http_;
+    std::optional<HttpClient::Scope> httpInstalled_;
     std::unique_ptr<StageAdPresenter> adPresenter_;
     Extensions extensions_;
+    std::optional<Extensions::Scope> extensionsInstalled_;
     SymbolLibrary symbols_;
+    std::optional<SymbolLibrary::Scope> symbolsInstalled_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/display/Container.h"
 #include "platform/display/TextField.h"
 #include "platform/host/Letterbox.h"
+#include "platform/media/ImageCodec.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -38,20 +39,11 @@ struct DesktopHost::Sdl {
     }
 };
 
-DesktopHost::DesktopHost() : loop_(std::make_unique<RealClock>()), previousLoop_(Loop::currentOrNull()) {
-    Loop::setCurrent(&loop_);
-    stage_ = std::make_shared<Stage>();
-    drawer_ = std::make_unique<StageDrawer>(*stage_);
-    input_ = std::make_unique<StageInput>(*stage_);
-}
+DesktopHost::DesktopHost() : core_(std::make_unique<RealClock>()) {}
 
 DesktopHost::~DesktopHost() {
-    input_.reset();
-    drawer_.reset();
-    stage_->removeChildren();
-    stage_.reset();
+    // The window goes first, before the stage it shows.
     sdl_.reset();
-    Loop::setCurrent(previousLoop_);
 }
 
 Status DesktopHost::open(const DesktopOptions& options) {
@@ -86,9 +78,9 @@ bool DesktopHost::relayout() {
     s.fit();
     needPresent_ = true;
     // The stage is drawn at the size it is shown, so text and edges stay sharp at any size.
-    if (!drawer_->setScale(s.box.scale) && s.texture) return true;
-    drawer_->drawIfChanged();
-    const PixelBuffer& px = drawer_->pixels();
+    if (!core_.drawer().setScale(s.box.scale) && s.texture) return true;
+    core_.drawer().drawIfChanged();
+    const PixelBuffer& px = core_.drawer().pixels();
     int tw = 0, th = 0;
     if (s.texture) SDL_QueryTexture(s.texture, nullptr, nullptr, &tw, &th);
     if (!s.texture || tw != px.width || th != px.height) {
@@ -119,7 +111,7 @@ void DesktopHost::present(bool captureSmokeShot) {
             exitCode_ = 1;
         } else {
             for (auto& p : shot.pixels) p |= 0xff000000u;
-            if (Status st = savePngFile(shot, options_.smokeShot); !st) {
+            if (Status st = savePng(shot, options_.smokeShot); !st) {
                 logError(st.error());
                 exitCode_ = 1;
             }
@@ -132,7 +124,7 @@ void DesktopHost::present(bool captureSmokeShot) {
 void DesktopHost::updateCursor(Point p) {
     Sdl& s = *sdl_;
     bool hand = false;
-    for (DisplayObject* n = stage_->hitTest(p).get(); n && !hand; n = n->parent()) {
+    for (DisplayObject* n = core_.stage().hitTest(p).get(); n && !hand; n = n->parent()) {
         if (auto* sp = dynamic_cast<Sprite*>(n)) hand = sp->buttonMode;
     }
     if (hand != s.handShown) {
@@ -146,7 +138,7 @@ void DesktopHost::handleEvent(const void* raw) {
     Sdl& s = *sdl_;
     auto backKey = [&] {
         // Not taken by the game: the back key leaves the app, as on the device.
-        if (!input_->backKey()) requestExit();
+        if (!core_.input().backKey()) requestExit();
     };
     switch (e.type) {
         case SDL_QUIT:
@@ -177,29 +169,29 @@ void DesktopHost::handleEvent(const void* raw) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
                 s.pointerDown = true;
-                input_->pointerDown(s.box.toStage(e.button.x, e.button.y));
+                core_.input().pointerDown(s.box.toStage(e.button.x, e.button.y));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && s.pointerDown) {
                 s.pointerDown = false;
-                input_->pointerUp(s.box.toStage(e.button.x, e.button.y));
+                core_.input().pointerUp(s.box.toStage(e.button.x, e.button.y));
             }
             break;
         case SDL_MOUSEMOTION: {
             Point p = s.box.toStage(e.motion.x, e.motion.y);
-            input_->pointerMove(p);
+            core_.input().pointerMove(p);
             updateCursor(p);
             break;
         }
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_ESCAPE) backKey();
             // Backspace edits a focused input field; otherwise it is the back key.
-            else if (e.key.keysym.sym == SDLK_BACKSPACE && !input_->backspace())
+            else if (e.key.keysym.sym == SDLK_BACKSPACE && !core_.input().backspace())
                 requestExit();
             break;
         case SDL_TEXTINPUT:
-            input_->textInput(e.text.text);
+            core_.input().textInput(e.text.text);
             break;
         default:
             break;
@@ -210,19 +202,19 @@ int DesktopHost::run() {
     if (!sdl_) return 1;
     bool smokeDone = false;
     while (!exitRequested_) {
-        int sleepMs = loop_.runOnce();
-        if (drawer_->drawIfChanged()) {
+        int sleepMs = core_.loop().runOnce();
+        if (core_.drawer().drawIfChanged()) {
             // Only the redrawn parts travel to the texture.
-            const PixelBuffer& px = drawer_->pixels();
-            for (const PixelRect& r : drawer_->redrawn()) {
+            const PixelBuffer& px = core_.drawer().pixels();
+            for (const PixelRect& r : core_.drawer().redrawn()) {
                 SDL_Rect area{r.x, r.y, r.width, r.height};
                 SDL_UpdateTexture(sdl_->texture, &area,
                                   &px.pixels[size_t(r.y) * size_t(px.width) + size_t(r.x)], px.strideBytes());
             }
             needPresent_ = true;
         }
-        bool capture = options_.smokeFrames > 0 && !smokeDone && loop_.frameCount() >= options_.smokeFrames &&
-                       drawer_->framesDrawn() > 0;
+        bool capture = options_.smokeFrames > 0 && !smokeDone &&
+                       core_.loop().frameCount() >= options_.smokeFrames && core_.drawer().framesDrawn() > 0;
         if (needPresent_ || capture) present(capture);
         if (capture) {
             smokeDone = true;

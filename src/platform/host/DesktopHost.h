@@ -10,9 +10,7 @@
 #include <string>
 
 #include "platform/core/Result.h"
-#include "platform/display/Stage.h"
-#include "platform/host/StageIo.h"
-#include "platform/loop/Loop.h"
+#include "platform/host/HostCore.h"
 
 namespace platform {
 
@@ -33,8 +31,8 @@ class DesktopHost {
 
     // Opens the window. An error when there is no display or SDL cannot start.
     Status open(const DesktopOptions& options);
-    Loop& loop() { return loop_; }
-    Stage& stage() { return *stage_; }
+    Loop& loop() { return core_.loop(); }
+    Stage& stage() { return core_.stage(); }
 
     // Runs until the window closes or the game asks to end; the process exit code.
     int run();
@@ -48,11 +46,7 @@ class DesktopHost {
     void present(bool captureSmokeShot);
     void updateCursor(Point stagePoint);
 
-    Loop loop_;
-    Loop* previousLoop_;
-    std::shared_ptr<Stage> stage_;
-    std::unique_ptr<StageDrawer> drawer_;
-    std::unique_ptr<StageInput> input_;
+    HostCore core_;
     std::unique_ptr<Sdl> sdl_;
     DesktopOptions options_;
     bool exitRequested_ = false;

@@ -8,9 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/Stage.h"
-#include "platform/host/StageIo.h"
-#include "platform/loop/Loop.h"
+#include "platform/host/HostCore.h"
 
 namespace platform {
 
@@ -20,18 +18,17 @@ class HeadlessHost {
     static constexpr int64_t kDefaultWallStartMs = 1'700'000'000'000;
 
     explicit HeadlessHost(int64_t wallStartMs = kDefaultWallStartMs);
-    ~HeadlessHost();
     HeadlessHost(const HeadlessHost&) = delete;
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
-    Loop& loop() { return loop_; }
-    Stage& stage() { return *stage_; }
-    const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
-    StageInput& input() { return *input_; }
-    StageDrawer& drawer() { return *drawer_; }
+    Loop& loop() { return core_.loop(); }
+    Stage& stage() { return core_.stage(); }
+    const std::shared_ptr<Stage>& stagePtr() const { return core_.stagePtr(); }
+    StageInput& input() { return core_.input(); }
+    StageDrawer& drawer() { return core_.drawer(); }
 
     // Moves virtual time on by ms, running frames, timers and completions on the way.
-    void advance(int64_t ms) { loop_.runFor(ms); }
+    void advance(int64_t ms) { core_.loop().runFor(ms); }
     // The current frame, drawn first if anything changed.
     const PixelBuffer& frame();
     Status saveShot(const std::string& path);
@@ -41,11 +38,7 @@ class HeadlessHost {
     bool exitRequested() const { return exitRequested_; }
 
   private:
-    Loop loop_;
-    Loop* previousLoop_;
-    std::shared_ptr<Stage> stage_;
-    std::unique_ptr<StageDrawer> drawer_;
-    std::unique_ptr<StageInput> input_;
+    HostCore core_;
     bool exitRequested_ = false;
 };
 

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-NavigationProbe& NavigationProbe::current() {
+NavigationProbe& NavigationProbe::installedFallback() {
     static NavigationProbe probe;
     return probe;
 }

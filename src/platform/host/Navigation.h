@@ -6,20 +6,22 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Installed.h"
 #include "platform/display/DisplayObject.h"
 
 namespace platform {
 
 class Stage;
 
-struct NavigationProbe {
+struct NavigationProbe : Installed<NavigationProbe> {
     // The live node of a screen id or popup id, or null when none is open.
     std::function<DisplayObjectPtr(const std::string& id)> findRoot;
     std::function<std::string()> currentScreen;
     std::function<std::string()> currentPopup;
 
-    // The probe of this process. Unset members fall back to the stage lookup above.
-    static NavigationProbe& current();
+    // current(): the probe of this process, a process-wide one unless another is installed.
+    // Unset members fall back to the stage lookup above.
+    static NavigationProbe& installedFallback();
     static void reset();
 };
 

@@ -1,12 +1,8 @@
 #include "platform/host/StageIo.h"
 
-#include <filesystem>
-
 #include "platform/display/Stage.h"
 #include "platform/input/InputRouter.h"
-#include "platform/media/ImageCodec.h"
 #include "platform/render/Renderer.h"
-#include "platform/storage/FileIo.h"
 
 namespace platform {
 
@@ -71,18 +67,6 @@ void StageInput::textInput(const std::string& utf8) {
 }
 bool StageInput::hasTextFocus() {
     return impl_->router.hasTextFocus();
-}
-
-Status savePngFile(const PixelBuffer& pixels, const std::string& path) {
-    auto png = encodePng(pixels);
-    if (!png) return Error{png.error()};
-    std::error_code ec;
-    auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    std::string_view data(reinterpret_cast<const char*>(png->data()), png->size());
-    if (Status s = fileio::writeAtomic(path, data, false); !s)
-        return Error{"cannot write " + path + ": " + s.error()};
-    return Status::success();
 }
 
 }  // namespace platform

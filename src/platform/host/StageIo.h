@@ -58,6 +58,4 @@ class StageInput {
     std::unique_ptr<Impl> impl_;
 };
 
-Status savePngFile(const PixelBuffer& pixels, const std::string& path);
-
 }  // namespace platform

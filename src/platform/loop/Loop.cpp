@@ -6,7 +6,6 @@
 
 namespace platform {
 namespace {
-Loop* gCurrent = nullptr;
 int64_t steadyMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -31,17 +30,8 @@ Loop::Loop(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
 }
 
 Loop::~Loop() {
-    if (gCurrent == this) gCurrent = nullptr;
-}
-
-Loop& Loop::current() {
-    return *gCurrent;
-}
-Loop* Loop::currentOrNull() {
-    return gCurrent;
-}
-void Loop::setCurrent(Loop* loop) {
-    gCurrent = loop;
+    // A loop that ends while installed leaves nothing installed rather than a dangling one.
+    if (currentOrNull() == this) setCurrent(nullptr);
 }
 
 void Loop::post(Callback fn) {

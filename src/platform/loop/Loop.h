@@ -12,6 +12,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Installed.h"
+#include "platform/core/LifeToken.h"
+
 namespace platform {
 
 class Clock {
@@ -47,7 +50,7 @@ class VirtualClock : public Clock {
     int64_t now_ = 0;
 };
 
-class Loop {
+class Loop : public Installed<Loop> {
   public:
     // The game runs at one fixed display rate.
     static constexpr int kFramesPerSecond = 30;
@@ -61,10 +64,8 @@ class Loop {
     explicit Loop(std::unique_ptr<Clock> clock);
     ~Loop();
 
-    // The loop of this process, set by the host at start. Tests make their own and install it.
-    static Loop& current();
-    static Loop* currentOrNull();
-    static void setCurrent(Loop* loop);
+    // The loop of this process (Installed): the host installs its own at start; tests make their
+    // own and install it. No stand-in: current() without one is a fault.
 
     bool isVirtual() const { return virtual_ != nullptr; }
     int64_t now() const { return clock_->monotonicMs(); }
@@ -101,7 +102,7 @@ class Loop {
 
     // Expires when this loop is destroyed, so objects that may outlive it (timers, clips, tweens
     // held by game objects) can tell whether cancelling is still needed.
-    std::weak_ptr<void> lifeToken() const { return life_; }
+    LifeToken::Watch lifeToken() const { return life_.watch(); }
 
   private:
     struct Task {
@@ -125,7 +126,7 @@ class Loop {
     int64_t nextFrameAt_ = 0;
     int64_t realFrameBase_ = 0;
     int64_t realFrameIndex_ = 0;
-    std::shared_ptr<void> life_ = std::make_shared<int>(0);
+    LifeToken life_;
 };
 
 // A frame listener or scheduled task owned by whoever holds this handle: destroying or resetting
@@ -153,7 +154,7 @@ class LoopSubscription {
     enum class Kind { None, Frame, Task };
     Kind kind_ = Kind::None;
     Loop* loop_ = nullptr;
-    std::weak_ptr<void> life_;
+    LifeToken::Watch life_;
     Loop::TaskId id_ = 0;
 };
 

@@ -8,6 +8,7 @@
 // the limits below is refused before any pixel memory is allocated.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/PixelBuffer.h"
@@ -30,6 +31,10 @@ Result<PixelBuffer> decodeImage(const std::vector<uint8_t>& bytes);
 // Lossless: decoding the result gives back exactly the same premultiplied pixels (for pixels
 // whose colour channels do not exceed their alpha, which is every valid premultiplied pixel).
 Result<std::vector<uint8_t>> encodePng(const PixelBuffer& pixels);
+
+// The one PNG file writer (screenshots, the symbol viewer, the smoke test): encodes the pixels and
+// replaces path in one step, creating its folders. An empty picture is an error.
+Status savePng(const PixelBuffer& pixels, const std::string& path);
 
 // Composites the pixels onto white (JPEG has no alpha) and encodes them; quality 1..100.
 Result<std::vector<uint8_t>> encodeJpeg(const PixelBuffer& pixels, int quality = 90);

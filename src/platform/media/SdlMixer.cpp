@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/core/LifeToken.h"
 #include "platform/core/Log.h"
 #include "platform/media/Mixer.h"
 
@@ -22,7 +23,7 @@ class SdlMixer final : public Mixer {
     }
     ~SdlMixer() override {
         stopAll();
-        *alive_ = false;
+        alive_.renew();
         if (pumpLoop_ && Loop::currentOrNull() == pumpLoop_) pumpLoop_->removePump(pumpId_);
         Mix_HaltChannel(-1);
         for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
@@ -122,10 +123,10 @@ class SdlMixer final : public Mixer {
     void ensurePump(Loop* loop) {
         if (pumpLoop_ == loop) return;
         if (pumpLoop_ && Loop::currentOrNull() == pumpLoop_) pumpLoop_->removePump(pumpId_);
-        std::weak_ptr<bool> alive = alive_;
+        LifeToken::Watch alive = alive_.watch();
         pumpLoop_ = loop;
         pumpId_ = loop->addPump([this, alive](int) {
-            if (auto a = alive.lock(); a && *a) poll();
+            if (!alive.expired()) poll();
             return false;  // nothing for the loop to wait for: playback runs on its own
         });
     }
@@ -154,7 +155,7 @@ class SdlMixer final : public Mixer {
     int allocated_ = 0;
     std::map<int, Voice> voices_;               // mixer channel -> our voice
     std::map<std::string, Mix_Chunk*> chunks_;  // file -> samples in the device's format
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    LifeToken alive_;
     Loop* pumpLoop_ = nullptr;
     Loop::TaskId pumpId_ = 0;
 };

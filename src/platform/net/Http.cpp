@@ -13,8 +13,6 @@
 namespace platform {
 namespace {
 
-HttpClient* gCurrent = nullptr;
-
 void globalInit() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -368,14 +366,7 @@ HttpClient::HttpClient(Loop& loop, NetworkLimits fixedLimits) : HttpClient(loop)
 
 HttpClient::~HttpClient() {
     impl_->loop.removePump(impl_->pumpId);
-    if (gCurrent == this) gCurrent = nullptr;
-}
-
-HttpClient* HttpClient::currentOrNull() {
-    return gCurrent;
-}
-void HttpClient::setCurrent(HttpClient* client) {
-    gCurrent = client;
+    if (currentOrNull() == this) setCurrent(nullptr);
 }
 
 HttpClient::RequestId HttpClient::send(HttpRequest request, Completion done) {

@@ -14,7 +14,7 @@
 // "network.overallTimeoutMs", "network.maxReplyBytes"; defaults 15 s, 120 s, 20 MB), read at every
 // send unless the client was given fixed limits. Loopback addresses never go through a proxy.
 //
-// The host creates one client per loop and installs it with setCurrent(); the game's server
+// The host creates one client per loop and installs it (HttpClient::Scope); the game's server
 // clients (contest server, content server, feedback), the picture loaders and the network probe
 // send through it. The client must be destroyed before its loop.
 #include <cstdint>
@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Installed.h"
+#include "platform/core/LifeToken.h"
 #include "platform/core/Settings.h"
 #include "platform/loop/Loop.h"
 #include "platform/net/Query.h"
@@ -83,7 +85,7 @@ struct HttpReply {
 // "scheme://host[:port]" of an address, for log lines: paths and queries can carry ids and keys.
 std::string urlForLog(std::string_view url);
 
-class HttpClient {
+class HttpClient : public Installed<HttpClient> {
   public:
     using RequestId = uint64_t;
     using Completion = std::function<void(const HttpReply&)>;
@@ -96,8 +98,6 @@ class HttpClient {
     HttpClient& operator=(const HttpClient&) = delete;
 
     // The client of this process, installed by the host (tests install their own).
-    static HttpClient* currentOrNull();
-    static void setCurrent(HttpClient* client);
 
     // Starts the request; done runs later on the loop, exactly once, unless the request is
     // aborted first. Returns an id that is never 0.
@@ -115,7 +115,7 @@ class HttpClient {
 
     // Expires when this client is destroyed. Loaders and probes that keep a pointer to the
     // client (and may outlive it at shutdown) check it before they call abort().
-    std::weak_ptr<void> lifeToken() const { return impl_; }
+    LifeToken::Watch lifeToken() const { return impl_; }
 
   private:
     struct Impl;

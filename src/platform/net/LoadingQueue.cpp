@@ -28,7 +28,7 @@ void LoadingQueue::start() {
     advance(false);
     if (active_ == 0) {
         // Nothing left to load: completion still comes on a later turn, never inside start().
-        std::weak_ptr<int> alive = alive_;
+        LifeToken::Watch alive = alive_.watch();
         uint64_t gen = generation_;
         if (Loop* loop = Loop::currentOrNull()) {
             loop->post([this, alive, gen] {
@@ -62,7 +62,7 @@ void LoadingQueue::advance(bool mayComplete) {
 
 void LoadingQueue::itemFinished(size_t index, uint64_t gen, const Result<SharedPixels>& result) {
     if (gen != generation_ || index >= items_.size()) return;
-    std::weak_ptr<int> alive = alive_;
+    LifeToken::Watch alive = alive_.watch();
     auto stillMine = [&] { return !alive.expired() && gen == generation_; };
     --active_;
     Item& item = items_[index];

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/LifeToken.h"
 #include "platform/core/PixelBuffer.h"
 #include "platform/net/PictureLoader.h"
 
@@ -78,7 +79,7 @@ class LoadingQueue {
     bool running_ = false;
     int active_ = 0;
     uint64_t generation_ = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    LifeToken alive_;
 };
 
 }  // namespace platform

@@ -8,7 +8,7 @@ namespace platform {
 
 NetworkProbe::NetworkProbe()
     : http_(HttpClient::currentOrNull()),
-      httpLife_(http_ ? http_->lifeToken() : std::weak_ptr<void>()),
+      httpLife_(http_ ? http_->lifeToken() : LifeToken::Watch()),
       address_(Settings::current().text(setting::kProbeAddress)) {}
 
 NetworkProbe::NetworkProbe(HttpClient& http, std::string address)
@@ -23,7 +23,7 @@ void NetworkProbe::check() {
     if (request_ && http) http->abort(request_);
     request_ = 0;
     uint64_t gen = ++generation_;
-    std::weak_ptr<int> alive = alive_;
+    LifeToken::Watch alive = alive_.watch();
     if (address_.empty() || !http) {
         if (!http && !address_.empty()) logWarn("network probe: no HTTP client");
         noAddressPosted_ = true;
@@ -63,7 +63,7 @@ void NetworkProbe::start(int64_t intervalMs) {
 void NetworkProbe::scheduleNext() {
     Loop* loop = Loop::currentOrNull();
     if (!loop || intervalMs_ <= 0) return;
-    std::weak_ptr<int> alive = alive_;
+    LifeToken::Watch alive = alive_.watch();
     timerLoop_ = loop;
     timer_ = loop->schedule(intervalMs_, [this, alive] {
         if (alive.expired()) return;

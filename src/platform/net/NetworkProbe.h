@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/LifeToken.h"
 #include "platform/net/Http.h"
 
 namespace platform {
@@ -51,7 +52,7 @@ class NetworkProbe {
     HttpClient* client() const { return httpLife_.expired() ? nullptr : http_; }
 
     HttpClient* http_;
-    std::weak_ptr<void> httpLife_;
+    LifeToken::Watch httpLife_;
     std::string address_;
     Listener listener_;
     std::optional<NetworkStatus> status_;
@@ -61,7 +62,7 @@ class NetworkProbe {
     Loop::TaskId timer_ = 0;
     Loop* timerLoop_ = nullptr;
     uint64_t generation_ = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    LifeToken alive_;
 };
 
 }  // namespace platform

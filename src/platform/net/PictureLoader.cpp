@@ -35,7 +35,7 @@ void PictureLoader::load(std::string source, Done done) {
     done_ = std::move(done);
     loading_ = true;
     uint64_t gen = ++generation_;
-    std::weak_ptr<int> alive = alive_;
+    LifeToken::Watch alive = alive_.watch();
     Loop* loop = Loop::currentOrNull();
 
     if (isAddress(source)) {

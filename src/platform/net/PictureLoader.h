@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/LifeToken.h"
 #include "platform/core/PixelBuffer.h"
 #include "platform/core/Result.h"
 #include "platform/net/Http.h"
@@ -28,7 +29,7 @@ class PictureLoader {
 
     // Downloads go through the current HttpClient unless one is given.
     explicit PictureLoader(HttpClient* http = nullptr)
-        : http_(http), httpLife_(http ? http->lifeToken() : std::weak_ptr<void>()) {}
+        : http_(http), httpLife_(http ? http->lifeToken() : LifeToken::Watch()) {}
     ~PictureLoader() { cancel(); }
     PictureLoader(const PictureLoader&) = delete;
     PictureLoader& operator=(const PictureLoader&) = delete;
@@ -57,7 +58,7 @@ class PictureLoader {
     void finish(uint64_t generation, Result<SharedPixels> result);
 
     HttpClient* http_;
-    std::weak_ptr<void> httpLife_;
+    LifeToken::Watch httpLife_;
     Done done_;
     SharedPixels content_;
     size_t bytesLoaded_ = 0;
@@ -66,9 +67,9 @@ class PictureLoader {
     // The client of the download in flight; the loader may outlive it (a screen torn down after
     // the services at exit), so abort() goes to it only while its life token holds.
     HttpClient* requestClient_ = nullptr;
-    std::weak_ptr<void> requestClientLife_;
+    LifeToken::Watch requestClientLife_;
     HttpClient::RequestId request_ = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    LifeToken alive_;
 };
 
 }  // namespace platform

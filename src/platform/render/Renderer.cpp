@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "platform/core/Log.h"
 #include "platform/display/SceneDamage.h"
@@ -229,17 +228,6 @@ Result<PixelBuffer> renderToPixels(Stage& stage, double scale) {
     Renderer r(stage, scale);
     r.render();
     return r.pixels();
-}
-
-Status savePng(const PixelBuffer& pixels, const std::string& path) {
-    if (pixels.empty()) return Error{"empty picture"};
-    auto bytes = encodePng(pixels);
-    if (!bytes.ok()) return Error{bytes.error()};
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
-    out.close();
-    if (!out) return Error{"cannot write " + path};
-    return Status::success();
 }
 
 }  // namespace platform

@@ -99,7 +99,4 @@ class Renderer {
 // One frame of the stage at a scale, for screenshots and tests.
 Result<PixelBuffer> renderToPixels(Stage& stage, double scale = 1.0);
 
-// Writes pixels as a PNG file (the driver's screenshots).
-Status savePng(const PixelBuffer& pixels, const std::string& path);
-
 }  // namespace platform

@@ -17,8 +17,6 @@ namespace platform {
 namespace fs = std::filesystem;
 namespace {
 
-Files* gCurrent = nullptr;
-
 std::string normalRoot(const std::string& dir) {
     std::error_code ec;
     fs::path p = fs::absolute(fs::path(dir), ec).lexically_normal();
@@ -74,16 +72,6 @@ Files::Files(std::string appDir, std::string storageDir, std::string documentsDi
         appFence_ = app.parent_path().string();
         appLeaf_ = app.filename().string();
     }
-}
-
-Files& Files::current() {
-    return *gCurrent;
-}
-Files* Files::currentOrNull() {
-    return gCurrent;
-}
-void Files::setCurrent(Files* files) {
-    gCurrent = files;
 }
 
 const std::string& Files::rootPath(Root root) const {

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Installed.h"
 #include "platform/core/Result.h"
 
 namespace platform {
@@ -40,14 +41,11 @@ struct FileEntry {
     bool operator==(const FileEntry&) const = default;
 };
 
-class Files {
+class Files : public Installed<Files> {
   public:
     Files(std::string appDir, std::string storageDir, std::string documentsDir);
 
     // The file system of this process, installed by the host (and by tests).
-    static Files& current();
-    static Files* currentOrNull();
-    static void setCurrent(Files* files);
 
     const std::string& rootPath(Root root) const;
     // The absolute path of path in root, or an error when it would leave the root.

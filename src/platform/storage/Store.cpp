@@ -8,10 +8,6 @@
 #include "platform/storage/StoreCodec.h"
 
 namespace platform {
-namespace {
-Stores* gCurrent = nullptr;
-}
-
 Store::Store(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {
     load();
 }
@@ -87,16 +83,6 @@ Status Store::flush() {
 Stores::Stores(std::string storageDir) : storageDir_(std::move(storageDir)) {
     // Temporary files of a flush cut short by a crash; the stores they belonged to are intact.
     fileio::removeStaleTemps(folder());
-}
-
-Stores& Stores::current() {
-    return *gCurrent;
-}
-Stores* Stores::currentOrNull() {
-    return gCurrent;
-}
-void Stores::setCurrent(Stores* stores) {
-    gCurrent = stores;
 }
 
 Store& Stores::open(std::string_view name) {

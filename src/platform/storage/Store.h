@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Installed.h"
 #include "platform/core/Result.h"
 #include "platform/storage/StoreValue.h"
 
@@ -48,14 +49,10 @@ class Store {
     bool dirty_ = false;
 };
 
-class Stores {
+class Stores : public Installed<Stores> {
   public:
     // storageDir is app storage; the files live in its "stores" folder.
     explicit Stores(std::string storageDir);
-
-    static Stores& current();
-    static Stores* currentOrNull();
-    static void setCurrent(Stores* stores);
 
     // Loads the store on first use. A name that is not a plain file name is passed through
     // sanitizeFileName for its file, so it cannot reach outside the stores folder.

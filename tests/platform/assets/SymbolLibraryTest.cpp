@@ -314,6 +314,25 @@ TEST(SymbolLibrary, ClassesBindToSymbols) {
     SymbolLibrary::setCurrent(nullptr);
 }
 
+TEST(SymbolLibrary, BindingKeepsItsBookkeepingOutOfThePropertyBag) {
+    SymbolLibrary lib;
+    ASSERT_TRUE(lib.loadText("symbols/panel.json", kPanel).ok());
+    SymbolLibrary::Scope installed(lib);
+    auto self = std::make_shared<SelfBound>();
+    EXPECT_TRUE(self->symbolName().empty()) << "still waiting for its first added";
+    auto stage = std::make_shared<Stage>();
+    stage->addChild(self);
+    EXPECT_EQ(self->symbolName(), "Button");
+    auto panel = lib.create("Panel");
+    EXPECT_EQ(panel->symbolName(), "Panel");
+    for (const MovieClip* clip : std::initializer_list<const MovieClip*>{self.get(), panel.get()})
+        EXPECT_TRUE(clip->props().empty()) << "the property bag belongs to game code";
+    // Filled again later: the listener of the constructor's binding is gone, no second fill.
+    stage->removeChild(self);
+    stage->addChild(self);
+    EXPECT_EQ(self->numChildren(), 1);
+}
+
 TEST(SymbolLibrary, RequireChildNeverGivesNull) {
     LogCapture log;
     SymbolLibrary lib;

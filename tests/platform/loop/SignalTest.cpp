@@ -50,3 +50,51 @@ TEST(SignalTest, RemovalDuringDispatchAndDestructionOfTheOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SignalTest, ConnectionRemovesItsListenerWhenItEndsAndOutlivesItsSignalSafely) {
+    Signal<int> changed;
+    std::vector<int> heard;
+    {
+        Connection c = changed.connect([&](int v) { heard.push_back(v); });
+        EXPECT_TRUE(c.connected());
+        changed.emit(1);
+        Connection moved = std::move(c);
+        EXPECT_FALSE(c.connected());
+        EXPECT_TRUE(moved.connected());
+        changed.emit(2);
+    }
+    changed.emit(3);
+    EXPECT_EQ(heard, (std::vector<int>{1, 2}));
+    EXPECT_EQ(changed.size(), 0u);
+
+    Connection once = changed.connectOnce([&](int v) { heard.push_back(v); });
+    changed.emit(4);
+    EXPECT_FALSE(once.connected()) << "a once listener that was called is gone";
+
+    auto owner = std::make_unique<Signal<>>();
+    Connection late = owner->connect([] {});
+    owner.reset();
+    EXPECT_FALSE(late.connected());
+    late.disconnect();  // nothing to do, nothing touched
+}
+
+TEST(SignalTest, NoticesOnTheLoopArriveInOrderAndHonourOnceAndDisconnect) {
+    Loop loop(std::make_unique<VirtualClock>(0));
+    Loop::Scope installed(loop);
+    Signal<std::string> notice;
+    std::vector<std::string> heard;
+    notice.addOnce([&](const std::string& s) { heard.push_back("once " + s); });
+    Connection c = notice.connect([&](const std::string& s) { heard.push_back("all " + s); });
+    notice.emitAfter(50, "late");
+    notice.emitLater("soon");
+    EXPECT_TRUE(heard.empty());
+    loop.drain();
+    EXPECT_EQ(heard, (std::vector<std::string>{"once soon", "all soon"}));
+    c.disconnect();
+    loop.runFor(100);
+    EXPECT_EQ(heard.size(), 2u) << "disconnected before the delayed notice arrived";
+}
+
+}  // namespace

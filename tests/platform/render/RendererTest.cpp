@@ -12,6 +12,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/media/ImageCodec.h"
 #include "platform/render/RenderCache.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/PangoTextEngine.h"
@@ -470,8 +471,10 @@ TEST_F(RendererTest, SavesPng) {
     EXPECT_EQ(cairo_image_surface_get_width(back), 192);
     EXPECT_EQ(cairo_image_surface_get_height(back), 256);
     cairo_surface_destroy(back);
+    // The writer makes missing folders, so only a folder that cannot exist fails: one whose
+    // place a file holds.
+    EXPECT_FALSE(savePng(p, path + "/x.png").ok());
     std::remove(path.c_str());
-    EXPECT_FALSE(savePng(p, "/nonexistent-dir/x.png").ok());
 }
 
 }  // namespace
