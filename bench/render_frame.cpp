@@ -393,9 +393,9 @@ void BM_TextChange(benchmark::State& state) {
     field->setFormat(fmt);
     field->setWidth(260);
     field->setHeight(28);
-    field->setPosition(250, 930);
+    field->setPosition(250, 300);  // across the pictures, not on bare background
     scene.stage->addChild(field);
-    const std::string texts[] = {"Ends in 02:14:07 left", "Ends in 02:14:06 left"};
+    const std::string texts[] = {"Sale ends in 2:14:07", "Sale ends in 2:14:06"};
     field->setText(texts[0]);
     Renderer r(*scene.stage);
     r.renderIfChanged();
