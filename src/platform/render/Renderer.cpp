@@ -22,6 +22,21 @@ bool pixelSize(double scale, int& w, int& h) {
     h = int(fh);
     return true;
 }
+
+// A pass's ring of extra pixels, walked row by row in the same order when saved and when put
+// back: whole rows above and below the part, the pieces left and right of it beside it.
+template <typename Visit>
+void forRing(const PixelRect& outer, const PixelRect& inner, Visit visit) {
+    for (int y = outer.y; y < outer.y + outer.height; ++y) {
+        if (y < inner.y || y >= inner.y + inner.height) {
+            visit(y, outer.x, outer.width);
+        } else {
+            visit(y, outer.x, inner.x - outer.x);
+            visit(y, inner.x + inner.width, outer.x + outer.width - inner.x - inner.width);
+        }
+    }
+}
+
 }  // namespace
 
 Renderer::Renderer(Stage& stage, double scale) : stage_(stage) {
@@ -132,20 +147,6 @@ PixelRect Renderer::widened(const PixelRect& r, int by) const {
     int l = std::max(0, r.x - by), t = std::max(0, r.y - by);
     int rt = std::min(pixels_.width, r.x + r.width + by), b = std::min(pixels_.height, r.y + r.height + by);
     return {l, t, rt - l, b - t};
-}
-
-// The ring is walked row by row in the same order when saved and when put back: whole rows
-// above and below the part, the pieces left and right of it beside it.
-template <typename Visit>
-static void forRing(const PixelRect& outer, const PixelRect& inner, Visit visit) {
-    for (int y = outer.y; y < outer.y + outer.height; ++y) {
-        if (y < inner.y || y >= inner.y + inner.height) {
-            visit(y, outer.x, outer.width);
-        } else {
-            visit(y, outer.x, inner.x - outer.x);
-            visit(y, inner.x + inner.width, outer.x + outer.width - inner.x - inner.width);
-        }
-    }
 }
 
 void Renderer::saveRing(const PixelRect& outer, const PixelRect& inner) {
