@@ -2,8 +2,11 @@
 
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
+#include "studio/GameStudioLinks.h"
 
 void registerStudioScreens(ScreenCatalogue& catalogue) {
+    // The design object reads the shell's statics through these.
+    StudioLinks::setCurrent(&GameStudioLinks::instance());
     for (const char* id :
          {"beachwearScreen", "dressScreen", "topScreen", "scarfScreen", "pantScreen", "jacketScreen",
           "skirtScreen", "shortScreen", "sarongScreen", "bagScreen", "shoesScreen"})
