@@ -307,11 +307,8 @@ std::string DocumentClass::handlePreviousScreen() {
     if (s == "levelSelect") return "challengeScreen";
     if (s == "customerScreen") return "levelSelect";
     if (s == "customerOrderScreen") return "customerScreen";
-    static const char* const garments[] = {"beachwearScreen", "dressScreen",  "topScreen",   "scarfScreen",
-                                           "pantScreen",      "jacketScreen", "skirtScreen", "shortScreen",
-                                           "sarongScreen",    "bagScreen",    "shoesScreen"};
-    for (auto* g : garments)
-        if (s == g) return GameObj::GameMode == "Normal" ? "customerOrderScreen" : "challengeOrderScreen";
+    if (Game::isGarmentScreen(s))
+        return GameObj::GameMode == "Normal" ? "customerOrderScreen" : "challengeOrderScreen";
     if (s == "outputScreen") return "removeoutputScreen";
     if (s == "challengeOrderScreen") return GameObj::spclThemeTapped ? "fashionThemeScreen" : "themeScreen";
     if (s == "fashionThemeScreen" || s == "themeScreen" || s == "voteThemeScreen" || s == "pastThemeScreen")

@@ -1,5 +1,6 @@
 #include "shell/Game.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/assets/Bind.h"
@@ -51,16 +52,6 @@ Game* Game::instance_ = nullptr;
 
 namespace {
 
-const char* const kGarmentScreens[] = {"beachwearScreen", "dressScreen",  "topScreen",   "scarfScreen",
-                                       "pantScreen",      "jacketScreen", "skirtScreen", "shortScreen",
-                                       "sarongScreen",    "bagScreen",    "shoesScreen"};
-
-bool isGarmentScreen(const std::string& id) {
-    for (auto* g : kGarmentScreens)
-        if (id == g) return true;
-    return false;
-}
-
 std::vector<Game::CustomerPick> startPicks() {
     std::vector<Game::CustomerPick> picks(1);
     for (auto* kind :
@@ -85,6 +76,18 @@ void Game::restoreDefaults() {
     currenPopUpLabel.reset();
     loadAssets.reset();
     bitmapData.reset();
+}
+
+const std::vector<std::string>& Game::garmentScreens() {
+    static const std::vector<std::string> ids = {
+        "beachwearScreen", "dressScreen", "topScreen",    "scarfScreen", "pantScreen", "jacketScreen",
+        "skirtScreen",     "shortScreen", "sarongScreen", "bagScreen",   "shoesScreen"};
+    return ids;
+}
+
+bool Game::isGarmentScreen(const std::string& id) {
+    const auto& ids = garmentScreens();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 Game::Game() {

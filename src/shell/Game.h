@@ -75,6 +75,10 @@ class Game : public platform::MovieClip, public GameStatics {
     ScreenPtr tipScreen, settingScreen, dailybonus, challengePopUp, popUp, previewScreen, designerScreen,
         tutorialScreen, rewardPopUp, challengeRewardPopUp, votePopUp, voteScreen;
 
+    // The eleven garment-screen ids (the picker's), and the test for one.
+    static const std::vector<std::string>& garmentScreens();
+    static bool isGarmentScreen(const std::string& id);
+
     // The live screen or popup that serves a screen id or popup id (the garment ids name the
     // picker), or null. The driver finds its paths through this.
     ScreenPtr findLive(const std::string& id) const;

@@ -51,7 +51,8 @@ TEST_F(RootServicesTest, TheNetworkFlagFollowsTheProbeStartedLast) {
     ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return root->probe()->status().has_value(); }));
     EXPECT_FALSE(DocumentClass::netConnectionAvailable);
     host.advance(500);
-    fakes::runUntil(host.loop(), [] { return false; }, 600, 600);
+    fakes::runUntil(
+        host.loop(), [] { return false; }, 600, 600);
     EXPECT_FALSE(DocumentClass::netConnectionAvailable);
     EXPECT_FALSE(services.log.contains("onConnectionChange true"));
     // A newest probe that finds the address gives the flag and tells the advert module.
@@ -116,7 +117,8 @@ TEST_F(RootServicesTest, RegistrationWaitsForBothIds) {
 
 TEST_F(RootServicesTest, PreloadFillsTheFourListsInNumberOrder) {
     launch();
-    ASSERT_TRUE(fakes::runUntil(host.loop(), [] { return Game::getInstance()->preloadDone(); }, 60'000, 30'000));
+    ASSERT_TRUE(fakes::runUntil(
+        host.loop(), [] { return Game::getInstance()->preloadDone(); }, 60'000, 30'000));
     EXPECT_EQ(GameObj::_PatternArray.size(), 41u);
     EXPECT_EQ(GameObj::_AccessoryArray.size(), 41u);
     EXPECT_EQ(GameObj::_PrintArray.size(), 84u);
@@ -133,7 +135,8 @@ TEST_F(RootServicesTest, AMissingPictureLeavesAnEmptyEntryAndTheChainGoesOn) {
     fs::path real = fs::path(platform::build::kAppDir).parent_path();
     fs::create_directories(app / "Patterns");
     fs::create_directory_symlink(real / "game", app / "game");
-    for (auto* kind : {"Accessories", "Prints", "Texture"}) fs::create_directory_symlink(real / kind, app / kind);
+    for (auto* kind : {"Accessories", "Prints", "Texture"})
+        fs::create_directory_symlink(real / kind, app / kind);
     for (int n = 1; n <= 40; ++n)
         if (n != 5) {
             std::string f = "Pattern" + std::to_string(n) + ".png";
@@ -141,9 +144,54 @@ TEST_F(RootServicesTest, AMissingPictureLeavesAnEmptyEntryAndTheChainGoesOn) {
         }
     prepare(platform::DeviceKind::Tablet, "", (app / "game").string());
     launch();
-    ASSERT_TRUE(fakes::runUntil(host.loop(), [] { return Game::getInstance()->preloadDone(); }, 60'000, 30'000));
+    ASSERT_TRUE(fakes::runUntil(
+        host.loop(), [] { return Game::getInstance()->preloadDone(); }, 60'000, 30'000));
     ASSERT_EQ(GameObj::_PatternArray.size(), 41u);
     EXPECT_FALSE(GameObj::_PatternArray[5]);
     EXPECT_TRUE(GameObj::_PatternArray[6]);
     EXPECT_EQ(GameObj::_TextureArray.size(), 76u);
+}
+
+TEST_F(RootServicesTest, ThePostsToTheContestServer) {
+    fakes::FakeHttpServer server;
+    ASSERT_TRUE(server.ok());
+    server.on("POST", "/submit", fakes::FakeReply::text("{}"));
+    server.on("POST", "/", fakes::FakeReply::text("{}"));
+    // A push token that changed since the last run: the push status goes out at start.
+    services.reg = "token-2";
+    services.lastReg = "token-1";
+    services.player = "g-17";
+    launch();
+    GameObj::BASE_URL = server.url("");
+    root->checkPNSStatus();
+    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return server.requests().size() == 1; }));
+    auto pns = server.requests()[0];
+    EXPECT_EQ(pns.formValue("contestMode"), "update_pns");
+    EXPECT_EQ(pns.formValue("googleId"), "g-17");
+    EXPECT_EQ(pns.formValue("registration_id"), "token-2");
+    EXPECT_EQ(pns.formValue("v"), platform::build::kVersionLabel);
+    EXPECT_EQ(pns.formValue("osv"), "android");
+    // Sign-in while the entry screen is current: the entry is sent once the registration answers.
+    int submitted = 0;
+    Game::submitContest = [&](Screen&) { ++submitted; };
+    host.advance(600);
+    screen("finalScreen", "challengeOrderScreen");
+    services.signedIn = true;
+    context.contactEmail = "studio@example.com";
+    DocumentClass::PlayerName = "Zoë & Co";
+    DocumentClass::registerUser();
+    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return submitted == 1; }));
+    auto reg = server.requests()[1];
+    EXPECT_EQ(reg.path, "/submit");
+    EXPECT_EQ(reg.formValue("contestMode"), "register");
+    EXPECT_EQ(reg.formValue("googleName"), "Zoë & Co");
+    EXPECT_EQ(reg.formValue("emailAddress"), "studio@example.com");
+    EXPECT_EQ(reg.formValue("game_id"), "mdv_portrait_android");
+    // On another screen a sign-in only registers.
+    screen("challengeScreen", "introScreen");
+    DocumentClass::registerUser();
+    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return server.requests().size() == 3; }));
+    host.advance(100);
+    EXPECT_EQ(submitted, 1);
+    Game::submitContest = nullptr;
 }

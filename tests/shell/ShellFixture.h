@@ -11,24 +11,20 @@
 #include <memory>
 #include <string>
 
-#include "career/registerCareerScreens.h"
-#include "contests/registerContestScreens.h"
+#include "app/registerAllScreens.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/extensions/Extensions.h"
 #include "platform/host/AppEnvironment.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/Navigation.h"
-#include "services/registerServicesScreens.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/NavigationEvent.h"
 #include "shell/ShellServices.h"
 #include "shell/ShellStart.h"
 #include "shell/overlay/LoadingOverlay.h"
-#include "shell/registerShellScreens.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
-#include "studio/registerStudioScreens.h"
 
 namespace shelltest {
 
@@ -88,11 +84,7 @@ class ShellFixture : public ::testing::Test {
         extensions.notifications = std::make_unique<TimelineNotifications>(timeline);
         extensions.deviceInformation = std::make_unique<TimelineDeviceInformation>(timeline);
         catalogue.clear();
-        registerShellScreens(catalogue);
-        registerStudioScreens(catalogue);
-        registerCareerScreens(catalogue);
-        registerContestScreens(catalogue);
-        registerServicesScreens(catalogue);
+        registerAllScreens(catalogue);
         context = makeScreenContext(*env, host.stage());
         context.services = &services;
         context.extensions = &extensions;

@@ -55,6 +55,8 @@ void PlaceholderScreen::setUp() {
     });
     auto next = requireChild<DisplayObjectContainer>(*this, "btnForward");
     if (forward_.arrive) forward_.arrive();
+    // Alone, Back sits in the middle of the bottom edge.
+    if (!forward_.act) requireChild<DisplayObject>(*this, "btnBack")->setX(264);
     if (forward_.act) {
         next->setName(forward_.childName);
         next->setVisible(true);
@@ -76,7 +78,6 @@ PlaceholderPopup::PlaceholderPopup(ScreenContext& context, const std::string& id
       closeId_(std::move(closeId)) {}
 
 void PlaceholderPopup::setUp() {
-    Popup::setUp();
     setText(*this, "panel/title", className_);
     setText(*this, "panel/subtitle", "popup \"" + screenId() + "\"");
     setText(*this, "panel/btnBack/txt", backCaption());
