@@ -74,6 +74,8 @@ void CustomerOrderScreen::setUp() {
     // garment in hand).
     if (Game* game = instance(); game && game->popUp && game->popUp->parent() == game)
         game->setChildIndex(game->popUp, game->numChildren() - 1);
+    else
+        pendingFinish.reset();  // no question open: an earlier Finish was answered No
 
     if (!G::isNormTutShown) {
         G::isNormTutShown = true;
