@@ -19,6 +19,7 @@
 #include "platform/host/DesktopHost.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/ScriptDriver.h"
+#include "platform/storage/InstanceLock.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellStart.h"
 #include "studio/design/DesignViewer.h"
@@ -246,5 +247,11 @@ int main(int argc, char** argv) {
     if (!args.script.empty() && !std::filesystem::is_regular_file(args.script, ec))
         return usageError("no script " + args.script);
 
+    // Before anything opens a file in app storage: a second game on the same folder stops here.
+    auto lock = InstanceLock::acquire(config.launch.resolvedDataDir());
+    if (!lock) {
+        std::fprintf(stderr, "modivane: %s\n", lock.error().c_str());
+        return 1;
+    }
     return config.headless ? runHeadless(config, args) : runDesktop(config, args);
 }

@@ -66,7 +66,10 @@ TEST_F(ShellFixture, CorruptStoresAndDatabaseStillReachTheHomeScreen) {
     launch();
     host.advance(600);
     EXPECT_EQ(DocumentClass::CurrentScreen, "introScreen");
-    EXPECT_TRUE(fs::exists(dir / "data" / "stores" / "Modivane.json.corrupt"));
+    bool setAside = false;
+    for (auto& e : fs::directory_iterator(dir / "data" / "stores"))
+        setAside |= e.path().filename().string().rfind("Modivane.json.corrupt", 0) == 0;
+    EXPECT_TRUE(setAside);
 }
 
 TEST_F(ShellFixture, ALaunchArgumentThatIsNoJsonIsIgnored) {

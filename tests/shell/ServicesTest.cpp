@@ -169,7 +169,7 @@ TEST_F(RootServicesTest, ThePostsToTheContestServer) {
     EXPECT_EQ(pns.formValue("contestMode"), "update_pns");
     EXPECT_EQ(pns.formValue("googleId"), "g-17");
     EXPECT_EQ(pns.formValue("registration_id"), "token-2");
-    EXPECT_EQ(pns.formValue("v"), "2.2");
+    EXPECT_EQ(pns.formValue("v"), platform::build::kVersionLabel);
     EXPECT_EQ(pns.formValue("osv"), "android");
     // Sign-in while the entry screen is current: the entry is sent once the registration answers.
     int submitted = 0;

@@ -32,7 +32,7 @@ TEST_F(ShellFixture, StartUpStepsRunInTheirOrder) {
     context.services = &recording;
     launch();
     const std::vector<std::string> expected = {
-        "initPNS 54 2.2 production",
+        std::string("initPNS 54 ") + platform::build::kVersionLabel + " production",
         // The container has opened the teaser before the first step; the version comes in step 3.
         "  version label 2.1, teaser teaser",
         "initAdHelper false " + GameObj::_AndroidfreqURL + " 1536 2048 false",

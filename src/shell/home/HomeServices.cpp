@@ -2,17 +2,9 @@
 
 #include "platform/core/Log.h"
 
-namespace {
-HomeServices* gInstalled = nullptr;
-}
-
-HomeServices& HomeServices::current() {
+HomeServices& HomeServices::installedFallback() {
     static PlaceholderHomeServices placeholder;
-    return gInstalled ? *gInstalled : placeholder;
-}
-
-void HomeServices::setCurrent(HomeServices* services) {
-    gInstalled = services;
+    return placeholder;
 }
 
 // The addresses carry the player id, so they stay at debug level.

@@ -2,20 +2,20 @@
 // HomeServices: what the home screen calls in folders built above the shell: the contest client
 // (ChallengeHelper: the running-contest and vote-list requests), the more-games link
 // (ExternalLink) and the push badge count (ApplePNSHelper). The contests and services folders
-// install the real implementation with setCurrent; until then current() gives a placeholder
-// that only logs, and whose badge count is absent (on Android nothing stores one). Tests install
-// RecordingHomeServices.
+// install the real implementation (an InstallScope or setCurrent); until then current() gives a
+// placeholder that only logs, and whose badge count is absent (on Android nothing stores one).
+// Tests install RecordingHomeServices.
 #include <optional>
 #include <string>
 
+#include "platform/core/Installed.h"
 #include "platform/extensions/CallLog.h"
 
-class HomeServices {
+class HomeServices : public platform::Installed<HomeServices> {
   public:
     virtual ~HomeServices() = default;
-    static HomeServices& current();
-    // nullptr goes back to the placeholder. The instance is not owned.
-    static void setCurrent(HomeServices* services);
+    // What current() gives while nothing is installed: the placeholder.
+    static HomeServices& installedFallback();
 
     // ChallengeHelper: the whole request address with its query; the client adds coin_balance
     // to the first. Neither is awaited; replies only change the contest state.

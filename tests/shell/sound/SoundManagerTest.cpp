@@ -140,6 +140,24 @@ TEST_F(SoundManagerTest, StopKeepsThePositionForTheNextStart) {
     EXPECT_EQ(intro->soundChannel()->position(), 800);
 }
 
+TEST_F(SoundManagerTest, SoundWithoutAChannelStaysSilentInTheList) {
+    // No loop to time it: the platform gives no channel.
+    Loop::setCurrent(nullptr);
+    sm().playSound("Intro");
+    Loop::setCurrent(&loop);
+    ASSERT_EQ(sm().inGameSound().size(), 1u);
+    auto intro = playing("Intro");
+    EXPECT_EQ(intro->soundChannel(), nullptr);
+    sm().muteAllMusic();
+    sm().unMuteAllMusic();
+    EXPECT_EQ(intro->soundChannel(), nullptr);
+    // The same kind is not started again while it sits in the list.
+    sm().playSound("Intro");
+    EXPECT_EQ(platform::activeChannelCount(), 0);
+    sm().removeAllSounds();
+    EXPECT_TRUE(sm().inGameSound().empty());
+}
+
 TEST_F(SoundManagerTest, UnknownSoundPlaysNothing) {
     sm().playSound("NoSuchSound");
     EXPECT_TRUE(sm().inGameSound().empty());

@@ -1,9 +1,7 @@
 // The language text table: which file a system language loads, the fallbacks when a file is
 // missing or broken, and the rule that addresses a text by section, record and letter.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,35 +11,30 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 #include "shell/texts/TextTable.h"
+#include "state/StateTestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// An application folder of its own with storage beside it.
 class TempDir {
   public:
     TempDir() {
-        static std::atomic<int> counter{0};
-        path_ = fs::temp_directory_path() /
-                ("mdv_texts_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        fs::remove_all(path_);
-        fs::create_directories(path_ / "app");
-        fs::create_directories(path_ / "storage");
+        fs::create_directories(app());
+        fs::create_directories(storage());
     }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    fs::path app() const { return path_ / "app"; }
+    fs::path app() const { return dir_.path() / "app"; }
+    fs::path storage() const { return dir_.path() / "storage"; }
     platform::Files files() const {
-        return platform::Files(app().string(), (path_ / "storage").string(), (path_ / "storage").string());
+        return platform::Files(app().string(), storage().string(), storage().string());
     }
     void write(const std::string& name, const std::string& text) const {
         std::ofstream(app() / name) << text;
     }
 
   private:
-    fs::path path_;
+    statetest::TempDir dir_;
 };
 
 std::vector<std::string> gLog;
