@@ -1,6 +1,9 @@
 #include "career/registerCareerScreens.h"
 
+#include "career/customerList/CustomerScreen.h"
 #include "career/gameIntro/GamePlayIntroScreen.h"
+#include "career/orderBoard/CustomerOrderScreen.h"
+#include "career/production/ProductionScreen.h"
 #include "career/reward/RewardScreen.h"
 #include "career/rewardPanel/RewardPopUp.h"
 #include "career/rules/DeliveryPayout.h"
@@ -19,10 +22,10 @@ void registerCareerScreens(ScreenCatalogue& catalogue) {
     GamePlayIntroScreen::registerScreen(catalogue);
     StoryScreen::registerScreen(catalogue);
     addPlaceholderScreen(catalogue, "levelSelect", "LevelSelect");
-    addPlaceholderScreen(catalogue, "customerScreen", "CustomerScreen", true);
-    addPlaceholderScreen(catalogue, "customerOrderScreen", "CustomerOrderScreen", true);
+    CustomerScreen::registerScreen(catalogue);
+    CustomerOrderScreen::registerScreen(catalogue);
     addPlaceholderScreen(catalogue, "outputScreen", "OutputScreen");
-    addPlaceholderScreen(catalogue, "productionScreen", "ProductionScreen");
+    ProductionScreen::registerScreen(catalogue);
     RewardScreen::registerScreen(catalogue);
     addPlaceholderPopup(catalogue, "addPreviewScreen", "PreviewScreen", "removePreviewScreen");
     addPlaceholderPopup(catalogue, "addDesignerScreen", "DesignerScreen", "removeDesignerScreen");
