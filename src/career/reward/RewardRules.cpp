@@ -43,14 +43,6 @@ Tap feedbackTap(bool online) {
     return online ? Tap::open : Tap::noInternet;
 }
 
-SlotTap slotTap(bool builtOnline, bool onlineNow, bool hasEntry) {
-    if (builtOnline) {
-        if (!onlineNow) return SlotTap::alert;
-        return hasEntry ? SlotTap::open : SlotTap::nothing;
-    }
-    return onlineNow ? SlotTap::nothing : SlotTap::countAndAlert;
-}
-
 void resetLevelBar() {
     if (career::RewardProgress::levelCountIncreased) {
         career::RewardProgress::levelCountIncreased = false;

@@ -55,10 +55,6 @@ Tap homeTap(bool online, int32_t totalNoTheme);
 Tap fashionTap(bool online, bool anyFashionContest);
 Tap feedbackTap(bool online);
 
-// The cross-promotion slots: what a tap does, by the network when the slots were filled and now.
-enum class SlotTap { open, alert, countAndAlert, nothing };
-SlotTap slotTap(bool builtOnline, bool onlineNow, bool hasEntry);
-
 // Back: a level gained since the bar was last reset puts the bar back to its start (frame 1).
 void resetLevelBar();
 

@@ -1,7 +1,6 @@
 #include "career/reward/RewardScreen.h"
 
 #include "platform/assets/Bind.h"
-#include "platform/assets/SymbolLibrary.h"
 #include "platform/device/Device.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
@@ -177,47 +176,8 @@ void RewardScreen::onYoYoClick() {
 void RewardScreen::initCrossPromo() {
     auto band = requireChild<DisplayObjectContainer>(*this, "crossPromotion");
     band->setY(DocumentClass::shownBottomY() - band->height() + 15);
-    promoBuiltOnline_ = DocumentClass::netConnectionAvailable;
-    for (int i = 0; i < 2; ++i) {
-        auto slot = requireChild<DisplayObjectContainer>(*band, "promo" + std::to_string(i + 1));
-        auto placeholder = requireChild<DisplayObject>(*slot, "mc" + std::to_string(i + 1));
-        if (promoBuiltOnline_) {
-            placeholder->setVisible(false);
-            auto holder = std::make_shared<Sprite>();
-            holder->setName("name_" + std::to_string(i));
-            std::optional<career::PromoEntry> entry = career::RewardServices::current().getAlsoPlay(i);
-            if (entry && entry->picture) {
-                holder->addChild(
-                    std::make_shared<Bitmap>(std::make_shared<BitmapData>(entry->picture), true));
-            } else if (SymbolLibrary::current().has("AlsoPlay_" + std::to_string(i))) {
-                holder->addChild(SymbolLibrary::current().create("AlsoPlay_" + std::to_string(i)));
-            }
-            slot->addChild(holder);
-            scope().listen(*holder, MouseEvent::CLICK, [this, i](Event&) { onCrossPromotion(i); });
-        } else {
-            slot->setMouseChildren(false);
-            scope().listen(*slot, MouseEvent::CLICK, [this, i](Event&) { onCrossPromotion(i); });
-        }
-    }
-}
-
-void RewardScreen::onCrossPromotion(int slot) {
-    std::optional<career::PromoEntry> entry = career::RewardServices::current().getAlsoPlay(slot);
-    switch (reward::slotTap(promoBuiltOnline_, DocumentClass::netConnectionAvailable, entry.has_value())) {
-        case reward::SlotTap::open:
-            if (Device* d = context().device ? context().device : Device::currentOrNull())
-                d->openUrl(entry->clickUrl);
-            shell().triggerEvent("CrossPromotion - " + std::to_string(slot), "Source", "End Screen");
-            break;
-        case reward::SlotTap::alert:
-            shell().showNetConnectionAlert();
-            break;
-        case reward::SlotTap::countAndAlert:
-            noInternet();
-            break;
-        case reward::SlotTap::nothing:
-            break;
-    }
+    crossPromo_ = std::make_unique<career::CrossPromoSlots>(
+        *band, scope(), "End Screen", context().device ? context().device : Device::currentOrNull());
 }
 
 void RewardScreen::noInternet() {

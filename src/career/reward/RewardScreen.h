@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "career/reward/RewardRules.h"
+#include "career/crossPromo/CrossPromo.h"
 #include "career/reward/RewardServices.h"
 #include "career/rules/DeliveryPayout.h"
 #include "platform/anim/ListenerScope.h"
@@ -49,7 +50,6 @@ class RewardScreen : public Screen {
     void onHomeClick();
     void onfashionClick();
     void showFeedback();
-    void onCrossPromotion(int slot);
     void onYoYoClick();
 
   protected:
@@ -68,7 +68,8 @@ class RewardScreen : public Screen {
     int entryLevel_ = 1;
     reward::FinalCountdown countdown_{0};
     std::optional<career::PromoEntry> sticker_;
-    bool promoBuiltOnline_ = false;
+    // The two cross-promotion slots (the customer list's and the production screen's component).
+    std::unique_ptr<career::CrossPromoSlots> crossPromo_;
     bool backTapped_ = false;
     // The frame handler alone, so that leaving the stage can end it without the taps' listeners.
     platform::ListenerScope frames_;

@@ -1,9 +1,10 @@
 #pragma once
 // RewardServices: what the reward screen calls in the advert module (PLMAdHelper) and the shared alerts
 // (ExternalLink), which live above the career: the content server's init request again, the next
-// promotion sticker, the "more games" entries of the cross-promotion slots and the no-contest alert.
+// promotion sticker and the no-contest alert.
 // The services folder installs the real one; until then current() gives the placeholder, which has no
-// promotion entries (the sticker stays empty, the slots show their built-in thumbnails) and only logs.
+// promotion entries (the sticker stays empty) and only logs. The "more games" slots come from
+// career::CrossPromoSource, as on the customer list.
 // RecordingRewardServices is the test fake.
 #include <optional>
 #include <string>
@@ -30,8 +31,6 @@ class RewardServices : public platform::Installed<RewardServices> {
     virtual void updateAdFrequency() = 0;
     // getNextYoyo: the next entry of the in-game promotion list, in turn; nothing when it is empty.
     virtual std::optional<PromoEntry> getNextYoyo() = 0;
-    // getAlsoPlay: entry i of the "more games" list; nothing when the list is shorter.
-    virtual std::optional<PromoEntry> getAlsoPlay(int i) = 0;
     // noContestPopUp of ExternalLink.
     virtual void noContestPopUp() = 0;
 };
@@ -40,7 +39,6 @@ class PlaceholderRewardServices : public RewardServices {
   public:
     void updateAdFrequency() override;
     std::optional<PromoEntry> getNextYoyo() override { return std::nullopt; }
-    std::optional<PromoEntry> getAlsoPlay(int) override { return std::nullopt; }
     void noContestPopUp() override;
 };
 
@@ -51,15 +49,10 @@ class RecordingRewardServices : public RewardServices {
         calls.push_back("getNextYoyo");
         return sticker;
     }
-    std::optional<PromoEntry> getAlsoPlay(int i) override {
-        if (i < 0 || std::size_t(i) >= alsoPlay.size()) return std::nullopt;
-        return alsoPlay[std::size_t(i)];
-    }
     void noContestPopUp() override { calls.push_back("noContestPopUp"); }
 
     std::vector<std::string> calls;
     std::optional<PromoEntry> sticker;
-    std::vector<PromoEntry> alsoPlay;
 };
 
 }  // namespace career

@@ -48,13 +48,6 @@ TEST(RewardRules, ButtonAnswers) {
     EXPECT_EQ(reward::feedbackTap(false), reward::Tap::noInternet);
     EXPECT_FALSE(reward::homeShown(true, false));
     EXPECT_TRUE(reward::homeShown(true, true));
-    // Slots filled online: a tap without network alerts (no count), an absent entry does nothing.
-    EXPECT_EQ(reward::slotTap(true, false, true), reward::SlotTap::alert);
-    EXPECT_EQ(reward::slotTap(true, true, false), reward::SlotTap::nothing);
-    EXPECT_EQ(reward::slotTap(true, true, true), reward::SlotTap::open);
-    // Filled offline: counted while still offline, nothing once the network is back.
-    EXPECT_EQ(reward::slotTap(false, false, true), reward::SlotTap::countAndAlert);
-    EXPECT_EQ(reward::slotTap(false, true, true), reward::SlotTap::nothing);
 }
 
 TEST(RewardScreen, PaysOnceShowsTheResultThenTheFinalState) {
