@@ -14,8 +14,8 @@
 #include <memory>
 #include <optional>
 
-#include "career/reward/RewardRules.h"
 #include "career/crossPromo/CrossPromo.h"
+#include "career/reward/RewardRules.h"
 #include "career/reward/RewardServices.h"
 #include "career/rules/DeliveryPayout.h"
 #include "platform/anim/ListenerScope.h"

@@ -12,7 +12,9 @@ std::vector<std::pair<std::string, std::string>> pageTexts(const TextTable& t, i
                     {"des11", t.other(2, "L")},
                     {"btnNext/txt", t.other(33, "B")}};
         case 2:
-            return {{"storytext2", t.other(1, "C")}, {"des2", t.other(2, "C")}, {"btnNext/txt", t.other(33, "B")}};
+            return {{"storytext2", t.other(1, "C")},
+                    {"des2", t.other(2, "C")},
+                    {"btnNext/txt", t.other(33, "B")}};
         case 3:
             return {{"storytext3", t.other(1, "D")},
                     {"storytext4", t.other(2, "D")},

@@ -29,7 +29,8 @@ void fitText(TextField& field, const std::string& text) {
 
 }  // namespace
 
-TutorialScreen::TutorialScreen(ScreenContext& context) : Popup(context, "TutorialScreen", "addTutorialScreen") {}
+TutorialScreen::TutorialScreen(ScreenContext& context)
+    : Popup(context, "TutorialScreen", "addTutorialScreen") {}
 
 void TutorialScreen::registerScreen(ScreenCatalogue& catalogue) {
     catalogue.add<TutorialScreen>("addTutorialScreen");
@@ -97,6 +98,7 @@ void TutorialScreen::finish() {
     shellOf(context()).showBanner();
     DocumentClass::flushSharedObjectData();
     closePopup("removeTutorialScreen");
-    if (tutorial::dailyBonusDue(DocumentClass::netConnectionAvailable, G::bonusReceived, G::daysCount, G::notError))
+    if (tutorial::dailyBonusDue(DocumentClass::netConnectionAvailable, G::bonusReceived, G::daysCount,
+                                G::notError))
         openPopup("addDailyBonus");
 }

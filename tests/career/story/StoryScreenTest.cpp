@@ -36,12 +36,14 @@ TEST(StoryScreen, FourPagesWithTheirTextsAndEventsThenTheCityMap) {
                 EXPECT_FALSE(text.empty()) << path;
                 EXPECT_EQ(platform::requireChild<TextField>(*s, path)->text(), text) << path;
             }
-            EXPECT_TRUE(r.services.log.contains("triggerEvent Story Brief - " + std::to_string(page) + "|Tap||1"));
+            EXPECT_TRUE(
+                r.services.log.contains("triggerEvent Story Brief - " + std::to_string(page) + "|Tap||1"));
             if (page < 4) {
                 ASSERT_EQ(r.run("tap storyScreen/btnNext"), "");
             }
         }
-        EXPECT_EQ(platform::requireChild<TextField>(*s, "storytext5")->text(), DocumentClass::TipText.other(1, "E"));
+        EXPECT_EQ(platform::requireChild<TextField>(*s, "storytext5")->text(),
+                  DocumentClass::TipText.other(1, "E"));
         const std::size_t banners = r.services.log.count("showBanner");
         ASSERT_EQ(r.run(tour ? "tap storyScreen/btnTour" : "tap storyScreen/btnNext"), "");
         ASSERT_EQ(r.run("expect screen levelSelect"), "");

@@ -52,9 +52,10 @@ TEST(TutorialScreen, PagesFiveToEightThenTenAndTheFinish) {
         }
     }
     EXPECT_EQ(pages, (std::vector<int>{5, 6, 7, 8, 10}));
-    EXPECT_EQ(events(r), (std::vector<std::string>{"Tutorial - Start 1", "Tutorial 2", "Tutorial 3", "Tutorial 3 - View",
-                                                   "Tutorial 4", "Tutorial 4 - Start Production", "Tutorial 5",
-                                                   "Tutorial 5 - Instant Finish", "Tutorial 6 - Cool"}));
+    EXPECT_EQ(events(r),
+              (std::vector<std::string>{"Tutorial - Start 1", "Tutorial 2", "Tutorial 3", "Tutorial 3 - View",
+                                        "Tutorial 4", "Tutorial 4 - Start Production", "Tutorial 5",
+                                        "Tutorial 5 - Instant Finish", "Tutorial 6 - Cool"}));
     EXPECT_TRUE(G::isTutorialShown);
     EXPECT_FALSE(r.game().tutorialScreen);
     EXPECT_EQ(r.services.log.calls().back(), "showBanner");
@@ -97,7 +98,8 @@ TEST(TutorialScreen, AFinishedTutorialHandsOverToADueDailyBonus) {
                           {"taken today", true, 2, true, false, false},
                           {"a day past the table", true, 9, false, false, false}}) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(tutorial::dailyBonusDue(c.online, {false, false, c.taken, false, false, false}, c.day, c.notError),
+        EXPECT_EQ(tutorial::dailyBonusDue(c.online, {false, false, c.taken, false, false, false}, c.day,
+                                          c.notError),
                   c.opens);
     }
     RewardRun r;

@@ -1,0 +1,162 @@
+// The end of the career's order road driven by the scripts tests/e2e/delivery_*.txt and guides_*.txt in
+// a headless run, in the tablet and phone profiles and in a language with long words: seven LA
+// customers served through their order boards and the reward screen, the level gained and PARIS opened
+// with the city-done message and the new city's welcome; a garment in production when the process
+// ends, still counting down after the new start, then ready and delivered; the story and the tutorial
+// from the hub. Where a step belongs to a screen not built yet (the studio and the output screen that
+// make the garments, the hub's tiles, the designer message's Cool), the test does what that screen does
+// and the script goes on. The screenshots land in the test's working folder, delivery_<profile>_<file>.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "career/customerList/CareerRun.h"
+
+using careerrun::CareerRun;
+
+namespace {
+
+using G = GameObj;
+
+std::string script(const std::string& name) {
+    const std::filesystem::path here(__FILE__);
+    std::ifstream in(here.parent_path().parent_path().parent_path() / "e2e" / name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Profile {
+    const char* name;
+    platform::DeviceKind device;
+    const char* lang;
+};
+
+class DeliveryRoad : public ::testing::TestWithParam<Profile> {
+  protected:
+    // The script with its shots renamed for this profile.
+    std::string run(CareerRun& r, const std::string& name) {
+        std::string text = script(name);
+        EXPECT_FALSE(text.empty()) << name;
+        std::string out;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("shot ", 0) == 0)
+                line = "shot delivery_" + std::string(GetParam().name) + "_" + line.substr(5);
+            out += line + "\n";
+        }
+        return r.run(out);
+    }
+    gamerun::Options options(const std::string& dir = "") const {
+        return {GetParam().lang, GetParam().device, dir};
+    }
+};
+
+// What the studio and the output screen leave behind for an order: every garment produced and
+// ready, item1 carrying the coins it earned and its hearts.
+void produced(const std::string& cust, int score, int hearts) {
+    DocumentClass::sqlConn->updateTable(
+        "UPDATE orders SET status = ?, score = 0, hearts = 0 WHERE custID = ? AND orderID = ?",
+        {"ready", cust, "ord1"});
+    DocumentClass::sqlConn->updateTable(
+        "UPDATE orders SET score = ?, hearts = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
+        {score, hearts, cust, "ord1", "item1"});
+}
+
+// The first order board shows the career's introduction once; the back key closes it.
+void closeFirstBoardIntro(CareerRun& r) {
+    EXPECT_EQ(r.run("expect popup addChallengePopUp\nback"), "");
+}
+
+}  // namespace
+
+TEST_P(DeliveryRoad, SevenCustomersOfLAThenParisOpensWithItsWelcome) {
+    CareerRun r(options());
+    r.openCity(1);
+    for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        // One heart each, two for the last: the eighth heart opens the contests.
+        produced("LA" + std::to_string(n), 120, n < 7 ? 1 : 2);
+        r.openBoard(n);
+        if (n == 1) closeFirstBoardIntro(r);
+        ASSERT_EQ(run(r, n < 7 ? "delivery_serve.txt" : "delivery_serve_citydone.txt"), "");
+        // A level for each of the first three deliveries; the fourth threshold needs seven hearts.
+        if (n < 7) EXPECT_EQ(G::currentLevel, std::min(n + 1, 4));
+    }
+    // The seventh delivery gained the level that met LA's requirement: PARIS open at its first level,
+    // and the seventh customer served in the same delivery showed the city-done message at once.
+    EXPECT_TRUE(G::levelCompletedArr[2]);
+    EXPECT_FALSE(G::levelCompletedArr[3]);
+    EXPECT_EQ(G::currentLevel, 5);
+    EXPECT_EQ(G::CityCustAttended[1], 7);
+    EXPECT_EQ(G::storedHeart, 8);
+    EXPECT_TRUE(G::isChallengeUnlocked);
+    EXPECT_EQ(G::LastLevelPlayed, 2);
+    ASSERT_TRUE(r.game().designerScreen);
+    EXPECT_EQ(G::totalCoins, 3000 + 6 * 120 + 180);
+    EXPECT_EQ(G::totalGems, 50 + 4 * 3);
+
+    // The city-done message's Cool: PARIS in hand, the message closed, its list with the welcome.
+    NavigationEvent close(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup("removeDesignerScreen", ""),
+                          true);
+    r.game().dispatchEvent(close);
+    r.openCity(2);
+    ASSERT_EQ(run(r, "delivery_new_city.txt"), "");
+    EXPECT_EQ(Game::currenPopUpLabel.value_or(""), "PARIS1");
+}
+
+TEST_P(DeliveryRoad, AGarmentInProductionWhenTheProcessEndsIsDeliveredAfterTheNextStart) {
+    const std::string dir = (std::filesystem::temp_directory_path() /
+                             ("mdv_delivery_quit_" + std::string(GetParam().name) + "_" + std::to_string(::getpid())))
+                                .string();
+    std::filesystem::remove_all(dir);
+    int32_t coins = 0;
+    {
+        CareerRun r(options(dir));
+        r.openCity(1);
+        DocumentClass::sqlConn->updateTable("UPDATE items SET itemTime = ? WHERE ID = ?", {600, "top"});
+        r.openBoard(1);
+        closeFirstBoardIntro(r);
+        // The output screen's Production of the top (item1); the pants are ready already.
+        produced("LA1", 150, 4);
+        r.setRow("LA1", 1, "production");
+        Game::currentorderNum = 1;
+        Game::currentItemID = "item1";
+        r.navigate("productionScreen", "customerOrderScreen");
+        ASSERT_EQ(run(r, "delivery_production_quit.txt"), "");
+        coins = G::totalCoins;
+    }
+    {
+        CareerRun r(options(dir));
+        EXPECT_EQ(r.column("status", "LA1", 1), "production");
+        r.openCity(1);
+        r.openBoard(1);
+        ASSERT_EQ(run(r, "delivery_production_resume.txt"), "");
+        EXPECT_EQ(G::totalCoins, coins + 150 * 5 / 2);
+        EXPECT_EQ(r.column("status", "LA1", 1), "start");
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST_P(DeliveryRoad, TheStoryAndTheTutorialFromTheHub) {
+    CareerRun r(options());
+    // The hub's single-player entry while the story is unseen.
+    G::GameMode = "Normal";
+    r.navigate("storyScreen", "challengeScreen");
+    ASSERT_EQ(run(r, "guides_story.txt"), "");
+    EXPECT_TRUE(G::isStoryShown);
+    // The hub opens the tutorial over itself while it is unseen.
+    r.navigate("challengeScreen", "introScreen");
+    NavigationEvent open(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup("addTutorialScreen", ""), true);
+    r.game().dispatchEvent(open);
+    ASSERT_EQ(run(r, "guides_tutorial.txt"), "");
+    EXPECT_TRUE(G::isTutorialShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, DeliveryRoad,
+                         ::testing::Values(Profile{"tablet", platform::DeviceKind::Tablet, "en"},
+                                           Profile{"phone", platform::DeviceKind::Phone, "en"},
+                                           Profile{"polish", platform::DeviceKind::Tablet, "pl"}),
+                         [](const auto& info) { return std::string(info.param.name); });
