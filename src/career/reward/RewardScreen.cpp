@@ -1,5 +1,6 @@
 #include "career/reward/RewardScreen.h"
 
+#include "career/story/FitText.h"
 #include "platform/assets/Bind.h"
 #include "platform/device/Device.h"
 #include "platform/display/Bitmap.h"
@@ -19,16 +20,6 @@ void setText(DisplayObjectContainer& root, const std::string& path, const std::s
     requireChild<TextField>(root, path)->setText(text);
 }
 
-// Shrinks the type of a caption until it fits its box (long words of some languages).
-void fitText(TextField& field, const std::string& text, double minSize = 14) {
-    field.setText(text);
-    TextFormat f = field.format();
-    while ((field.textHeight() > field.boxHeight() + 0.5) && f.size > minSize) {
-        f.size -= 2;
-        field.setFormat(f);
-    }
-}
-
 }  // namespace
 
 RewardScreen::RewardScreen(ScreenContext& context) : Screen(context, "RewardScreen", "rewardScreen") {}
@@ -38,7 +29,7 @@ void RewardScreen::registerScreen(ScreenCatalogue& catalogue) {
 }
 
 ShellServices& RewardScreen::shell() {
-    return context().services ? *context().services : ShellServices::current();
+    return ShellServices::of(&context());
 }
 
 void RewardScreen::setCounters(int32_t coins, int32_t gems) {
@@ -87,10 +78,10 @@ void RewardScreen::calculateScore() {
 
 void RewardScreen::showHearts() {
     const TextTable& t = DocumentClass::TipText;
-    fitText(*requireChild<TextField>(*this, "txtEarn"), t.other(14, "B"));
+    career::fitToBox(*requireChild<TextField>(*this, "txtEarn"), t.other(14, "B"));
     const reward::HeartTexts h = reward::heartTexts(t, hearts_);
-    fitText(*requireChild<TextField>(*this, "txtHeart"), h.title);
-    fitText(*requireChild<TextField>(*this, "txtTagLine"), h.tagLine);
+    career::fitToBox(*requireChild<TextField>(*this, "txtHeart"), h.title);
+    career::fitToBox(*requireChild<TextField>(*this, "txtTagLine"), h.tagLine);
     for (int i = 1; i <= 5; ++i)
         requireChild<MovieClip>(*this, "heart" + std::to_string(i))->gotoAndStop(i <= hearts_ ? 2 : 1);
 }
@@ -131,8 +122,8 @@ void RewardScreen::changeScreen() {
     onClick("btnFashion", [this] { onfashionClick(); });
     onClick("btnFeedback", [this] { showFeedback(); });
     const TextTable& t = DocumentClass::TipText;
-    fitText(*requireChild<TextField>(*this, "btnBack/txt"), t.other(37, "C"));
-    fitText(*requireChild<TextField>(*this, "btnHome/txt"), t.other(36, "D"));
+    career::fitToBox(*requireChild<TextField>(*this, "btnBack/txt"), t.other(37, "C"));
+    career::fitToBox(*requireChild<TextField>(*this, "btnHome/txt"), t.other(36, "D"));
     requireChild<TextField>(*this, "btnFeedback/txt")->setHtmlText(G::feedback_btn);
 }
 

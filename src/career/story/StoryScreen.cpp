@@ -1,5 +1,6 @@
 #include "career/story/StoryScreen.h"
 
+#include "career/story/FitText.h"
 #include "career/story/StoryRules.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
@@ -9,24 +10,6 @@
 #include "state/GameObj.h"
 
 using namespace platform;
-
-namespace {
-
-ShellServices& shellOf(ScreenContext& c) {
-    return c.services ? *c.services : ShellServices::current();
-}
-
-// Sets a text, shrinking its type until it fits its box (long words of some languages).
-void fitText(TextField& field, const std::string& text) {
-    field.setText(text);
-    TextFormat f = field.format();
-    while (field.textHeight() > field.boxHeight() + 0.5 && f.size > 14) {
-        f.size -= 2;
-        field.setFormat(f);
-    }
-}
-
-}  // namespace
 
 StoryScreen::StoryScreen(ScreenContext& context) : Screen(context, "StoryScreen", "storyScreen") {}
 
@@ -46,12 +29,12 @@ void StoryScreen::setUp() {
     DocumentClass::flushSharedObjectData();
     showTexts();
     onClick("btnNext", [this] { onNext(); });
-    shellOf(context()).triggerEvent(story::briefEvent(1), "Tap");
+    ShellServices::of(&context()).triggerEvent(story::briefEvent(1), "Tap");
 }
 
 void StoryScreen::showTexts() {
     for (const auto& [path, text] : story::pageTexts(DocumentClass::TipText, page()))
-        fitText(*requireChild<TextField>(*this, path), text);
+        career::fitToBox(*requireChild<TextField>(*this, path), text);
 }
 
 void StoryScreen::onNext() {
@@ -59,7 +42,7 @@ void StoryScreen::onNext() {
     if (page() < story::kPages) {
         gotoAndStop(page() + 1);
         showTexts();
-        shellOf(context()).triggerEvent(story::briefEvent(page()), "Tap");
+        ShellServices::of(&context()).triggerEvent(story::briefEvent(page()), "Tap");
         if (page() == story::kPages) onClick("btnTour", [this] { onTour(); });
         return;
     }
@@ -70,6 +53,6 @@ void StoryScreen::onNext() {
 void StoryScreen::onTour() {
     if (left_) return;
     left_ = true;
-    shellOf(context()).showBanner();
+    ShellServices::of(&context()).showBanner();
     changeScreen(story::kNextScreen, story::kNextPreviousScreen);
 }

@@ -1,5 +1,6 @@
 #include "career/tutorial/TutorialScreen.h"
 
+#include "career/story/FitText.h"
 #include "career/story/StoryRules.h"
 #include "career/tutorial/TutorialRules.h"
 #include "platform/assets/Bind.h"
@@ -12,23 +13,6 @@
 using namespace platform;
 using G = GameObj;
 
-namespace {
-
-ShellServices& shellOf(ScreenContext& c) {
-    return c.services ? *c.services : ShellServices::current();
-}
-
-void fitText(TextField& field, const std::string& text) {
-    field.setText(text);
-    TextFormat f = field.format();
-    while (field.textHeight() > field.boxHeight() + 0.5 && f.size > 14) {
-        f.size -= 2;
-        field.setFormat(f);
-    }
-}
-
-}  // namespace
-
 TutorialScreen::TutorialScreen(ScreenContext& context)
     : Popup(context, "TutorialScreen", "addTutorialScreen") {}
 
@@ -37,16 +21,16 @@ void TutorialScreen::registerScreen(ScreenCatalogue& catalogue) {
 }
 
 void TutorialScreen::setUp() {
-    shellOf(context()).hideBanner();
+    ShellServices::of(&context()).hideBanner();
     showPage(tutorial::kFirstPage);
-    shellOf(context()).triggerEvent("Tutorial - Start 1", "Tap");
+    ShellServices::of(&context()).triggerEvent("Tutorial - Start 1", "Tap");
 }
 
 void TutorialScreen::showPage(int page) {
     gotoAndStop(page);
     keepBlockerBeneath();
     for (const auto& [path, text] : tutorial::pageTexts(DocumentClass::TipText, page))
-        fitText(*requireChild<TextField>(*this, path), text);
+        career::fitToBox(*requireChild<TextField>(*this, path), text);
     const bool phone = DocumentClass::isPhone;
     if (page == tutorial::kLastPage) {
         // The last page has no Skip: its OK finishes.
@@ -78,7 +62,7 @@ void TutorialScreen::showPage(int page) {
 void TutorialScreen::onNext() {
     if (finished_) return;
     const tutorial::Step step = tutorial::next(page());
-    for (const std::string& e : step.events) shellOf(context()).triggerEvent(e, "Tap");
+    for (const std::string& e : step.events) ShellServices::of(&context()).triggerEvent(e, "Tap");
     if (step.page == 0) {
         finish();
         return;
@@ -88,14 +72,14 @@ void TutorialScreen::onNext() {
 
 void TutorialScreen::onSkip() {
     if (finished_ || page() == tutorial::kLastPage) return;
-    shellOf(context()).triggerEvent(tutorial::skipEvent(page()), "Tap");
+    ShellServices::of(&context()).triggerEvent(tutorial::skipEvent(page()), "Tap");
     finish();
 }
 
 void TutorialScreen::finish() {
     finished_ = true;
     G::isTutorialShown = true;
-    shellOf(context()).showBanner();
+    ShellServices::of(&context()).showBanner();
     DocumentClass::flushSharedObjectData();
     closePopup("removeTutorialScreen");
     if (tutorial::dailyBonusDue(DocumentClass::netConnectionAvailable, G::bonusReceived, G::daysCount,

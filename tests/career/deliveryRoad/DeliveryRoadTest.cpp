@@ -83,7 +83,9 @@ TEST_P(DeliveryRoad, SevenCustomersOfLAThenParisOpensWithItsWelcome) {
         if (n == 1) closeFirstBoardIntro(r);
         ASSERT_EQ(run(r, n < 7 ? "delivery_serve.txt" : "delivery_serve_citydone.txt"), "");
         // A level for each of the first three deliveries; the fourth threshold needs seven hearts.
-        if (n < 7) EXPECT_EQ(G::currentLevel, std::min(n + 1, 4));
+        if (n < 7) {
+            EXPECT_EQ(G::currentLevel, std::min(n + 1, 4));
+        }
     }
     // The seventh delivery gained the level that met LA's requirement: PARIS open at its first level,
     // and the seventh customer served in the same delivery showed the city-done message at once.
@@ -108,9 +110,10 @@ TEST_P(DeliveryRoad, SevenCustomersOfLAThenParisOpensWithItsWelcome) {
 }
 
 TEST_P(DeliveryRoad, AGarmentInProductionWhenTheProcessEndsIsDeliveredAfterTheNextStart) {
-    const std::string dir = (std::filesystem::temp_directory_path() /
-                             ("mdv_delivery_quit_" + std::string(GetParam().name) + "_" + std::to_string(::getpid())))
-                                .string();
+    const std::string dir =
+        (std::filesystem::temp_directory_path() /
+         ("mdv_delivery_quit_" + std::string(GetParam().name) + "_" + std::to_string(::getpid())))
+            .string();
     std::filesystem::remove_all(dir);
     int32_t coins = 0;
     {
@@ -149,7 +152,8 @@ TEST_P(DeliveryRoad, TheStoryAndTheTutorialFromTheHub) {
     EXPECT_TRUE(G::isStoryShown);
     // The hub opens the tutorial over itself while it is unseen.
     r.navigate("challengeScreen", "introScreen");
-    NavigationEvent open(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup("addTutorialScreen", ""), true);
+    NavigationEvent open(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup("addTutorialScreen", ""),
+                         true);
     r.game().dispatchEvent(open);
     ASSERT_EQ(run(r, "guides_tutorial.txt"), "");
     EXPECT_TRUE(G::isTutorialShown);

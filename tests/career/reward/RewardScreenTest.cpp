@@ -136,8 +136,17 @@ TEST(RewardScreen, BackAndTheBackKeyLeadToTheCustomerList) {
 
 TEST(RewardScreen, ButtonsWithoutNetworkCountAndAlert) {
     RewardRun r;
+    // A promotion sticker with its picture loaded.
+    career::RecordingRewardServices rs;
+    career::RewardServices::Scope scope(rs);
+    rs.sticker = career::PromoEntry{"spring", "https://example.org/spring",
+                                    std::make_shared<const platform::PixelBuffer>(100, 60, 0xff3366ffu)};
     r.readyOrder("LA1", "ord1", 100, 2);
     r.deliver("LA", "LA1");
+    EXPECT_EQ(rs.calls, std::vector<std::string>{"getNextYoyo"});  // no init request without network
+    auto sticker = screen(r)->getDescendant("StickerLoader");
+    ASSERT_EQ(sticker->asContainer()->numChildren(), 1);
+    EXPECT_DOUBLE_EQ(sticker->width(), 80);
     // Home shows once the contests are open and announced.
     G::isChallengeUnlocked = G::isChallengeUnlockedPopShown = true;
     r.frames(100);
@@ -149,13 +158,16 @@ TEST(RewardScreen, ButtonsWithoutNetworkCountAndAlert) {
     EXPECT_EQ(r.services.log.count("showNetConnectionAlert"), 3u);
     EXPECT_TRUE(r.services.log.contains("triggerEvent Multi Player Cross Link|Tap||1"));
     EXPECT_TRUE(r.services.log.contains("triggerEvent FW - Enter Challenge|Source|Single Player|1"));
+    // The sticker: its campaign reported, then counted without network.
+    ASSERT_EQ(r.run("tap rewardScreen/StickerLoader"), "");
+    EXPECT_TRUE(r.services.log.contains("triggerEvent Promo Clicked|Campaign|spring|1"));
+    EXPECT_EQ(G::noInternetCount, before + 4);
     // The cross-promotion slots filled offline count a tap while still offline.
     ASSERT_EQ(r.run("tap rewardScreen/crossPromotion/promo1"), "");
-    EXPECT_EQ(G::noInternetCount, before + 4);
+    EXPECT_EQ(G::noInternetCount, before + 5);
 
     // With the network: no contests gives the no-contest alert; a running one opens its list.
-    career::RecordingRewardServices rs;
-    career::RewardServices::Scope scope(rs);
+    rs.calls.clear();
     DocumentClass::netConnectionAvailable = true;
     G::totalNoTheme = 0;
     ASSERT_EQ(r.run("tap rewardScreen/btnHome\nexpect screen rewardScreen"), "");
