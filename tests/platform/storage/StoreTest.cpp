@@ -8,7 +8,7 @@
 #include <limits>
 #include <random>
 
-#include "TempDir.h"
+#include "fakes/TestFiles.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Store.h"
 #include "platform/storage/StoreCodec.h"
@@ -67,7 +67,7 @@ Record sampleValues() {
     };
 }
 
-std::string storeFile(const TempDir& dir, const std::string& name) {
+std::string storeFile(const fakes::TempDir& dir, const std::string& name) {
     return dir / ("stores/" + name + ".json");
 }
 
@@ -164,8 +164,8 @@ TEST(StoreCodec, FuzzedInputNeverCrashesTheReader) {
 }
 
 TEST(Store, AbsentIsNotNullAndWritesStayInMemoryUntilFlush) {
-    TempDir dir;
-    Stores stores(dir.path);
+    fakes::TempDir dir;
+    Stores stores(dir.str());
     Store& s = stores.open("Modivane");
     EXPECT_EQ(&s, &stores.open("Modivane"));
     EXPECT_EQ(s.get("contestId"), nullptr);
@@ -175,10 +175,10 @@ TEST(Store, AbsentIsNotNullAndWritesStayInMemoryUntilFlush) {
 
     s.set("currentLevel", 4);
     EXPECT_FALSE(std::filesystem::exists(storeFile(dir, "Modivane")));
-    EXPECT_TRUE(Stores(dir.path).open("Modivane").values().empty());
+    EXPECT_TRUE(Stores(dir.str()).open("Modivane").values().empty());
 
     ASSERT_TRUE(s.flush().ok());
-    Stores reopened(dir.path);
+    Stores reopened(dir.str());
     Store& r = reopened.open("Modivane");
     EXPECT_EQ(r.values().size(), 2u);
     EXPECT_TRUE(r.get("contestId")->isNull());
@@ -189,21 +189,21 @@ TEST(Store, AbsentIsNotNullAndWritesStayInMemoryUntilFlush) {
     r.set("currentLevel", 4.0);
     r.erase("contestId");
     ASSERT_TRUE(r.flush().ok());
-    Stores third(dir.path);
+    Stores third(dir.str());
     Store& again = third.open("Modivane");
     EXPECT_EQ(again.get("currentLevel")->kind(), StoreValue::Kind::Real);
     EXPECT_FALSE(again.has("contestId"));
 }
 
 TEST(Store, FullSavedGameSurvivesFlushAndReload) {
-    TempDir dir;
+    fakes::TempDir dir;
     {
-        Stores stores(dir.path);
+        Stores stores(dir.str());
         Store& s = stores.open("MDV_coin");
         for (auto& [k, v] : sampleValues()) s.set(k, v);
         ASSERT_TRUE(s.flush().ok());
     }
-    Stores stores(dir.path);
+    Stores stores(dir.str());
     EXPECT_TRUE(StoreValue(stores.open("MDV_coin").values()) == StoreValue(sampleValues()));
 }
 
@@ -222,26 +222,26 @@ TEST(Store, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     };
     for (const auto& [label, bytes] : cases) {
         SCOPED_TRACE(label);
-        TempDir dir;
-        spit(storeFile(dir, "gcmSO"), bytes);
+        fakes::TempDir dir;
+        fakes::writeFile(storeFile(dir, "gcmSO"), bytes);
         LogCapture log;
-        Stores stores(dir.path);
+        Stores stores(dir.str());
         Store& s = stores.open("gcmSO");
         EXPECT_TRUE(s.values().empty());
-        EXPECT_EQ(slurp(storeFile(dir, "gcmSO") + ".corrupt"), bytes);
+        EXPECT_EQ(fakes::readFile(storeFile(dir, "gcmSO") + ".corrupt"), bytes);
         EXPECT_FALSE(std::filesystem::exists(storeFile(dir, "gcmSO")));
         ASSERT_EQ(gLogLines.size(), 1u);
         EXPECT_NE(gLogLines[0].find("gcmSO"), std::string::npos);
 
         s.set("regId", "token");
         ASSERT_TRUE(s.flush().ok());
-        EXPECT_EQ(Stores(dir.path).open("gcmSO").get("regId")->textOr(), "token");
+        EXPECT_EQ(Stores(dir.str()).open("gcmSO").get("regId")->textOr(), "token");
     }
 }
 
 TEST(Store, NameFromOutsideCannotLeaveTheStoresFolder) {
-    TempDir dir;
-    Stores stores(dir.path);
+    fakes::TempDir dir;
+    Stores stores(dir.str());
     Store& s = stores.open("../../escape");
     s.set("k", 1);
     ASSERT_TRUE(s.flush().ok());
@@ -250,8 +250,8 @@ TEST(Store, NameFromOutsideCannotLeaveTheStoresFolder) {
 }
 
 TEST(Store, FailedFlushKeepsValuesAndReportsTheError) {
-    TempDir dir;
-    Stores stores(dir.path);
+    fakes::TempDir dir;
+    Stores stores(dir.str());
     Store& s = stores.open("achievements");
     std::filesystem::create_directories(storeFile(dir, "achievements"));  // a folder in the way
     s.set("_achievementArr", List{StoreValue(), List{"MDV_COMPLETE_FIRST_CUST", false, "id1"}});
@@ -260,7 +260,7 @@ TEST(Store, FailedFlushKeepsValuesAndReportsTheError) {
     EXPECT_FALSE(gLogLines.empty());
     std::filesystem::remove(storeFile(dir, "achievements"));
     ASSERT_TRUE(s.flush().ok());  // still dirty, so the retry writes
-    EXPECT_EQ(Stores(dir.path).open("achievements").values().size(), 1u);
+    EXPECT_EQ(Stores(dir.str()).open("achievements").values().size(), 1u);
     // No temporary file of the failed attempt is left behind.
     for (auto& e : std::filesystem::directory_iterator(dir / "stores"))
         EXPECT_EQ(e.path().filename(), "achievements.json");
@@ -270,7 +270,7 @@ TEST(Store, FailedFlushKeepsValuesAndReportsTheError) {
 // the kill hits, the file must hold one complete state: readable, self-consistent and not older
 // than any state seen before.
 TEST(Store, KilledMidFlushAlwaysLeavesOneCompleteState) {
-    TempDir dir;
+    fakes::TempDir dir;
     std::mt19937 rng(7);
     int32_t lastSeen = -1;
     auto payloadFor = [](int32_t n) { return std::string(150000 + n % 1000, char('a' + n % 26)); };
@@ -278,7 +278,7 @@ TEST(Store, KilledMidFlushAlwaysLeavesOneCompleteState) {
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            Stores stores(dir.path);
+            Stores stores(dir.str());
             Store& s = stores.open("crash");
             int32_t n = s.has("n") ? s.get("n")->intOr() : 0;
             while (true) {
@@ -299,7 +299,7 @@ TEST(Store, KilledMidFlushAlwaysLeavesOneCompleteState) {
             EXPECT_EQ(lastSeen, -1) << "the file vanished after round " << round;
             continue;
         }
-        auto state = decodeStore(slurp(path));
+        auto state = decodeStore(fakes::readFile(path));
         ASSERT_TRUE(state.ok()) << "round " << round << ": " << state.error();
         int32_t n = (*state)["n"].intOr(-1);
         EXPECT_GE(n, lastSeen);
@@ -310,7 +310,7 @@ TEST(Store, KilledMidFlushAlwaysLeavesOneCompleteState) {
     }
     EXPECT_GT(lastSeen, 0);
     // Opening the stores again clears the temporary files that kills left behind.
-    Stores stores(dir.path);
+    Stores stores(dir.str());
     for (auto& e : std::filesystem::directory_iterator(dir / "stores"))
         EXPECT_EQ(e.path().filename(), "crash.json");
 }
