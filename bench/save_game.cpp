@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 
 #include "platform/storage/Store.h"
@@ -25,7 +26,8 @@ fs::path benchDir() {
         fs::path d = fs::temp_directory_path() / ("mdv_bench_save_" + std::to_string(::getpid()));
         fs::remove_all(d);
         fs::create_directories(d / "app");
-        writePackagedDatabase((d / "app" / "modivane.db").string());
+        if (platform::Status s = writePackagedDatabase((d / "app" / "modivane.db").string()); !s)
+            throw std::runtime_error(s.error());  // nothing to measure without it
         return d;
     }();
     return dir;

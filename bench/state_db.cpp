@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "state/PackagedDatabase.h"
@@ -19,7 +20,8 @@ fs::path benchDir() {
         fs::path d = fs::temp_directory_path() / ("mdv_bench_state_" + std::to_string(::getpid()));
         fs::remove_all(d);
         fs::create_directories(d / "app");
-        writePackagedDatabase((d / "app" / "modivane.db").string());
+        if (platform::Status s = writePackagedDatabase((d / "app" / "modivane.db").string()); !s)
+            throw std::runtime_error(s.error());  // nothing to measure without it
         return d;
     }();
     return dir;

@@ -104,7 +104,7 @@ void BM_SaveAndFlushSavedGame(benchmark::State& state) {
         for (auto _ : state) {
             values["flagOrCounter1"] = ++n;
             for (const auto& [k, v] : values) s.set(k, v);
-            s.flush();
+            benchmark::DoNotOptimize(s.flush());
         }
     }
     std::filesystem::remove_all(dir);
@@ -119,10 +119,10 @@ void BM_SaveUnchangedSavedGame(benchmark::State& state) {
         Store& s = stores.open("Modivane");
         Record values = savedGame();
         for (const auto& [k, v] : values) s.set(k, v);
-        s.flush();
+        benchmark::DoNotOptimize(s.flush());
         for (auto _ : state) {
             for (const auto& [k, v] : values) s.set(k, v);
-            s.flush();
+            benchmark::DoNotOptimize(s.flush());
         }
     }
     std::filesystem::remove_all(dir);

@@ -220,8 +220,9 @@ void firstRunPath(Store& main, Store& coin) {
     // A database kept from an earlier install may hold a record of owed coins; they belonged to the
     // saved game that is gone, so this install starts with them counted as paid.
     if (SavedGame::owedCoinsRecorded() > 0) markOwedCoinsPaid(coin);
-    main.flush();
-    coin.flush();
+    // A failed flush is logged by the store, whose values stay in memory for the next one.
+    (void)main.flush();
+    (void)coin.flush();
 }
 
 }  // namespace
@@ -268,8 +269,9 @@ void SavedGame::initSharedObjectData() {
     D::previousScore = 0;
     coin.set("totalCoins", toStore(G::totalCoins));
     markOwedCoinsPaid(coin);
-    main.flush();
-    coin.flush();
+    // A failed flush is logged by the store, whose values stay in memory for the next one.
+    (void)main.flush();
+    (void)coin.flush();
 }
 
 void SavedGame::flushSharedObjectData() {
@@ -278,8 +280,9 @@ void SavedGame::flushSharedObjectData() {
     Store& coin = *D::sharedObjectDataStartUp;
     writeSavedKeys(main);
     writeCoinStoreValues(coin);
-    main.flush();
-    coin.flush();
+    // A failed flush is logged by the store, whose values stay in memory for the next one.
+    (void)main.flush();
+    (void)coin.flush();
 }
 
 void SavedGame::flushCoinDB() {
@@ -288,5 +291,5 @@ void SavedGame::flushCoinDB() {
     coin.set("totalCoins", toStore(G::totalCoins));
     coin.set("totalGems", toStore(G::totalGems));
     coin.set("previouslyViewed", StoreValue(true));
-    coin.flush();
+    (void)coin.flush();  // logged by the store on failure, as above
 }

@@ -25,7 +25,7 @@ bool pixelSize(double scale, int& w, int& h) {
 Renderer::Renderer(Stage& stage, double scale) : stage_(stage) {
     if (!setScale(scale)) {
         logWarn("renderer: scale ", scale, " refused, drawing at 1");
-        setScale(1.0);
+        (void)setScale(1.0);  // 1 is always in range
     }
 }
 

@@ -29,7 +29,7 @@ const Graphics* graphicsOf(const DisplayObject& n) {
 }
 
 const DisplayObjectContainer* containerOf(const DisplayObject& n) {
-    return const_cast<DisplayObject&>(n).asContainer();
+    return n.asContainer();
 }
 
 bool hasOwnContent(const DisplayObject& n) {

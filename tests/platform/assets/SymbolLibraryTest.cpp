@@ -234,7 +234,8 @@ TEST(SymbolLibrary, LoadErrorsNameTheFileAndTheItem) {
 TEST(SymbolLibrary, ABadSymbolDoesNotStopTheOthers) {
     LogCapture log;
     SymbolLibrary lib;
-    lib.loadText("symbols/mixed.json", R"({"symbols": [
+    // The errors are checked below.
+    (void)lib.loadText("symbols/mixed.json", R"({"symbols": [
         {"name": "Good", "children": [{"name": "c", "text": "fine"}]},
         {"name": "Broken", "children": [{"name": "c", "text": 5}]}]})");
     EXPECT_TRUE(lib.has("Good"));
@@ -254,7 +255,7 @@ TEST(SymbolLibrary, ABadSymbolDoesNotStopTheOthers) {
     EXPECT_TRUE(log.contains("no symbol 'Nothing'"));
 
     // Loading a second file with the same symbol keeps the first and says so.
-    lib.loadText("symbols/other.json", R"({"symbols": [{"name": "Good"}]})");
+    (void)lib.loadText("symbols/other.json", R"({"symbols": [{"name": "Good"}]})");  // checked below
     EXPECT_NE(lib.errors().back().find(
                   "symbols/other.json: symbol 'Good' is already defined in symbols/mixed.json"),
               std::string::npos);
@@ -275,7 +276,7 @@ class CustomButton : public MovieClip {
 
 class SelfBound : public MovieClip {
   public:
-    SelfBound() { bindSymbol(*this, "Button"); }
+    SelfBound() { (void)bindSymbol(*this, "Button"); }  // in a constructor it only waits
 };
 
 TEST(SymbolLibrary, ClassesBindToSymbols) {

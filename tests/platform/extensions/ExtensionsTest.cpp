@@ -285,7 +285,7 @@ TEST_F(ExtensionsFixture, FakesRecordCallsAndDeliverTheirNoticesOnTheLoop) {
                                         "interstitial.show"}));
 
     ext.notifications->cancelAll();
-    ext.notifications->schedule({100, 1, "Modivane", "t", "Play now", json::object()});
+    EXPECT_TRUE(ext.notifications->schedule({100, 1, "Modivane", "t", "Play now", json::object()}).ok());
     EXPECT_EQ(fakes.notifications.log.calls(), (std::vector<std::string>{"cancelAll", "schedule 100"}));
     EXPECT_EQ(fakes.notifications.pending.count(100), 1u);
 

@@ -286,7 +286,7 @@ TEST(Store, KilledMidFlushAlwaysLeavesOneCompleteState) {
                 s.set("n", n);
                 s.set("payload", payloadFor(n));
                 s.set("list", List{n, double(n) / 2, Record{{"n", n}}});
-                s.flush();
+                (void)s.flush();  // the parent judges what reached the disk
             }
         }
         ::usleep(useconds_t(rng() % 40000));
