@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <cairo.h>
+
 #include <cmath>
 
 #include "platform/core/Log.h"

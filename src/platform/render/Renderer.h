@@ -6,14 +6,13 @@
 //
 // A frame is drawn only when the scene revision, the scale or the background moved since the
 // last drawn frame.
-#include <cairo.h>
-
 #include <cstdint>
 #include <string>
 
 #include "platform/core/PixelBuffer.h"
 #include "platform/core/Result.h"
 #include "platform/display/Stage.h"
+#include "platform/render/CairoFwd.h"
 
 namespace platform {
 

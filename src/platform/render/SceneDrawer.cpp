@@ -1,5 +1,7 @@
 #include "platform/render/SceneDrawer.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 

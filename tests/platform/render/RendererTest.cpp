@@ -1,4 +1,5 @@
 // The stage renderer, checked by the colours of pixels at chosen points of drawn scenes.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
