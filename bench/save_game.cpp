@@ -2,35 +2,29 @@
 // the load of a later start (both stores read, every key converted), the order reset over its 168
 // pairs, and applying a full remote configuration reply.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 
+#include "fakes/TestFiles.h"
 #include "platform/storage/Store.h"
 #include "state/BackendContent.h"
 #include "state/DocumentGlobals.h"
 #include "state/GameObj.h"
 #include "state/PackagedDatabase.h"
 #include "state/SavedGame.h"
+#include "state/StateTestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path benchDir() {
-    static fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("mdv_bench_save_" + std::to_string(::getpid()));
-        fs::remove_all(d);
-        fs::create_directories(d / "app");
-        if (platform::Status s = writePackagedDatabase((d / "app" / "modivane.db").string()); !s)
-            throw std::runtime_error(s.error());  // nothing to measure without it
-        return d;
-    }();
-    return dir;
+// The run's storage folders; the packaged database is the tests' app folder.
+const fs::path& benchDir() {
+    static fakes::TempDir dir{"bench-save"};
+    return dir.path();
 }
 
 // One start of the game state on the storage folder: defaults, stores and database opened.
@@ -44,8 +38,8 @@ struct Process {
         stores = std::make_unique<platform::Stores>(storage.string());
         platform::Stores::setCurrent(stores.get());
         SavedGame::openStores(*stores);
-        DocumentGlobals::sqlConn =
-            std::make_unique<sqlconnect>("modivane.db", (benchDir() / "app").string(), storage.string());
+        DocumentGlobals::sqlConn = std::make_unique<sqlconnect>(
+            "modivane.db", statetest::packagedAppFolder().str(), storage.string());
     }
     ~Process() {
         DocumentGlobals::sqlConn.reset();
