@@ -14,10 +14,19 @@
 #include <filesystem>
 #include <fstream>
 
+#include "career/registerCareerScreens.h"
+#include "contests/registerContestScreens.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/host/AppEnvironment.h"
-#include "platform/host/DemoScene.h"
 #include "platform/host/HeadlessHost.h"
+#include "services/registerServicesScreens.h"
+#include "shell/DocumentClass.h"
+#include "shell/Game.h"
+#include "shell/ShellStart.h"
+#include "shell/registerShellScreens.h"
+#include "shell/screens/ScreenCatalogue.h"
+#include "state/GameObj.h"
+#include "studio/registerStudioScreens.h"
 
 extern char** environ;
 
@@ -72,9 +81,20 @@ void InProcessStart(benchmark::State& state) {
         config.launch.documentsDir = (root / "docs").string();
         platform::HeadlessHost host;
         platform::AppEnvironment env(config);
-        platform::buildDemoScene(host.stage());
+        DocumentClass::restoreDefaults();
+        Game::restoreDefaults();
+        GameObj::restoreDefaults();
+        auto& catalogue = ScreenCatalogue::current();
+        registerShellScreens(catalogue);
+        registerStudioScreens(catalogue);
+        registerCareerScreens(catalogue);
+        registerContestScreens(catalogue);
+        registerServicesScreens(catalogue);
+        ScreenContext context = makeScreenContext(env, host.stage());
+        auto root = DocumentClass::launch(context);
         host.loop().drain();
         benchmark::DoNotOptimize(host.frame().pixels.data());
+        host.stage().removeChild(root);
     }
     fs::remove_all(root);
 }

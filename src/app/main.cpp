@@ -1,7 +1,8 @@
-// Entry point of modivane: reads the command line, sets up the platform services and runs the
-// desktop host (a window) or the headless host (a driver script, the symbol viewer, or a short
-// fixed run). Exit codes: 0 done, 1 a script command or the viewer failed, 2 bad command line
-// or no window.
+// Entry point of modivane: reads the command line, sets up the platform services, registers every
+// folder's screens in the catalogue and starts the game (DocumentClass::launch) in the desktop
+// host (a window) or the headless host (a driver script, or a short fixed run); or shows one
+// symbol (--show-symbol). Exit codes: 0 done, 1 a script command or the viewer failed, 2 bad
+// command line or no window.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -9,15 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "career/registerCareerScreens.h"
+#include "contests/registerContestScreens.h"
 #include "platform/assets/Bind.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Log.h"
 #include "platform/device/LaunchOptions.h"
 #include "platform/host/AppEnvironment.h"
-#include "platform/host/DemoScene.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/ScriptDriver.h"
+#include "services/registerServicesScreens.h"
+#include "shell/DocumentClass.h"
+#include "shell/ShellStart.h"
+#include "shell/registerShellScreens.h"
+#include "shell/screens/ScreenCatalogue.h"
+#include "studio/registerStudioScreens.h"
 
 using namespace platform;
 
@@ -30,7 +38,35 @@ const char* kUsage =
     "usage: modivane [--headless [--script FILE]] [--show-symbol NAME [--frame N|LABEL] --shot FILE]\n"
     "                [--app-dir DIR] [--smoke-test-frames N --smoke-shot FILE]\n"
     "                [--data-dir DIR] [--documents-dir DIR] [--settings FILE] [--device tablet|phone]\n"
-    "                [--lang CODE] [--launch-arg JSON] [--log-level debug|info|warn|error|off]\n";
+    "                [--lang CODE] [--launch-arg JSON] [--log-level debug|info|warn|error|off] [--help]\n";
+
+const char* kHelp =
+    "Modivane, a fashion-design studio game.\n"
+    "\n"
+    "  (no option)            the game in a window (Escape or Backspace is the back key)\n"
+    "  --headless             no window; virtual time; with --script FILE a driver script runs\n"
+    "  --script FILE          driver commands, one a line (see README: wait, tap, back, shot ...)\n"
+    "  --show-symbol NAME     draw one symbol of the art library (--frame N|LABEL) into --shot FILE\n"
+    "  --data-dir DIR         app storage: saved game, working database, pictures\n"
+    "  --documents-dir DIR    where gallery snapshots go\n"
+    "  --app-dir DIR          the application folder (read-only game content)\n"
+    "  --settings FILE        server addresses, advert ids and keys (default: settings.json)\n"
+    "  --device tablet|phone  the device profile: screen size and density\n"
+    "  --lang CODE            the system language (en fr es it de pl pt tr; others: English)\n"
+    "  --launch-arg JSON      start as if from a notification with this argument\n"
+    "  --log-level LEVEL      debug, info, warn (default), error or off\n"
+    "  --help                 this text\n";
+
+// Every folder's screens and popups, in folder order: a later one replaces a placeholder of an
+// earlier one under the same id.
+void registerAllScreens() {
+    auto& catalogue = ScreenCatalogue::current();
+    registerShellScreens(catalogue);
+    registerStudioScreens(catalogue);
+    registerCareerScreens(catalogue);
+    registerContestScreens(catalogue);
+    registerServicesScreens(catalogue);
+}
 
 struct HostArgs {
     bool headless = false;
@@ -137,17 +173,23 @@ int runHeadless(const AppConfig& config, const HostArgs& args) {
     env.device().setExitHandler([&host] { host.requestExit(); });
     if (!args.showSymbol.empty()) return showSymbol(host, args);
 
-    buildDemoScene(host.stage());
+    registerAllScreens();
+    ScreenContext context = makeScreenContext(env, host.stage());
+    installNavigationProbe();
+    auto root = DocumentClass::launch(context);
     host.loop().drain();
     host.frame();
     if (args.script.empty()) {
         host.advance(kIdleRunMs);
+        host.stage().removeChild(root);
         return 0;
     }
     ScriptDriver driver(host, std::cout);
     ScriptResult r = driver.runFile(args.script);
     std::cout.flush();
     if (r.exitCode != 0) std::fprintf(stderr, "%s\n", r.message.c_str());
+    // The game goes before the services it listens to.
+    host.stage().removeChild(root);
     return r.exitCode;
 }
 
@@ -162,13 +204,27 @@ int runDesktop(const AppConfig& config, const HostArgs& args) {
     }
     AppEnvironment env(config, &host.stage());
     env.device().setExitHandler([&host] { host.requestExit(); });
-    buildDemoScene(host.stage());
-    return host.run();
+    registerAllScreens();
+    ScreenContext context = makeScreenContext(env, host.stage());
+    installNavigationProbe();
+    auto root = DocumentClass::launch(context);
+    int rc = host.run();
+    // The game goes before the services it listens to.
+    host.stage().removeChild(root);
+    return rc;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+    }
     auto launch = parseLaunchOptions(argc, argv);
     if (!launch) return usageError(launch.error());
     HostArgs args;

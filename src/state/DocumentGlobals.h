@@ -17,9 +17,11 @@ class Store;
 }
 
 class DocumentGlobals {
-  public:
-    DocumentGlobals() = delete;
+  protected:
+    // Only the shell's root and container derive from it; nothing else makes one.
+    DocumentGlobals() = default;
 
+  public:
     // Every static back to its value at process start (tests start from here). Owned objects (the
     // connection) are dropped; the stores are left to their owner, platform::Stores.
     static void restoreDefaults();
@@ -54,8 +56,11 @@ class DocumentGlobals {
 };
 
 class GameStatics {
+  protected:
+    // Only the shell's root and container derive from it; nothing else makes one.
+    GameStatics() = default;
+
   public:
-    GameStatics() = delete;
     static void restoreDefaults();
 
     static bool switchText;  // saved

@@ -21,9 +21,11 @@ class Stores;
 }
 
 class SavedGame {
-  public:
-    SavedGame() = delete;
+  protected:
+    // Only the shell's root and container derive from it; nothing else makes one.
+    SavedGame() = default;
 
+  public:
     // Start step 5: the main store and the coin store into DocumentGlobals.
     static void openStores(platform::Stores& stores);
 

@@ -46,8 +46,16 @@ std::string at(Point p) {
     return s.str();
 }
 
-// A node's path as scripts write it: from the stage's child down.
+// A node's path as scripts write it: from the screen or popup it belongs to (the nearest node that
+// the navigation probe names by its id), else from the stage's child down.
 std::string scriptPath(const DisplayObject& node) {
+    if (Stage* stage = node.stage()) {
+        std::string tail;
+        for (const DisplayObject* n = &node; n && n != stage; n = n->parent()) {
+            tail = tail.empty() ? n->name() : n->name() + "/" + tail;
+            if (!n->name().empty() && findNavigationRoot(*stage, n->name()).get() == n) return tail;
+        }
+    }
     std::string p = nodePath(node);
     if (p.rfind("stage/", 0) == 0) p = p.substr(6);
     return p;
@@ -293,6 +301,12 @@ Status ScriptDriver::print(const std::vector<std::string>& w) {
         out_ << w[1] << ": " << (v.empty() ? "(none)" : v) << "\n";
         return Status::success();
     }
+    if (w.size() == 3 && w[1] == "where") {
+        auto p = tapPoint(w[2]);
+        if (!p) return Error{p.error()};
+        out_ << std::round(p->x) << " " << std::round(p->y) << "\n";
+        return Status::success();
+    }
     if ((w.size() == 2 || w.size() == 3) && w[1] == "tree") {
         if (w.size() == 2) {
             for (auto& c : host_.stage().children()) printTree(*c, 0);
@@ -304,7 +318,7 @@ Status ScriptDriver::print(const std::vector<std::string>& w) {
         out_.flush();
         return Status::success();
     }
-    return Error{"usage: print screen|popup|tree [PATH]"};
+    return Error{"usage: print screen|popup|tree [PATH]|where PATH"};
 }
 
 void ScriptDriver::printTree(const DisplayObject& node, int depth) {

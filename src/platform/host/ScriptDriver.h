@@ -1,8 +1,10 @@
 #pragma once
 // The headless script driver: runs a script of one command per line against a HeadlessHost
 // (wait, tap, tapat, swipe, back, type, shot, expect, print; lines starting with '#' are
-// comments). The first failing command stops the script; its line number and reason are the
-// result, and main() turns that into exit code 1. print output goes to the given stream.
+// comments). "print where PATH" prints the stage point that "tap PATH" would hit, as "x y", so
+// a test outside the program can click the same node in the real window. The first failing command stops the
+// script; its line number and reason are the result, and main() turns that into exit code 1. print output
+// goes to the given stream.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,8 +34,9 @@ class ScriptDriver {
     // One command line; an error says why it failed.
     Status execute(const std::string& line);
 
-    // Where tap PATH lands: the centre of the node's bounds on the stage, or why it cannot be
-    // tapped there (missing, hidden, outside a mask, covered, not taking taps).
+    // Where tap PATH lands (also what "print where PATH" prints, as "x y"): the centre of the node's bounds
+    // on the stage, or why it cannot be tapped there (missing, hidden, outside a mask, covered, not taking
+    // taps).
     Result<Point> tapPoint(const std::string& path);
 
   private:

@@ -134,7 +134,7 @@ TEST_F(DriverFixture, FailingCommandsGiveLineAndReason) {
         {"expect screen home", "the current screen is 'screen', not 'home'"},
         {"expect popup addPopUp", "no current popup is known (nothing reports it yet)"},
         {"expect window x", "usage: expect screen|popup ID"},
-        {"print everything", "usage: print screen|popup|tree [PATH]"},
+        {"print everything", "usage: print screen|popup|tree [PATH]|where PATH"},
         {"shot /proc/no/such/place.png", "cannot write /proc/no/such/place.png"},
     };
     for (const FailCase& c : cases) {
@@ -207,6 +207,15 @@ TEST_F(DriverFixture, PrintListsScreensAndTrees) {
     ScriptResult r = driver.run("t.txt", "print screen\nprint popup\nprint tree screen/group\n");
     EXPECT_EQ(r.exitCode, 0) << r.message;
     EXPECT_EQ(out.str(), "screen: screen\npopup: (none)\ngroup (Sprite) hidden\n  inner (Sprite)\n");
+}
+
+TEST_F(DriverFixture, PrintWhereGivesThePointATapWouldHit) {
+    ScriptResult r = driver.run("t.txt", "print where screen/strip/inside\nprint where screen/under\n");
+    EXPECT_EQ(r.exitCode, 1);
+    // The first line printed the centre of the node; the second fails as tap would.
+    EXPECT_EQ(out.str(), "50 350\n");
+    EXPECT_EQ(r.message,
+              "t.txt:2: print where screen/under: 'screen/under' is covered by 'screen/cover' at (450, 150)");
 }
 
 TEST_F(DriverFixture, AnUntakenBackKeyEndsTheApp) {

@@ -1,0 +1,27 @@
+#include "career/registerCareerScreens.h"
+
+#include "shell/DocumentClass.h"
+#include "shell/screens/PlaceholderScreen.h"
+#include "shell/screens/ScreenCatalogue.h"
+#include "state/GameObj.h"
+
+void registerCareerScreens(ScreenCatalogue& catalogue) {
+    // The game intro is seen once: marked and saved on arrival; Next leads to the hub.
+    addPlaceholderScreen(catalogue, "gamePlayIntroScreen", "GamePlayIntroScreen", false,
+                         {"btnNext", "Next", [](PlaceholderScreen& s) { s.changeScreen("challengeScreen", "introScreen"); },
+                          [] {
+                              GameObj::isGamePlayIntroShown = true;
+                              DocumentClass::flushSharedObjectData();
+                          }});
+    addPlaceholderScreen(catalogue, "storyScreen", "StoryScreen");
+    addPlaceholderScreen(catalogue, "levelSelect", "LevelSelect");
+    addPlaceholderScreen(catalogue, "customerScreen", "CustomerScreen", true);
+    addPlaceholderScreen(catalogue, "customerOrderScreen", "CustomerOrderScreen", true);
+    addPlaceholderScreen(catalogue, "outputScreen", "OutputScreen");
+    addPlaceholderScreen(catalogue, "productionScreen", "ProductionScreen");
+    addPlaceholderScreen(catalogue, "rewardScreen", "RewardScreen");
+    addPlaceholderPopup(catalogue, "addPreviewScreen", "PreviewScreen", "removePreviewScreen");
+    addPlaceholderPopup(catalogue, "addDesignerScreen", "DesignerScreen", "removeDesignerScreen");
+    addPlaceholderPopup(catalogue, "addTutorialScreen", "TutorialScreen", "removeTutorialScreen");
+    addPlaceholderPopup(catalogue, "addRewardPopUp", "RewardPopUp", "removeRewardPopUp");
+}

@@ -1,0 +1,17 @@
+#include "contests/registerContestScreens.h"
+
+#include "shell/screens/PlaceholderScreen.h"
+#include "shell/screens/ScreenCatalogue.h"
+
+void registerContestScreens(ScreenCatalogue& catalogue) {
+    addPlaceholderScreen(catalogue, "themeScreen", "ThemeScreen", true);
+    addPlaceholderScreen(catalogue, "fashionThemeScreen", "FashionThemeScreen", true);
+    addPlaceholderScreen(catalogue, "voteThemeScreen", "VoteThemeScreen", true);
+    addPlaceholderScreen(catalogue, "pastThemeScreen", "PastThemeScreen");
+    addPlaceholderScreen(catalogue, "leaderBoardScreen", "LeaderBoardScreen");
+    addPlaceholderScreen(catalogue, "challengeOrderScreen", "ChallengeOrderScreen", true);
+    addPlaceholderScreen(catalogue, "finalScreen", "FinalScreen");
+    addPlaceholderPopup(catalogue, "addVotePopup", "VotePopUp", "removeVotePopup");
+    addPlaceholderPopup(catalogue, "addVoteScreen", "VoteScreen", "removeVoteScreen");
+    addPlaceholderPopup(catalogue, "addChallengeRewardPopUp", "ChallengeRewardPopUp", "removeChallengeRewardPopUp");
+}

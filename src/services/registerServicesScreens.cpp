@@ -1,0 +1,3 @@
+#include "services/registerServicesScreens.h"
+
+void registerServicesScreens(ScreenCatalogue&) {}

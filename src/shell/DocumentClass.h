@@ -1,0 +1,120 @@
+#pragma once
+// DocumentClass: the root object of the game, one per run, never torn down. It holds the
+// process-wide statics every subsystem reads (its own below, the state layer's through
+// DocumentGlobals, the saved game's operations through SavedGame) and carries the platform glue:
+// the start-up order, the loading overlay, the back key, local notifications, the network flag,
+// the two contest-server posts and pause and resume.
+//
+// main() (and the tests) call launch(): it makes the root, puts it on the stage, which makes its
+// placed child GameMc (the container Game) start itself and open the teaser, and then runs the
+// sixteen start-up steps of startUp() in their fixed order. Nothing in them waits for an answer;
+// the answers (probe, text table, push token, device model, sign-in) arrive later as events.
+//
+// Index: launch and start-up; statics; overlay; back key; notifications, network, posts,
+// lifecycle.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/anim/ListenerScope.h"
+#include "platform/core/Geom.h"
+#include "platform/display/MovieClip.h"
+#include "platform/net/NetworkProbe.h"
+#include "shell/screens/ScreenContext.h"
+#include "state/DocumentGlobals.h"
+#include "state/SavedGame.h"
+
+class Game;
+class WhitePatch;
+class LoadAnim;
+
+class DocumentClass : public platform::MovieClip, public DocumentGlobals, public SavedGame {
+  public:
+    explicit DocumentClass(ScreenContext& context);
+    ~DocumentClass() override;
+
+    // ---- Launch and start-up
+    // The root made, on the stage (GameMc has opened the teaser), its start-up steps run.
+    static std::shared_ptr<DocumentClass> launch(ScreenContext& context);
+    // The sixteen start-up steps, in order (the constructor's body in the game's terms).
+    void startUp();
+    static DocumentClass* getInstance();
+    ScreenContext& context() { return context_; }
+    // The placed container (child GameMc).
+    Game* GameMc() const;
+    // Once the root is on the stage: appScale and appRect.
+    void calculateAppEdges();
+    // handleRewardVisibility of the decorating screen or the city map, whichever is current.
+    static void handleRewardVisibility();
+    // Installed by higher folders: the screen's own handleRewardVisibility.
+    static std::function<void(const std::string& screenId)> rewardVisibilityHook;
+
+    // ---- Statics of the root
+    static Game* instance;
+    static bool isPhone;
+    static int32_t screenWidth;
+    static int32_t screenHeight;
+    static double localHeight;
+    static double topY;
+    static double bottomY;
+    static std::optional<platform::Rect> appRect;
+    static std::optional<double> appScale;
+    static std::string PreviousScreen;
+    static std::string CurrentPopup;
+    static std::string ScreenType;
+    static bool netConnectionAvailable;
+    static bool soundState;
+    static std::string currentScreenforSoundBtn;
+    static std::string googlePlayerId;
+    static std::string PlayerName;
+    static bool achiveClick;
+    static std::string email;
+    static std::string MODEL;
+    static std::string pushNotificationNum;
+    static bool showReward;
+    // Every static of this class back to its value at process start (tests).
+    static void restoreDefaults();
+
+    bool pauseMuteState = false;
+
+    // ---- Loading overlay
+    void showAnimation();
+    void hideAnimation();
+    // What callers of a wait the player may abandon do right after showAnimation: the patch
+    // opaque, the cancel button taking touches with its caption, and the count text.
+    void makeOverlayOpaque(const std::string& cancelCaption, const std::string& countText);
+    std::shared_ptr<WhitePatch> whitePatch;
+    std::shared_ptr<LoadAnim> loadingAnimation;
+
+    // ---- Back key
+    void handleKeys(platform::KeyboardEvent& event);
+    // The close id for CurrentPopup ("" when the popup has none).
+    static std::string removePopup();
+    // The PreviousScreen to send with the screen the back key opens (PreviousScreen now).
+    static std::string handlePreviousScreen();
+    void showBackAlert();
+
+    // ---- Notifications, network, posts, lifecycle
+    void setLocalPns(int32_t id, double count, double unit, const std::string& text, const std::string& type);
+    static void setLocalNotificationForOrder(int32_t delay, int32_t id);
+    static void setLocalNotificationForChallenge(int32_t delay, int32_t id, const std::string& text);
+    void checkNetConnection();
+    static void registerUser();
+    void checkPNSStatus();
+    void handleDevicePropertiesParsed(const std::string& model);
+    void handleActivate();
+    void handleDeactivate();
+    // The probe started last (tests look at it).
+    platform::NetworkProbe* probe() const { return probe_.get(); }
+
+  private:
+    void announceStatus(const platform::NetworkProbe* from, platform::NetworkStatus status);
+    static void scheduleNotification(int32_t id, int64_t delaySeconds, const std::string& text,
+                                     const std::string& type);
+
+    ScreenContext& context_;
+    platform::ListenerScope scope_;
+    std::unique_ptr<platform::NetworkProbe> probe_;
+    static DocumentClass* root_;
+};

@@ -1,0 +1,693 @@
+#include "shell/Game.h"
+
+#include <map>
+
+#include "platform/assets/Bind.h"
+#include "platform/core/Log.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/TextField.h"
+#include "platform/net/Query.h"
+#include "shell/DocumentClass.h"
+#include "shell/ShellSeams.h"
+#include "shell/ShellServices.h"
+#include "shell/screens/ScreenCatalogue.h"
+#include "state/GameObj.h"
+
+using namespace platform;
+
+// =====================================================================================
+// Statics
+// =====================================================================================
+
+int32_t Game::currentCust = 0;
+int32_t Game::seq = 0;
+std::string Game::currentCustID;
+std::string Game::currentOrderID;
+int32_t Game::currentorderNum = 0;
+std::string Game::currentItemID;
+std::vector<Game::CustomerPick> Game::customerArray;
+std::string Game::lockPopupText;
+std::optional<std::string> Game::currenPopUpLabel;
+std::shared_ptr<DisplayObject> Game::loadAssets;
+SharedPixels Game::bitmapData;
+std::function<void()> Game::resetAccessoryCount;
+std::function<void()> Game::clearCurrentDress;
+std::function<void(Screen&)> Game::outputResetDB;
+std::function<void()> Game::displayAgain;
+std::function<void(Screen&)> Game::setMapColor;
+std::function<void(Screen&)> Game::submitContest;
+std::function<void(Screen&)> Game::loadVoteList;
+Game* Game::instance_ = nullptr;
+
+namespace {
+
+const char* const kGarmentScreens[] = {"beachwearScreen", "dressScreen",  "topScreen",    "scarfScreen",
+                                       "pantScreen",      "jacketScreen", "skirtScreen",  "shortScreen",
+                                       "sarongScreen",    "bagScreen",    "shoesScreen"};
+
+bool isGarmentScreen(const std::string& id) {
+    for (auto* g : kGarmentScreens)
+        if (id == g) return true;
+    return false;
+}
+
+std::vector<Game::CustomerPick> startPicks() {
+    std::vector<Game::CustomerPick> picks(1);
+    for (auto* kind : {"beach", "dress", "jacket", "pant", "scarf", "short", "skirt", "top", "sarong", "shoes", "bag"})
+        picks.push_back({kind, 1});
+    return picks;
+}
+
+}  // namespace
+
+void Game::restoreDefaults() {
+    GameStatics::restoreDefaults();
+    currentCust = 0;
+    seq = 0;
+    currentCustID.clear();
+    currentOrderID.clear();
+    currentorderNum = 0;
+    currentItemID.clear();
+    customerArray = startPicks();
+    lockPopupText.clear();
+    currenPopUpLabel.reset();
+    loadAssets.reset();
+    bitmapData.reset();
+}
+
+Game::Game() {
+    if (customerArray.empty()) customerArray = startPicks();
+    bindSymbol(*this, "Game");
+    teaserTimer_ = std::make_shared<Timer>(100, 6);
+}
+
+Game::~Game() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+Game* Game::getInstance() {
+    return instance_;
+}
+
+const std::vector<std::pair<std::string, ScreenPtr Game::*>>& Game::fieldTable() {
+    static const std::vector<std::pair<std::string, ScreenPtr Game::*>> t = {
+        {"teaser", &Game::teaser},
+        {"introScreen", &Game::introScreen},
+        {"gamePlayIntroScreen", &Game::gamePlayIntroScreen},
+        {"storyScreen", &Game::storyScreen},
+        {"challengeScreen", &Game::challengeScreen},
+        {"levelSelect", &Game::levelSelect},
+        {"customerScreen", &Game::customerScreen},
+        {"customerOrderScreen", &Game::customerOrderScreen},
+        {"trialScreen", &Game::trialScreen},
+        {"ingameScreen", &Game::ingameScreen},
+        {"outputScreen", &Game::outputScreen},
+        {"productionScreen", &Game::productionScreen},
+        {"rewardScreen", &Game::rewardScreen},
+        {"themeScreen", &Game::themeScreen},
+        {"fashionThemeScreen", &Game::fashionThemeScreen},
+        {"voteThemeScreen", &Game::voteThemeScreen},
+        {"pastThemeScreen", &Game::pastThemeScreen},
+        {"leaderBoardScreen", &Game::leaderBoardScreen},
+        {"challengeOrderScreen", &Game::challengeOrderScreen},
+        {"finalScreen", &Game::finalScreen},
+        {"tipScreen", &Game::tipScreen},
+        {"settingScreen", &Game::settingScreen},
+        {"dailybonus", &Game::dailybonus},
+        {"challengePopUp", &Game::challengePopUp},
+        {"popUp", &Game::popUp},
+        {"previewScreen", &Game::previewScreen},
+        {"designerScreen", &Game::designerScreen},
+        {"tutorialScreen", &Game::tutorialScreen},
+        {"rewardPopUp", &Game::rewardPopUp},
+        {"challengeRewardPopUp", &Game::challengeRewardPopUp},
+        {"votePopUp", &Game::votePopUp},
+        {"voteScreen", &Game::voteScreen},
+    };
+    return t;
+}
+
+ScreenPtr Game::findLive(const std::string& id) const {
+    // Topmost first: a second instance over an older one is the one the player sees.
+    for (int i = numChildren() - 1; i >= 0; --i) {
+        auto s = std::dynamic_pointer_cast<Screen>(getChildAt(i));
+        if (s && s->screenId() == id) return s;
+    }
+    return nullptr;
+}
+
+// =====================================================================================
+// Navigation
+// =====================================================================================
+
+void Game::stageChanged(bool onStage) {
+    MovieClip::stageChanged(onStage);
+    if (onStage && !instance_) {
+        instance_ = this;
+        startGame();
+    }
+}
+
+ScreenContext* Game::context() const {
+    if (context_) return context_;
+    for (auto* p = parent(); p; p = p->parent())
+        if (auto* root = dynamic_cast<DocumentClass*>(p)) return &root->context();
+    return nullptr;
+}
+
+void Game::startGame() {
+    context_ = context();
+    addEventListener(NavigationEvent::CHANGE_SCREEN, [this](Event& e) {
+        auto* nav = dynamic_cast<NavigationEvent*>(&e);
+        if (nav && nav->params) onChangeScreen(*nav->params);
+    });
+    teaserTimer_->addEventListener(TimerEvent::TIMER, [this](Event&) { onTeaserTick(); });
+    send(NavigationEvent::screen("teaser", ""));
+}
+
+void Game::send(Params params) {
+    NavigationEvent e(NavigationEvent::CHANGE_SCREEN, std::move(params), true);
+    dispatchEvent(e);
+}
+
+void Game::onTeaserTick() {
+    if (teaserTimer_->currentCount() < 6) return;
+    teaserTimer_->removeEventListeners(TimerEvent::TIMER);
+    teaserTimer_->stop();
+    teaserTimer_->reset();
+    send(NavigationEvent::screen("introScreen", ""));
+}
+
+void Game::onChangeScreen(const Params& params) {
+    if (busy_) {
+        queued_.push_back(params);
+        return;
+    }
+    busy_ = true;
+    // Keeps the container alive even if a case drops the last other owner.
+    auto keep = self();
+    runCase(params);
+    while (!queued_.empty()) {
+        Params next = std::move(queued_.front());
+        queued_.pop_front();
+        runCase(next);
+    }
+    busy_ = false;
+}
+
+void Game::runCase(const Params& params) {
+    std::string type = paramString(params, "type");
+    DocumentClass::ScreenType = type;
+    if (type == "screen") {
+        DocumentClass::PreviousScreen = paramString(params, "PreviousScreen");
+        DocumentClass::CurrentScreen = paramString(params, "id");
+        screenCase(DocumentClass::CurrentScreen);
+    } else if (type == "popup") {
+        DocumentClass::CurrentPopup = paramString(params, "popup");
+        if (hasParam(params, "FrameLabel"))
+            currenPopUpLabel = paramString(params, "FrameLabel");
+        else
+            currenPopUpLabel.reset();
+        popupCase(DocumentClass::CurrentPopup);
+    }
+}
+
+void Game::take(ScreenPtr Game::*field, bool stop) {
+    ScreenPtr s = this->*field;
+    if (!s) return;
+    if (stop) s->removeListeners();
+    if (s->parent()) s->parent()->removeChild(s);
+    // removeListeners may have sent a request that refilled the field; clear only our instance.
+    if (this->*field == s) (this->*field).reset();
+}
+
+void Game::apply(const Step& step) {
+    take(step.field, step.stop);
+}
+
+ScreenPtr Game::create(const std::string& id, ScreenPtr Game::*field) {
+    // A field that still holds a live instance: stop it first, so none is left behind running.
+    if (this->*field) take(field, true);
+    ScreenContext* ctx = context();
+    if (!ctx) {
+        logError("screen container: no context to make '", id, "'");
+        return nullptr;
+    }
+    auto& catalogue = ctx->catalogue ? *ctx->catalogue : ScreenCatalogue::current();
+    ScreenPtr s = catalogue.make(id, *ctx);
+    if (!s) return nullptr;
+    this->*field = s;
+    addChild(s);
+    s->arrive();
+    return s;
+}
+
+namespace {
+
+enum class Banner { Keep, Show, Hide };
+
+struct ScreenCase {
+    Banner banner;
+    std::vector<std::pair<bool, ScreenPtr Game::*>> steps;  // true: stop, false: drop
+    ScreenPtr Game::*into;
+};
+
+constexpr bool S = true;   // stop
+constexpr bool D = false;  // drop
+
+const std::map<std::string, ScreenCase>& screenCases() {
+    using G = Game;
+    static const std::map<std::string, ScreenCase> t = {
+        {"teaser", {Banner::Keep, {}, &G::teaser}},
+        {"introScreen",
+         {Banner::Hide, {{D, &G::teaser}, {S, &G::storyScreen}, {S, &G::levelSelect}, {S, &G::gamePlayIntroScreen}},
+          &G::introScreen}},
+        {"gamePlayIntroScreen",
+         {Banner::Keep,
+          {{S, &G::introScreen}, {S, &G::levelSelect}, {S, &G::gamePlayIntroScreen}},
+          &G::gamePlayIntroScreen}},
+        {"challengeScreen",
+         {Banner::Show,
+          {{S, &G::introScreen},
+           {S, &G::themeScreen},
+           {S, &G::fashionThemeScreen},
+           {S, &G::voteThemeScreen},
+           {S, &G::finalScreen},
+           {D, &G::rewardScreen},
+           {D, &G::outputScreen}},
+          &G::challengeScreen}},
+        {"storyScreen", {Banner::Hide, {{S, &G::introScreen}, {S, &G::levelSelect}}, &G::storyScreen}},
+        {"levelSelect",
+         {Banner::Show,
+          {{S, &G::challengeScreen},
+           {S, &G::voteThemeScreen},
+           {S, &G::themeScreen},
+           {S, &G::fashionThemeScreen},
+           {S, &G::pastThemeScreen},
+           {S, &G::voteScreen},
+           {D, &G::leaderBoardScreen},
+           {S, &G::finalScreen},
+           {S, &G::storyScreen},
+           {S, &G::customerScreen},
+           {S, &G::introScreen},
+           {D, &G::rewardScreen},
+           {S, &G::ingameScreen},
+           {S, &G::levelSelect},
+           {D, &G::outputScreen}},
+          &G::levelSelect}},
+        {"customerScreen",
+         {Banner::Show,
+          {{S, &G::levelSelect},
+           {S, &G::customerOrderScreen},
+           {S, &G::trialScreen},
+           {D, &G::rewardScreen},
+           {S, &G::ingameScreen},
+           {S, &G::productionScreen}},
+          &G::customerScreen}},
+        {"customerOrderScreen",
+         {Banner::Show,
+          {{S, &G::customerScreen},
+           {S, &G::productionScreen},
+           {S, &G::trialScreen},
+           {D, &G::rewardScreen},
+           {D, &G::previewScreen},
+           {S, &G::customerOrderScreen}},
+          &G::customerOrderScreen}},
+        {"ingameScreen",
+         {Banner::Show, {{S, &G::trialScreen}, {D, &G::outputScreen}, {S, &G::ingameScreen}}, &G::ingameScreen}},
+        {"outputScreen", {Banner::Show, {}, &G::outputScreen}},
+        {"productionScreen", {Banner::Show, {{D, &G::outputScreen}, {S, &G::ingameScreen}}, &G::productionScreen}},
+        {"rewardScreen", {Banner::Keep, {{D, &G::finalScreen}}, &G::rewardScreen}},
+        {"themeScreen",
+         {Banner::Show,
+          {{S, &G::challengeScreen},
+           {S, &G::challengeOrderScreen},
+           {S, &G::themeScreen},
+           {S, &G::fashionThemeScreen},
+           {S, &G::voteThemeScreen},
+           {S, &G::gamePlayIntroScreen},
+           {D, &G::outputScreen}},
+          &G::themeScreen}},
+        {"fashionThemeScreen",
+         {Banner::Show,
+          {{S, &G::challengeScreen},
+           {S, &G::challengeOrderScreen},
+           {S, &G::fashionThemeScreen},
+           {S, &G::themeScreen},
+           {S, &G::voteThemeScreen},
+           {S, &G::gamePlayIntroScreen},
+           {D, &G::outputScreen}},
+          &G::fashionThemeScreen}},
+        {"voteThemeScreen",
+         {Banner::Show,
+          {{S, &G::challengeScreen},
+           {S, &G::themeScreen},
+           {S, &G::fashionThemeScreen},
+           {S, &G::voteThemeScreen},
+           {S, &G::ingameScreen}},
+          &G::voteThemeScreen}},
+        {"pastThemeScreen",
+         {Banner::Show,
+          {{S, &G::challengeScreen},
+           {S, &G::pastThemeScreen},
+           {S, &G::themeScreen},
+           {S, &G::fashionThemeScreen},
+           {S, &G::voteThemeScreen},
+           {D, &G::leaderBoardScreen},
+           {D, &G::outputScreen}},
+          &G::pastThemeScreen}},
+        {"leaderBoardScreen",
+         {Banner::Show,
+          {{S, &G::challengeScreen},
+           {S, &G::pastThemeScreen},
+           {D, &G::leaderBoardScreen},
+           {S, &G::themeScreen},
+           {S, &G::fashionThemeScreen},
+           {S, &G::voteThemeScreen}},
+          &G::leaderBoardScreen}},
+        {"challengeOrderScreen",
+         {Banner::Show,
+          {{S, &G::themeScreen},
+           {S, &G::fashionThemeScreen},
+           {S, &G::productionScreen},
+           {S, &G::challengeOrderScreen},
+           {S, &G::trialScreen},
+           {S, &G::voteThemeScreen},
+           {D, &G::outputScreen}},
+          &G::challengeOrderScreen}},
+        {"finalScreen",
+         {Banner::Show,
+          {{S, &G::challengeOrderScreen},
+           {S, &G::themeScreen},
+           {S, &G::fashionThemeScreen},
+           {S, &G::customerScreen},
+           {S, &G::customerOrderScreen}},
+          &G::finalScreen}},
+    };
+    return t;
+}
+
+const ScreenCase& garmentCase() {
+    static const ScreenCase c{Banner::Show,
+                              {{S, &Game::customerOrderScreen}, {S, &Game::customerScreen}, {S, &Game::ingameScreen}},
+                              &Game::trialScreen};
+    return c;
+}
+
+}  // namespace
+
+void Game::screenCase(const std::string& id) {
+    ShellServices& services = context() && context()->services ? *context()->services : ShellServices::current();
+    if (id == "removeoutputScreen") {
+        removeOutput();
+        return;
+    }
+    const ScreenCase* c = nullptr;
+    if (isGarmentScreen(id)) {
+        c = &garmentCase();
+    } else if (auto it = screenCases().find(id); it != screenCases().end()) {
+        c = &it->second;
+    }
+    if (!c) return;  // an id without a case changes only the records
+    if (c->banner == Banner::Show) services.showBanner();
+    if (c->banner == Banner::Hide) services.hideBanner();
+    if (id == "introScreen") services.hideExitBanner();
+    if (id == "teaser") shellseams::removeAllSounds();
+    if (id == "ingameScreen" && resetAccessoryCount) resetAccessoryCount();
+    for (auto& [stop, field] : c->steps) apply({stop, field});
+    create(id, c->into);
+    if (id == "teaser") {
+        teaserTimer_->start();
+        if (!preloadStarted_) {
+            preloadStarted_ = true;
+            loadPatterns();
+        }
+    }
+}
+
+void Game::removeOutput() {
+    ShellServices& services = context() && context()->services ? *context()->services : ShellServices::current();
+    DocumentClass::CurrentScreen = "ingameScreen";
+    DocumentClass::PreviousScreen = GameObj::SELECTED_DESIGN;
+    if (clearCurrentDress) clearCurrentDress();
+    services.showBanner();
+    if (ScreenPtr out = outputScreen) {
+        if (outputResetDB) outputResetDB(*out);
+        take(&Game::outputScreen, false);
+    }
+    if (displayAgain) displayAgain();
+}
+
+void Game::popupCase(const std::string& popupId) {
+    ShellServices& services = context() && context()->services ? *context()->services : ShellServices::current();
+    struct PopupCase {
+        std::string open, close;
+        ScreenPtr Game::*field;
+        bool labelled;
+    };
+    static const std::vector<PopupCase> cases = {
+        {"tipPopup", "removeTipPopup", &Game::tipScreen, false},
+        {"settingScreen", "removeSettingScreen", &Game::settingScreen, false},
+        {"addDailyBonus", "removeDailyBonus", &Game::dailybonus, false},
+        {"addChallengePopUp", "removeChallengePopUp", &Game::challengePopUp, true},
+        {"addPopUp", "removePopUp", &Game::popUp, true},
+        {"addPreviewScreen", "removePreviewScreen", &Game::previewScreen, false},
+        {"addDesignerScreen", "removeDesignerScreen", &Game::designerScreen, true},
+        {"addTutorialScreen", "removeTutorialScreen", &Game::tutorialScreen, false},
+        {"addRewardPopUp", "removeRewardPopUp", &Game::rewardPopUp, false},
+        {"addChallengeRewardPopUp", "removeChallengeRewardPopUp", &Game::challengeRewardPopUp, false},
+        {"addVotePopup", "removeVotePopup", &Game::votePopUp, true},
+        {"addVoteScreen", "removeVoteScreen", &Game::voteScreen, false},
+    };
+    for (const PopupCase& c : cases) {
+        if (popupId == c.open) {
+            if (popupId == "addDesignerScreen" && !currenPopUpLabel) return;
+            if (popupId == "addTutorialScreen") services.hideBanner();
+            ScreenPtr made = create(popupId, c.field);
+            if (c.labelled) {
+                if (auto popup = std::dynamic_pointer_cast<Popup>(made)) {
+                    popup->showLabel(currenPopUpLabel.value_or(""));
+                    popup->checkFrameNum();
+                }
+            }
+            return;
+        }
+        if (popupId != c.close) continue;
+        // The close cases: the popup off, then the records.
+        if (popupId == "removeTutorialScreen") services.showBanner();
+        bool stop = popupId == "removePreviewScreen" || popupId == "removeVotePopup";
+        take(c.field, stop);
+        if (popupId == "removeTipPopup") {
+            ScreenPtr host = DocumentClass::CurrentScreen == "ingameScreen" ? ingameScreen : trialScreen;
+            if (host)
+                if (auto tip = host->getDescendant("btnTip")) tip->setVisible(true);
+            DocumentClass::ScreenType = "screen";
+        } else if (popupId == "removePopUp" || popupId == "removeTutorialScreen") {
+            if (settingScreen) {
+                DocumentClass::CurrentPopup = "settingScreen";
+                DocumentClass::ScreenType = "popup";
+            } else {
+                DocumentClass::ScreenType = "screen";
+            }
+            if (popupId == "removePopUp" && DocumentClass::CurrentScreen == "rewardScreen" && rewardScreen) {
+                if (auto gems = std::dynamic_pointer_cast<TextField>(rewardScreen->getDescendant("gemCountMc/gems")))
+                    gems->setText(std::to_string(int32_t(GameObj::totalGems)));
+            }
+        } else if (popupId == "removeVotePopup") {
+            if (voteScreen) {
+                DocumentClass::CurrentPopup = "addVoteScreen";
+                DocumentClass::ScreenType = "popup";
+            } else {
+                DocumentClass::ScreenType = "screen";
+            }
+            afterVotePopupClosed();
+        } else if (popupId == "removeVoteScreen") {
+            DocumentClass::ScreenType = "screen";
+            std::string next = GameObj::VoteButtonClicked ? "voteThemeScreen"
+                               : GameObj::spclThemeTapped ? "fashionThemeScreen"
+                                                          : "themeScreen";
+            send(NavigationEvent::screen(next, "challengeScreen"));
+        } else {
+            DocumentClass::ScreenType = "screen";
+        }
+        return;
+    }
+}
+
+void Game::afterVotePopupClosed() {
+    if (GameObj::votePopupLabel == "qualify") {
+        GameObj::votePopupLabel.clear();
+        send(NavigationEvent::screen(GameObj::spclThemeTapped ? "fashionThemeScreen" : "themeScreen",
+                                     "challengeScreen"));
+    } else if (GameObj::votePopupLabel == "endVote") {
+        GameObj::votePopupLabel.clear();
+        ShellServices& services =
+            context() && context()->services ? *context()->services : ShellServices::current();
+        if (DocumentClass::netConnectionAvailable) {
+            if (auto* root = DocumentClass::getInstance()) {
+                root->showAnimation();
+                root->makeOverlayOpaque(shellseams::otherText(38, "L"), shellseams::otherText(39, "B"));
+            }
+            services.getVotingChallenges(voteListUrl());
+        } else {
+            GameObj::noInternetCount = GameObj::noInternetCount + 1;
+            DocumentClass::flushSharedObjectData();
+            services.showNetConnectionAlert();
+        }
+    }
+}
+
+std::string Game::voteListUrl() {
+    return QueryBuilder(GameObj::BASE_URL + "/contest_schedules/")
+        .param("game_id", GameObj::_gameId)
+        .param("user_id", DocumentClass::googlePlayerId)
+        .param("lang", DocumentClass::lang)
+        .param("mode", "vote")
+        .str();
+}
+
+void Game::cancelLoading() {
+    ShellServices& services = context() && context()->services ? *context()->services : ShellServices::current();
+    services.cancelLoading();
+    if (auto* root = DocumentClass::getInstance()) root->hideAnimation();
+}
+
+// =====================================================================================
+// Counters
+// =====================================================================================
+
+namespace {
+
+void writeCounters(DisplayObjectContainer& screen, const std::string& path, int32_t coins, int32_t gems) {
+    if (auto t = std::dynamic_pointer_cast<TextField>(screen.getDescendant(path + "/coins")))
+        t->setText(std::to_string(coins));
+    if (auto t = std::dynamic_pointer_cast<TextField>(screen.getDescendant(path + "/gems")))
+        t->setText(std::to_string(gems));
+}
+
+}  // namespace
+
+void Game::checkScreen(const std::string& id) {
+    (void)id;  // the occasion; the refresh depends only on the current screen
+    const std::string& current = DocumentClass::CurrentScreen;
+    int32_t coins = GameObj::totalCoins, gems = GameObj::totalGems;
+    static const char* const withPatch[] = {"customerScreen", "customerOrderScreen", "themeScreen",
+                                            "fashionThemeScreen", "voteThemeScreen", "challengeOrderScreen"};
+    static const char* const plain[] = {"rewardScreen", "productionScreen", "finalScreen"};
+    if (current == "levelSelect") {
+        if (levelSelect && setMapColor) setMapColor(*levelSelect);
+        return;
+    }
+    for (auto* p : withPatch)
+        if (current == p) {
+            if (ScreenPtr s = findLive(current)) writeCounters(*s, "patch/gemCountMc", coins, gems);
+            return;
+        }
+    if (isGarmentScreen(current)) {
+        updateReward();
+        return;
+    }
+    for (auto* p : plain)
+        if (current == p) {
+            if (ScreenPtr s = findLive(current)) writeCounters(*s, "gemCountMc", coins, gems);
+            return;
+        }
+}
+
+void Game::updateReward() {
+    if (!isGarmentScreen(DocumentClass::CurrentScreen)) return;
+    GameObj::inGameCoins = GameObj::totalCoins;
+    if (trialScreen) writeCounters(*trialScreen, "gemCountMc", GameObj::totalCoins, GameObj::totalGems);
+}
+
+// =====================================================================================
+// Catalogue picture preload: one picture in flight, in number order, kind after kind
+// =====================================================================================
+
+namespace {
+
+struct KindInfo {
+    const char* path;
+    const char* node;
+    int32_t count;
+    std::vector<SharedPixels>* list;
+};
+
+KindInfo info(int kind) {
+    switch (kind) {
+        case 0:
+            return {"../Patterns/Pattern", "pattern", GameObj::patternCount, &GameObj::_PatternArray};
+        case 1:
+            return {"../Accessories/accessory", "accessory", GameObj::accessoryCount, &GameObj::_AccessoryArray};
+        case 2:
+            return {"../Prints/Print", "print", GameObj::printCount, &GameObj::_PrintArray};
+        default:
+            return {"../Texture/Texture", "texture", GameObj::textureCount, &GameObj::_TextureArray};
+    }
+}
+
+}  // namespace
+
+void Game::loadPatterns() {
+    loadNext(Kind::Patterns);
+}
+void Game::loadAccessory() {
+    loadNext(Kind::Accessories);
+}
+void Game::loadPrints() {
+    loadNext(Kind::Prints);
+}
+void Game::loadTexture() {
+    loadNext(Kind::Textures);
+}
+
+void Game::loadNext(Kind kind) {
+    KindInfo k = info(int(kind));
+    urlStr = std::string(k.path) + std::to_string(counter) + ".png";
+    loader_ = std::make_unique<PictureLoader>();
+    std::weak_ptr<DisplayObject> weak = self();
+    loader_->load(urlStr, [this, weak, kind](const Result<SharedPixels>& r) {
+        if (weak.expired()) return;
+        pictureLoaded(kind, r);
+    });
+}
+
+void Game::pictureLoaded(Kind kind, const Result<SharedPixels>& result) {
+    KindInfo k = info(int(kind));
+    if (k.list->empty()) k.list->emplace_back();  // the placeholder entry 0
+    if (result) {
+        bitmapData = result.value();
+        auto bitmap = std::make_shared<Bitmap>(std::make_shared<BitmapData>(bitmapData), true);
+        bitmap->setName(std::string(k.node) + std::to_string(counter));
+        loadAssets = bitmap;
+        k.list->push_back(bitmapData);
+    } else {
+        // One bad picture must not stall the chain: an empty entry keeps the numbering, and a
+        // reader of it sees "not ready" (null pixels).
+        logWarn("catalogue picture ", urlStr, ": ", result.error());
+        k.list->emplace_back();
+    }
+    // The loader may not be destroyed inside its own completion's caller frame twice; the next
+    // load replaces it.
+    if (counter < k.count) {
+        ++counter;
+        loadNext(kind);
+        return;
+    }
+    counter = 1;
+    switch (kind) {
+        case Kind::Patterns:
+            loadAccessory();
+            break;
+        case Kind::Accessories:
+            loadPrints();
+            break;
+        case Kind::Prints:
+            loadTexture();
+            break;
+        case Kind::Textures:
+            loader_.reset();
+            preloadDone_ = true;
+            break;
+    }
+}

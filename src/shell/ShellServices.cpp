@@ -1,0 +1,56 @@
+#include "shell/ShellServices.h"
+
+#include "platform/core/Log.h"
+
+namespace {
+PlaceholderShellServices& placeholder() {
+    static PlaceholderShellServices p;
+    return p;
+}
+ShellServices* installed = nullptr;
+}  // namespace
+
+ShellServices& ShellServices::current() {
+    return installed ? *installed : placeholder();
+}
+
+void ShellServices::setCurrent(ShellServices* services) {
+    installed = services;
+}
+
+void PlaceholderShellServices::initAdHelper(bool, const std::string&, int, int, bool) {
+    platform::logDebug("adverts: no advert module installed");
+}
+
+void PlaceholderShellServices::triggerEvent(const std::string& category, const std::string& action,
+                                            const std::string& label, int32_t value) {
+    platform::logDebug("analytics (not installed): ", category, " / ", action, " / ", label, " / ", value);
+}
+
+void PlaceholderShellServices::showNetConnectionAlert() {
+    platform::logInfo("no-internet alert (the contest dialog is not installed)");
+}
+
+void PlaceholderShellServices::getVotingChallenges(const std::string& url) {
+    platform::logDebug("vote list request (no contest client installed): ", url);
+}
+
+void RecordingShellServices::initAdHelper(bool netAvailable, const std::string& initUrl, int widthPx,
+                                          int heightPx, bool isPhone) {
+    log.record("initAdHelper " + std::string(netAvailable ? "true" : "false") + " " + initUrl + " " +
+               std::to_string(widthPx) + " " + std::to_string(heightPx) + " " + (isPhone ? "true" : "false"));
+}
+
+void RecordingShellServices::onConnectionChange(bool available) {
+    log.record(std::string("onConnectionChange ") + (available ? "true" : "false"));
+}
+
+void RecordingShellServices::triggerEvent(const std::string& category, const std::string& action,
+                                          const std::string& label, int32_t value) {
+    log.record("triggerEvent " + category + "|" + action + "|" + label + "|" + std::to_string(value));
+}
+
+void RecordingShellServices::initPNS(const std::string& appId, const std::string& version,
+                                     const std::string& environment) {
+    log.record("initPNS " + appId + " " + version + " " + environment);
+}

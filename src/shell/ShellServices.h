@@ -1,0 +1,115 @@
+#pragma once
+// ShellServices: what the shell calls in the folders built above it: the advert module
+// (PLMAdHelper), analytics (EventTracker and the visit service), achievements and sign-in
+// (AchievementManager), remote push (AndroidPNSHelper), the shared alerts (ExternalLink) and the
+// contest client (ChallengeHelper). The services and contests folders install the real
+// implementation with setCurrent at start; until then (and in tests that install nothing)
+// current() gives a placeholder that does nothing but log. RecordingShellServices is the test
+// fake: one line per call in call order, so the start-up order can be read off it.
+#include <cstdint>
+#include <string>
+
+#include "platform/extensions/CallLog.h"
+
+class ShellServices {
+  public:
+    virtual ~ShellServices() = default;
+    static ShellServices& current();
+    // nullptr goes back to the placeholder. The instance is not owned.
+    static void setCurrent(ShellServices* services);
+
+    // ---- PLMAdHelper
+    virtual void initAdHelper(bool netAvailable, const std::string& initUrl, int widthPx, int heightPx,
+                              bool isPhone) = 0;
+    virtual void showBanner() = 0;
+    virtual void hideBanner() = 0;
+    virtual void showExitBanner() = 0;
+    virtual void hideExitBanner() = 0;
+    virtual void onConnectionChange(bool available) = 0;
+
+    // ---- EventTracker and the analytics-visit service
+    virtual void initTracker() = 0;
+    virtual void triggerEvent(const std::string& category, const std::string& action,
+                              const std::string& label = "", int32_t value = 1) = 0;
+    virtual void startSession() = 0;
+    virtual void endSession() = 0;
+    // Start step 14: the visit service's user id, with its own event logging off.
+    virtual void setVisitUserId(const std::string& userId) = 0;
+
+    // ---- AchievementManager
+    virtual void initAchievements(const std::string& platform) = 0;
+    virtual bool isSignIn() = 0;
+    virtual std::string playerID() = 0;
+
+    // ---- AndroidPNSHelper (the root keeps it as apns)
+    virtual void initPNS(const std::string& appId, const std::string& version, const std::string& environment) = 0;
+    virtual std::string regId() = 0;
+    virtual std::string lastregId() = 0;
+
+    // ---- ExternalLink
+    virtual void showNetConnectionAlert() = 0;
+
+    // ---- ChallengeHelper
+    virtual void getVotingChallenges(const std::string& url) = 0;
+    virtual void cancelLoading() = 0;
+};
+
+// Does nothing; the calls are logged at debug level.
+class PlaceholderShellServices : public ShellServices {
+  public:
+    void initAdHelper(bool, const std::string&, int, int, bool) override;
+    void showBanner() override {}
+    void hideBanner() override {}
+    void showExitBanner() override {}
+    void hideExitBanner() override {}
+    void onConnectionChange(bool) override {}
+    void initTracker() override {}
+    void triggerEvent(const std::string& category, const std::string& action, const std::string& label,
+                      int32_t value) override;
+    void startSession() override {}
+    void endSession() override {}
+    void setVisitUserId(const std::string&) override {}
+    void initAchievements(const std::string&) override {}
+    bool isSignIn() override { return false; }
+    std::string playerID() override { return {}; }
+    void initPNS(const std::string&, const std::string&, const std::string&) override {}
+    std::string regId() override { return {}; }
+    std::string lastregId() override { return {}; }
+    void showNetConnectionAlert() override;
+    void getVotingChallenges(const std::string& url) override;
+    void cancelLoading() override {}
+};
+
+// Records "initAdHelper false <url> 1536 2048 false", "hideBanner", "triggerEvent <cat>|<action>|
+// <label>|<value>" and so on; tests set the answers of the queries.
+class RecordingShellServices : public ShellServices {
+  public:
+    void initAdHelper(bool netAvailable, const std::string& initUrl, int widthPx, int heightPx,
+                      bool isPhone) override;
+    void showBanner() override { log.record("showBanner"); }
+    void hideBanner() override { log.record("hideBanner"); }
+    void showExitBanner() override { log.record("showExitBanner"); }
+    void hideExitBanner() override { log.record("hideExitBanner"); }
+    void onConnectionChange(bool available) override;
+    void initTracker() override { log.record("EventTracker.init"); }
+    void triggerEvent(const std::string& category, const std::string& action, const std::string& label,
+                      int32_t value) override;
+    void startSession() override { log.record("startSession"); }
+    void endSession() override { log.record("endSession"); }
+    void setVisitUserId(const std::string& userId) override { log.record("setVisitUserId " + userId); }
+    void initAchievements(const std::string& platform) override { log.record("AchievementManager.init " + platform); }
+    bool isSignIn() override { return signedIn; }
+    std::string playerID() override { return player; }
+    void initPNS(const std::string& appId, const std::string& version, const std::string& environment) override;
+    std::string regId() override { return reg; }
+    std::string lastregId() override { return lastReg; }
+    void showNetConnectionAlert() override { log.record("showNetConnectionAlert"); }
+    void getVotingChallenges(const std::string& url) override { log.record("getVotingChallenges " + url); }
+    void cancelLoading() override { log.record("cancelLoading"); }
+
+    platform::CallLog log;
+    bool signedIn = false;
+    std::string player;
+    std::string reg;
+    std::string lastReg;
+};

@@ -1,0 +1,88 @@
+#pragma once
+// Screen and Popup: the base of every screen and popup that Game shows. Each is a MovieClip bound
+// to its symbol; Game makes it through the catalogue (ScreenCatalogue.h) with the run's
+// ScreenContext, adds it to its own display list and calls arrive(), which runs setUp() once.
+// Before Game takes a screen off it may call removeListeners(), which clears the screen's one
+// ListenerScope: every stage listener, timer, tween, loader and request the screen made through
+// scope() ends there, so nothing of a screen outlives its time on the container.
+//
+// Navigation goes only through NavigationEvent (changeScreen, openPopup, closePopup below):
+// screens never create, remove or call each other to change what is shown.
+//
+// A Popup puts a full-stage, invisible blocker beneath its art (an alpha-0 fill takes hits), so
+// nothing below takes a tap while it is open. Multi-state popups are shown at the label of the
+// request (showLabel) and then wired by checkFrameNum().
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/anim/ListenerScope.h"
+#include "platform/display/MovieClip.h"
+#include "shell/screens/ScreenContext.h"
+
+class Game;
+
+class Screen : public platform::MovieClip {
+  public:
+    // symbol: the art to bind ("" for none); id: the screen or popup id this instance serves.
+    Screen(ScreenContext& context, std::string symbol, std::string id);
+    ~Screen() override;
+
+    const std::string& screenId() const { return id_; }
+    // Game calls this right after adding the screen; the first call runs setUp().
+    void arrive();
+    bool hasArrived() const { return arrived_; }
+    // Stops everything the screen subscribed to. Subclasses that keep more state extend it and
+    // call the base.
+    virtual void removeListeners();
+    // The back key's own answer of a screen: true when the screen handled the key itself. The
+    // back key's maps (DocumentClass) are asked only when it returns false.
+    virtual bool back() { return false; }
+
+    // Screens whose texts come from the language table refresh them here.
+    virtual void handleText() {}
+
+  protected:
+    // The screen's configuration on arrival (its Part's "on arrival").
+    virtual void setUp() {}
+
+    ScreenContext& context() { return context_; }
+    platform::ListenerScope& scope() { return scope_; }
+    // Game::getInstance(); screens hold it from the moment they are added.
+    Game* instance() const;
+
+    // A click on a child (by path, "btnYes" or "panel/btnOk") runs fn while the screen is set up.
+    // A missing child is logged (requireChild) and the listener goes to a stand-in node.
+    void onClick(const std::string& childPath, std::function<void()> fn);
+
+    // Navigation, dispatched bubbling on the container (so it works even after this node left).
+    void changeScreen(const std::string& id, const std::string& previousScreen);
+    void openPopup(const std::string& popupId, const std::string& frameLabel = "");
+    void closePopup(const std::string& closeId);
+
+  private:
+    ScreenContext& context_;
+    std::string id_;
+    platform::ListenerScope scope_;
+    bool arrived_ = false;
+};
+
+class Popup : public Screen {
+  public:
+    Popup(ScreenContext& context, std::string symbol, std::string id);
+
+    // Multi-state popups: go to the state named by label (Game passes currenPopUpLabel).
+    virtual void showLabel(const std::string& label);
+    // Wires the buttons and texts of the state shown now. Game calls it once, after showLabel.
+    virtual void checkFrameNum() {}
+    // The full-stage blocker beneath the popup's art.
+    static constexpr const char* kBlockerName = "blocker";
+
+  protected:
+    void setUp() override;
+    // Multi-state popups whose art changes call it after a frame change.
+    void keepBlockerBeneath();
+};
+
+using ScreenPtr = std::shared_ptr<Screen>;
+using PopupPtr = std::shared_ptr<Popup>;

@@ -1,0 +1,35 @@
+#pragma once
+// ScreenContext: the platform services a screen, a popup or the shell itself may use, handed to
+// every screen's constructor by the catalogue (screens read no service globals of their own).
+// main() fills it from the run's AppEnvironment; tests fill it with fakes. The game state stays
+// reachable through its static names (GameObj, DocumentClass, Game).
+#include <string>
+
+namespace platform {
+class Stage;
+class SymbolLibrary;
+class Files;
+class Device;
+class Stores;
+class HttpClient;
+struct Extensions;
+}  // namespace platform
+
+class ShellServices;
+class ScreenCatalogue;
+
+struct ScreenContext {
+    platform::Stage* stage = nullptr;
+    platform::SymbolLibrary* symbols = nullptr;
+    platform::Files* files = nullptr;
+    platform::Device* device = nullptr;
+    platform::Stores* stores = nullptr;
+    platform::HttpClient* http = nullptr;
+    platform::Extensions* extensions = nullptr;
+    ShellServices* services = nullptr;
+    ScreenCatalogue* catalogue = nullptr;
+    // The fixed web address of the network probe (setting "servers.probe"; empty: never online).
+    std::string probeAddress;
+    // The contact address sent with the player registration (setting "contact.email").
+    std::string contactEmail;
+};
