@@ -91,7 +91,7 @@ ShellServices& services(ScreenContext& c) {
 
 DocumentClass::DocumentClass(ScreenContext& context) : context_(context) {
     setName("root");
-    bindSymbol(*this, "DocumentClass");
+    (void)bindSymbol(*this, "DocumentClass");  // a missing symbol is logged by the binding
 }
 
 DocumentClass::~DocumentClass() {

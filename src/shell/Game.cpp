@@ -77,7 +77,7 @@ void Game::restoreDefaults() {
 
 Game::Game() {
     if (customerArray.empty()) customerArray = startPicks();
-    bindSymbol(*this, "Game");
+    (void)bindSymbol(*this, "Game");  // a missing symbol is logged by the binding
     teaserTimer_ = std::make_shared<Timer>(100, 6);
 }
 
