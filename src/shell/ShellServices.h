@@ -9,14 +9,15 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/Installed.h"
 #include "platform/extensions/CallLog.h"
 
-class ShellServices {
+class ShellServices : public platform::Installed<ShellServices> {
   public:
     virtual ~ShellServices() = default;
-    static ShellServices& current();
-    // nullptr goes back to the placeholder. The instance is not owned.
-    static void setCurrent(ShellServices* services);
+    // current() without an installed instance: the placeholder (setCurrent(nullptr) goes back to
+    // it). The installed instance is not owned.
+    static ShellServices& installedFallback();
 
     // ---- PLMAdHelper
     virtual void initAdHelper(bool netAvailable, const std::string& initUrl, int widthPx, int heightPx,
