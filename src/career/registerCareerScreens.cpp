@@ -7,12 +7,13 @@
 
 void registerCareerScreens(ScreenCatalogue& catalogue) {
     // The game intro is seen once: marked and saved on arrival; Next leads to the hub.
-    addPlaceholderScreen(catalogue, "gamePlayIntroScreen", "GamePlayIntroScreen", false,
-                         {"btnNext", "Next", [](PlaceholderScreen& s) { s.changeScreen("challengeScreen", "introScreen"); },
-                          [] {
-                              GameObj::isGamePlayIntroShown = true;
-                              DocumentClass::flushSharedObjectData();
-                          }});
+    addPlaceholderScreen(
+        catalogue, "gamePlayIntroScreen", "GamePlayIntroScreen", false,
+        {"btnNext", "Next", [](PlaceholderScreen& s) { s.changeScreen("challengeScreen", "introScreen"); },
+         [] {
+             GameObj::isGamePlayIntroShown = true;
+             DocumentClass::flushSharedObjectData();
+         }});
     addPlaceholderScreen(catalogue, "storyScreen", "StoryScreen");
     addPlaceholderScreen(catalogue, "levelSelect", "LevelSelect");
     addPlaceholderScreen(catalogue, "customerScreen", "CustomerScreen", true);

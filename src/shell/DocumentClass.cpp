@@ -91,7 +91,7 @@ ShellServices& services(ScreenContext& c) {
 
 DocumentClass::DocumentClass(ScreenContext& context) : context_(context) {
     setName("root");
-    (void)bindSymbol(*this, "DocumentClass");  // a missing symbol is logged by the binding
+    bindSymbol(*this, "DocumentClass");
 }
 
 DocumentClass::~DocumentClass() {
@@ -210,7 +210,8 @@ void DocumentClass::startUp() {
 void DocumentClass::calculateAppEdges() {
     if (appRect) return;
     Device* device = context_.device ? context_.device : Device::currentOrNull();
-    util::AppEdges e = util::appEdges(device ? device->screenWidthPx() : 1536, device ? device->screenHeightPx() : 2048);
+    util::AppEdges e =
+        util::appEdges(device ? device->screenWidthPx() : 1536, device ? device->screenHeightPx() : 2048);
     appScale = e.appScale;
     appRect = e.appRect;
 }
@@ -253,9 +254,8 @@ void DocumentClass::makeOverlayOpaque(const std::string& cancelCaption, const st
     whitePatch->setAlpha(1);
     if (auto cancel = whitePatch->getDescendant("btnCancel")) {
         cancel->setMouseEnabled(true);
-        if (auto caption = std::dynamic_pointer_cast<TextField>(cancel->asContainer()
-                                                                    ? cancel->asContainer()->getChildByName("txt")
-                                                                    : nullptr))
+        if (auto caption = std::dynamic_pointer_cast<TextField>(
+                cancel->asContainer() ? cancel->asContainer()->getChildByName("txt") : nullptr))
             caption->setText(cancelCaption);
     }
     if (auto count = std::dynamic_pointer_cast<TextField>(whitePatch->getChildByName("countText")))
@@ -340,8 +340,8 @@ void DocumentClass::handleKeys(KeyboardEvent& event) {
             showBackAlert();
             return;
         }
-        NavigationEvent e(NavigationEvent::CHANGE_SCREEN, NavigationEvent::screen(PreviousScreen, handlePreviousScreen()),
-                          true);
+        NavigationEvent e(NavigationEvent::CHANGE_SCREEN,
+                          NavigationEvent::screen(PreviousScreen, handlePreviousScreen()), true);
         game->dispatchEvent(e);
     } else if (ScreenType == "popup") {
         if (auto current = game->findLive(CurrentPopup); current && current->back()) return;
@@ -350,7 +350,8 @@ void DocumentClass::handleKeys(KeyboardEvent& event) {
             services(context_).hideBanner();
             services(context_).hideExitBanner();
         }
-        NavigationEvent e(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup(closeId, std::nullopt), true);
+        NavigationEvent e(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup(closeId, std::nullopt),
+                          true);
         game->dispatchEvent(e);
     }
 }
@@ -422,10 +423,10 @@ void DocumentClass::registerUser() {
     if (reg.empty() || googlePlayerId.empty()) return;
     email = root->context_.contactEmail;
     if (!root->context_.http || GameObj::BASE_URL.empty()) return;
-    FormFields fields = {{"contestMode", "register"}, {"googleId", googlePlayerId},
-                         {"googleName", PlayerName},  {"emailAddress", email},
+    FormFields fields = {{"contestMode", "register"},   {"googleId", googlePlayerId},
+                         {"googleName", PlayerName},    {"emailAddress", email},
                          {"game_id", GameObj::_gameId}, {"v", _versionLabel},
-                         {"osv", gamePlatform},       {"registration_id", reg}};
+                         {"osv", gamePlatform},         {"registration_id", reg}};
     HttpRequest request = HttpRequest::postForm(GameObj::BASE_URL + "/submit", fields);
     std::weak_ptr<DisplayObject> weak = root->self();
     root->context_.http->send(request, [weak](const HttpReply&) {
@@ -448,9 +449,12 @@ void DocumentClass::checkPNSStatus() {
     if (reg == svc.lastregId()) return;
     googlePlayerId = svc.playerID();
     if (!context_.http || GameObj::BASE_URL.empty()) return;
-    HttpRequest request = HttpRequest::postForm(
-        GameObj::BASE_URL, {{"contestMode", "update_pns"}, {"googleId", googlePlayerId}, {"registration_id", reg},
-                            {"game_id", GameObj::_gameId},  {"v", _versionLabel},         {"osv", gamePlatform}});
+    HttpRequest request = HttpRequest::postForm(GameObj::BASE_URL, {{"contestMode", "update_pns"},
+                                                                    {"googleId", googlePlayerId},
+                                                                    {"registration_id", reg},
+                                                                    {"game_id", GameObj::_gameId},
+                                                                    {"v", _versionLabel},
+                                                                    {"osv", gamePlatform}});
     context_.http->send(request, [](const HttpReply&) {});
 }
 

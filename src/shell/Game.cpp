@@ -41,8 +41,8 @@ Game* Game::instance_ = nullptr;
 
 namespace {
 
-const char* const kGarmentScreens[] = {"beachwearScreen", "dressScreen",  "topScreen",    "scarfScreen",
-                                       "pantScreen",      "jacketScreen", "skirtScreen",  "shortScreen",
+const char* const kGarmentScreens[] = {"beachwearScreen", "dressScreen",  "topScreen",   "scarfScreen",
+                                       "pantScreen",      "jacketScreen", "skirtScreen", "shortScreen",
                                        "sarongScreen",    "bagScreen",    "shoesScreen"};
 
 bool isGarmentScreen(const std::string& id) {
@@ -53,7 +53,8 @@ bool isGarmentScreen(const std::string& id) {
 
 std::vector<Game::CustomerPick> startPicks() {
     std::vector<Game::CustomerPick> picks(1);
-    for (auto* kind : {"beach", "dress", "jacket", "pant", "scarf", "short", "skirt", "top", "sarong", "shoes", "bag"})
+    for (auto* kind :
+         {"beach", "dress", "jacket", "pant", "scarf", "short", "skirt", "top", "sarong", "shoes", "bag"})
         picks.push_back({kind, 1});
     return picks;
 }
@@ -77,7 +78,7 @@ void Game::restoreDefaults() {
 
 Game::Game() {
     if (customerArray.empty()) customerArray = startPicks();
-    (void)bindSymbol(*this, "Game");  // a missing symbol is logged by the binding
+    bindSymbol(*this, "Game");
     teaserTimer_ = std::make_shared<Timer>(100, 6);
 }
 
@@ -260,7 +261,8 @@ const std::map<std::string, ScreenCase>& screenCases() {
     static const std::map<std::string, ScreenCase> t = {
         {"teaser", {Banner::Keep, {}, &G::teaser}},
         {"introScreen",
-         {Banner::Hide, {{D, &G::teaser}, {S, &G::storyScreen}, {S, &G::levelSelect}, {S, &G::gamePlayIntroScreen}},
+         {Banner::Hide,
+          {{D, &G::teaser}, {S, &G::storyScreen}, {S, &G::levelSelect}, {S, &G::gamePlayIntroScreen}},
           &G::introScreen}},
         {"gamePlayIntroScreen",
          {Banner::Keep,
@@ -314,9 +316,12 @@ const std::map<std::string, ScreenCase>& screenCases() {
            {S, &G::customerOrderScreen}},
           &G::customerOrderScreen}},
         {"ingameScreen",
-         {Banner::Show, {{S, &G::trialScreen}, {D, &G::outputScreen}, {S, &G::ingameScreen}}, &G::ingameScreen}},
+         {Banner::Show,
+          {{S, &G::trialScreen}, {D, &G::outputScreen}, {S, &G::ingameScreen}},
+          &G::ingameScreen}},
         {"outputScreen", {Banner::Show, {}, &G::outputScreen}},
-        {"productionScreen", {Banner::Show, {{D, &G::outputScreen}, {S, &G::ingameScreen}}, &G::productionScreen}},
+        {"productionScreen",
+         {Banner::Show, {{D, &G::outputScreen}, {S, &G::ingameScreen}}, &G::productionScreen}},
         {"rewardScreen", {Banner::Keep, {{D, &G::finalScreen}}, &G::rewardScreen}},
         {"themeScreen",
          {Banner::Show,
@@ -388,16 +393,18 @@ const std::map<std::string, ScreenCase>& screenCases() {
 }
 
 const ScreenCase& garmentCase() {
-    static const ScreenCase c{Banner::Show,
-                              {{S, &Game::customerOrderScreen}, {S, &Game::customerScreen}, {S, &Game::ingameScreen}},
-                              &Game::trialScreen};
+    static const ScreenCase c{
+        Banner::Show,
+        {{S, &Game::customerOrderScreen}, {S, &Game::customerScreen}, {S, &Game::ingameScreen}},
+        &Game::trialScreen};
     return c;
 }
 
 }  // namespace
 
 void Game::screenCase(const std::string& id) {
-    ShellServices& services = context() && context()->services ? *context()->services : ShellServices::current();
+    ShellServices& services =
+        context() && context()->services ? *context()->services : ShellServices::current();
     if (id == "removeoutputScreen") {
         removeOutput();
         return;
@@ -426,7 +433,8 @@ void Game::screenCase(const std::string& id) {
 }
 
 void Game::removeOutput() {
-    ShellServices& services = context() && context()->services ? *context()->services : ShellServices::current();
+    ShellServices& services =
+        context() && context()->services ? *context()->services : ShellServices::current();
     DocumentClass::CurrentScreen = "ingameScreen";
     DocumentClass::PreviousScreen = GameObj::SELECTED_DESIGN;
     if (clearCurrentDress) clearCurrentDress();
@@ -439,7 +447,8 @@ void Game::removeOutput() {
 }
 
 void Game::popupCase(const std::string& popupId) {
-    ShellServices& services = context() && context()->services ? *context()->services : ShellServices::current();
+    ShellServices& services =
+        context() && context()->services ? *context()->services : ShellServices::current();
     struct PopupCase {
         std::string open, close;
         ScreenPtr Game::*field;
@@ -490,7 +499,8 @@ void Game::popupCase(const std::string& popupId) {
                 DocumentClass::ScreenType = "screen";
             }
             if (popupId == "removePopUp" && DocumentClass::CurrentScreen == "rewardScreen" && rewardScreen) {
-                if (auto gems = std::dynamic_pointer_cast<TextField>(rewardScreen->getDescendant("gemCountMc/gems")))
+                if (auto gems =
+                        std::dynamic_pointer_cast<TextField>(rewardScreen->getDescendant("gemCountMc/gems")))
                     gems->setText(std::to_string(int32_t(GameObj::totalGems)));
             }
         } else if (popupId == "removeVotePopup") {
@@ -547,7 +557,8 @@ std::string Game::voteListUrl() {
 }
 
 void Game::cancelLoading() {
-    ShellServices& services = context() && context()->services ? *context()->services : ShellServices::current();
+    ShellServices& services =
+        context() && context()->services ? *context()->services : ShellServices::current();
     services.cancelLoading();
     if (auto* root = DocumentClass::getInstance()) root->hideAnimation();
 }
@@ -571,8 +582,9 @@ void Game::checkScreen(const std::string& id) {
     (void)id;  // the occasion; the refresh depends only on the current screen
     const std::string& current = DocumentClass::CurrentScreen;
     int32_t coins = GameObj::totalCoins, gems = GameObj::totalGems;
-    static const char* const withPatch[] = {"customerScreen", "customerOrderScreen", "themeScreen",
-                                            "fashionThemeScreen", "voteThemeScreen", "challengeOrderScreen"};
+    static const char* const withPatch[] = {"customerScreen",  "customerOrderScreen",
+                                            "themeScreen",     "fashionThemeScreen",
+                                            "voteThemeScreen", "challengeOrderScreen"};
     static const char* const plain[] = {"rewardScreen", "productionScreen", "finalScreen"};
     if (current == "levelSelect") {
         if (levelSelect && setMapColor) setMapColor(*levelSelect);
@@ -618,7 +630,8 @@ KindInfo info(int kind) {
         case 0:
             return {"../Patterns/Pattern", "pattern", GameObj::patternCount, &GameObj::_PatternArray};
         case 1:
-            return {"../Accessories/accessory", "accessory", GameObj::accessoryCount, &GameObj::_AccessoryArray};
+            return {"../Accessories/accessory", "accessory", GameObj::accessoryCount,
+                    &GameObj::_AccessoryArray};
         case 2:
             return {"../Prints/Print", "print", GameObj::printCount, &GameObj::_PrintArray};
         default:

@@ -61,9 +61,10 @@ class Game : public platform::MovieClip, public GameStatics {
     static void restoreDefaults();
 
     // ---- Screen and popup fields: the live instance of each kind, or null
-    ScreenPtr teaser, introScreen, gamePlayIntroScreen, storyScreen, challengeScreen, levelSelect, customerScreen,
-        customerOrderScreen, trialScreen, ingameScreen, outputScreen, productionScreen, rewardScreen, themeScreen,
-        fashionThemeScreen, voteThemeScreen, pastThemeScreen, leaderBoardScreen, challengeOrderScreen, finalScreen;
+    ScreenPtr teaser, introScreen, gamePlayIntroScreen, storyScreen, challengeScreen, levelSelect,
+        customerScreen, customerOrderScreen, trialScreen, ingameScreen, outputScreen, productionScreen,
+        rewardScreen, themeScreen, fashionThemeScreen, voteThemeScreen, pastThemeScreen, leaderBoardScreen,
+        challengeOrderScreen, finalScreen;
     ScreenPtr tipScreen, settingScreen, dailybonus, challengePopUp, popUp, previewScreen, designerScreen,
         tutorialScreen, rewardPopUp, challengeRewardPopUp, votePopUp, voteScreen;
 

@@ -52,7 +52,8 @@ void loadLanguageTable(ScreenContext& context) {
     if (file.empty()) lang = "en", file = fileFor("en");
     if (!loadFile(context, file) && lang != "en") {
         lang = "en";
-        if (!loadFile(context, fileFor("en"))) platform::logError("language table ", fileFor("en"), " is bad too");
+        if (!loadFile(context, fileFor("en")))
+            platform::logError("language table ", fileFor("en"), " is bad too");
     }
     DocumentClass::lang = lang;
 }

@@ -43,7 +43,8 @@ class ShellServices : public platform::Installed<ShellServices> {
     virtual std::string playerID() = 0;
 
     // ---- AndroidPNSHelper (the root keeps it as apns)
-    virtual void initPNS(const std::string& appId, const std::string& version, const std::string& environment) = 0;
+    virtual void initPNS(const std::string& appId, const std::string& version,
+                         const std::string& environment) = 0;
     virtual std::string regId() = 0;
     virtual std::string lastregId() = 0;
 
@@ -98,10 +99,13 @@ class RecordingShellServices : public ShellServices {
     void startSession() override { log.record("startSession"); }
     void endSession() override { log.record("endSession"); }
     void setVisitUserId(const std::string& userId) override { log.record("setVisitUserId " + userId); }
-    void initAchievements(const std::string& platform) override { log.record("AchievementManager.init " + platform); }
+    void initAchievements(const std::string& platform) override {
+        log.record("AchievementManager.init " + platform);
+    }
     bool isSignIn() override { return signedIn; }
     std::string playerID() override { return player; }
-    void initPNS(const std::string& appId, const std::string& version, const std::string& environment) override;
+    void initPNS(const std::string& appId, const std::string& version,
+                 const std::string& environment) override;
     std::string regId() override { return reg; }
     std::string lastregId() override { return lastReg; }
     void showNetConnectionAlert() override { log.record("showNetConnectionAlert"); }

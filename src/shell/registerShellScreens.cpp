@@ -15,9 +15,12 @@ void registerShellScreens(ScreenCatalogue& catalogue) {
     catalogue.add<PopUp>("addPopUp");
     // The home screen's Continue: the game intro once, then the hub.
     addPlaceholderScreen(catalogue, "introScreen", "IntroScreen", false,
-                         {"btnContinue", "Continue", [](PlaceholderScreen& s) {
-                              s.changeScreen(GameObj::isGamePlayIntroShown ? "challengeScreen" : "gamePlayIntroScreen",
-                                             "introScreen");
+                         {"btnContinue",
+                          "Continue",
+                          [](PlaceholderScreen& s) {
+                              s.changeScreen(
+                                  GameObj::isGamePlayIntroShown ? "challengeScreen" : "gamePlayIntroScreen",
+                                  "introScreen");
                           },
                           {}});
     addPlaceholderScreen(catalogue, "challengeScreen", "ChallengeScreen");

@@ -15,6 +15,13 @@ TempDir::TempDir(std::string_view tag) {
     // A test that cannot get a folder cannot mean anything; stop it loudly.
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder " + pattern);
     path_ = pattern;
+    // As an ordinary folder (mkdtemp makes it private): tests that drop to another user to check
+    // permission handling must still reach their files inside.
+    std::error_code ec;
+    fs::permissions(path_,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec,
+                    ec);
 }
 
 TempDir::~TempDir() {

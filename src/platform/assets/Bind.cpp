@@ -7,7 +7,7 @@
 
 namespace platform {
 
-Status bindSymbol(MovieClip& clip, const std::string& symbolName) {
+BindStatus bindSymbol(MovieClip& clip, const std::string& symbolName) {
     if (!clip.weak_from_this().expired()) {
         Status s = SymbolLibrary::current().fill(clip, symbolName);
         if (!s) logError(s.error());
@@ -22,6 +22,12 @@ Status bindSymbol(MovieClip& clip, const std::string& symbolName) {
     });
     clip.setPendingBind(id);
     return Status::success();
+}
+
+void keepStandIn(DisplayObjectPtr standIn) {
+    // Never destroyed: stand-ins may be reached by weak references until the very end of the run.
+    static auto* kept = new std::vector<DisplayObjectPtr>();
+    kept->push_back(std::move(standIn));
 }
 
 std::string demangledName(const std::type_info& type) {

@@ -5,7 +5,7 @@
 using namespace platform;
 
 WhitePatch::WhitePatch() {
-    (void)bindSymbol(*this, "WhitePatch");  // a missing symbol is logged by the binding
+    bindSymbol(*this, "WhitePatch");
 }
 
 LoadAnim::LoadAnim() {

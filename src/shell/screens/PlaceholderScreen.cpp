@@ -46,9 +46,10 @@ void PlaceholderScreen::setUp() {
             return;
         }
         if (Game* g = Game::getInstance()) {
-            NavigationEvent e(NavigationEvent::CHANGE_SCREEN,
-                              NavigationEvent::screen(DocumentClass::PreviousScreen, DocumentClass::handlePreviousScreen()),
-                              true);
+            NavigationEvent e(
+                NavigationEvent::CHANGE_SCREEN,
+                NavigationEvent::screen(DocumentClass::PreviousScreen, DocumentClass::handlePreviousScreen()),
+                true);
             g->dispatchEvent(e);
         }
     });
@@ -69,7 +70,9 @@ void PlaceholderScreen::setUp() {
 
 PlaceholderPopup::PlaceholderPopup(ScreenContext& context, const std::string& id, std::string className,
                                    std::string closeId)
-    : Popup(context, "PlaceholderPopup", id), className_(std::move(className)), closeId_(std::move(closeId)) {}
+    : Popup(context, "PlaceholderPopup", id),
+      className_(std::move(className)),
+      closeId_(std::move(closeId)) {}
 
 void PlaceholderPopup::setUp() {
     Popup::setUp();
@@ -85,9 +88,10 @@ void PlaceholderPopup::checkFrameNum() {
 
 void addPlaceholderScreen(ScreenCatalogue& catalogue, const std::string& id, const std::string& className,
                           bool withPatch, PlaceholderScreen::Forward forward) {
-    catalogue.add(id, [className, withPatch, forward](ScreenContext& c, const std::string& forId) -> ScreenPtr {
-        return std::make_shared<PlaceholderScreen>(c, forId, className, withPatch, forward);
-    });
+    catalogue.add(id,
+                  [className, withPatch, forward](ScreenContext& c, const std::string& forId) -> ScreenPtr {
+                      return std::make_shared<PlaceholderScreen>(c, forId, className, withPatch, forward);
+                  });
 }
 
 void addPlaceholderPopup(ScreenCatalogue& catalogue, const std::string& id, const std::string& className,

@@ -10,7 +10,7 @@ Screen::Screen(ScreenContext& context, std::string symbol, std::string id)
     : context_(context), id_(std::move(id)) {
     // The driver and the container name every screen by its id.
     setName(id_);
-    if (!symbol.empty()) (void)bindSymbol(*this, symbol);  // a missing symbol is logged by the binding
+    if (!symbol.empty()) bindSymbol(*this, symbol);
 }
 
 Screen::~Screen() = default;

@@ -1,0 +1,287 @@
+// Delivery payout and progression: the payout table, the level bar, one level per delivery, the gems
+// of each level, the city test, the NEWYORK rules of both policies, and a payout that survives the
+// process ending between the record and the save.
+#include <gtest/gtest.h>
+
+#include "CareerTestSupport.h"
+
+using namespace career;
+using namespace careertest;
+using G = GameObj;
+using D = DocumentGlobals;
+
+namespace {
+
+std::optional<DeliveryResult> deliverReady(CareerEnv& env, const std::string& cust, int score, int hearts,
+                                           const PayoutPolicy& policy = PayoutPolicy::rewardScreen()) {
+    env.readyOrder(cust, "ord1", score, hearts);
+    DeliveryPayout payout(env.sql());
+    return payout.settle(DeliveryRequest::inHand({cust, "ord1"}), policy);
+}
+
+// Every city open and the last city's goal met, so that a level gained changes nothing else.
+void allCitiesOpen() {
+    G::levelCompletedArr.assign(14, true);
+    G::levelCompletedArr[0] = false;
+}
+
+}  // namespace
+
+TEST(DeliveryPayout, PayoutByTheHighestHearts) {
+    const std::vector<double>& m = G::coinMultiplier;
+    struct Case {
+        int64_t score;
+        int hearts;
+        int64_t paid;
+    };
+    for (const Case& c : {Case{333, 1, 333},
+                          {333, 2, 499},
+                          {333, 3, 666},
+                          {333, 4, 832},
+                          {333, 5, 999},
+                          {333, 0, 0},
+                          {101, 2, 151},
+                          {0, 5, 0}}) {
+        EXPECT_EQ(payoutFor(c.score, c.hearts, m), c.paid) << c.score << " at " << c.hearts;
+    }
+    EXPECT_EQ(payoutFor(333, 5, {0, 1, 1.5}), 0);  // a multiplier missing from a short table
+    EXPECT_EQ(payoutFor(333, -1, m), 0);
+}
+
+TEST(DeliveryPayout, LevelBarNeverDividesByZero) {
+    const std::vector<Int32> ladder = {0, 2, 2, 2, 7};  // fewer hearts than levels: level 2 and 3 need none
+    struct Case {
+        int64_t stored;
+        int level;
+        int frame;
+    };
+    for (const Case& c : {Case{1, 1, 50},
+                          {0, 1, 0},
+                          {2, 2, 100},
+                          {1, 2, 0},
+                          {2, 3, 100},
+                          {4, 4, 40},
+                          {9, 4, 100},
+                          {3, 9, 100}}) {
+        EXPECT_EQ(progressFrame(c.stored, c.level, ladder), c.frame) << c.stored << " at level " << c.level;
+    }
+}
+
+TEST(DeliveryPayout, RewardScreenPaysResetsAndGainsOneLevel) {
+    CareerEnv env;
+    G::cityName = "LA";
+    G::custName = "Ann";
+    G::profession = "Chef";
+    G::totalCoins = 1000;
+    const int gems = G::totalGems;
+    // LA's ladder 0, 1, 2, 3, 7: five hearts pass two thresholds from level 1.
+    auto res = deliverReady(env, "LA1", 333, 5);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->payout, 999);
+    EXPECT_EQ(G::totalCoins, 1999);
+    EXPECT_EQ(G::storedHeart, 5);
+    EXPECT_EQ(G::currentLevel, 2);
+    EXPECT_TRUE(res->levelGained);
+    EXPECT_TRUE(RewardProgress::levelCountIncreased);
+    EXPECT_EQ(G::totalGems, gems + 3);
+    EXPECT_EQ(G::Star_5_Thrice, 1);
+    EXPECT_EQ(G::CityCustAttended[1], 1);
+    EXPECT_EQ(env.rowValue("status", "LA1", "ord1", 1), "start");
+    EXPECT_EQ(env.rowValue("score", "LA1", "ord1", 1), "0");
+    EXPECT_EQ(env.rowValue("hearts", "LA1", "ord1", 1), "0");
+    EXPECT_EQ(env.coinFile().at("totalCoins"), platform::StoreValue(1999));
+    EXPECT_EQ(env.mainFile().at("storedHeart"), platform::StoreValue(5));
+    // The order is settled: a second settlement pays nothing and counts nothing.
+    DeliveryPayout payout(env.sql());
+    EXPECT_FALSE(payout.settle(DeliveryRequest::inHand({"LA1", "ord1"}), PayoutPolicy::rewardScreen()));
+    EXPECT_EQ(G::totalCoins, 1999);
+    EXPECT_EQ(G::CityCustAttended[1], 1);
+
+    // The next delivery, with no hearts, gains the next level on the earlier experience.
+    res = deliverReady(env, "LA2", 50, 0);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->payout, 0);
+    EXPECT_EQ(G::currentLevel, 3);
+    const std::vector<std::pair<std::string, int>> zeroHeart = {{"MDV_GET_0HEART", 6}};
+    EXPECT_EQ(env.careerServices.unlocks.back(), zeroHeart.back());
+}
+
+TEST(DeliveryPayout, AnOrderWithNoRowsOrAGarmentNotReadyIsNeverPaid) {
+    CareerEnv env;
+    const int coins = G::totalCoins;
+    env.sql().deleteTable("DELETE FROM orders WHERE custID = ? AND orderID = ?", {"LA4", "ord1"});
+    DeliveryPayout payout(env.sql());
+    EXPECT_FALSE(payout.settle(DeliveryRequest::inHand({"LA4", "ord1"}), PayoutPolicy::collectPanel()));
+    env.setRow("LA1", "ord1", 1, "ready", 500, 5);
+    EXPECT_FALSE(payout.settle(DeliveryRequest::inHand({"LA1", "ord1"}), PayoutPolicy::rewardScreen()));
+    EXPECT_EQ(G::totalCoins, coins);
+    EXPECT_EQ(G::storedHeart, 0);
+    EXPECT_EQ(env.rowValue("score", "LA1", "ord1", 1), "500");
+}
+
+TEST(DeliveryPayout, LevelsTwoToSixtySixPayGemsAndSixtySevenNone) {
+    CareerEnv env;
+    allCitiesOpen();
+    G::cityName = "LONDON";
+    for (int lv = 1; lv <= 67; ++lv) {
+        SCOPED_TRACE(lv);
+        G::currentLevel = lv;
+        G::storedHeart = G::levelHeartArr[std::size_t(lv)];
+        const int gems = G::totalGems;
+        ASSERT_TRUE(deliverReady(env, "LA1", 10, 0));
+        const int reached = std::min(lv + 1, 67);
+        EXPECT_EQ(G::currentLevel, reached);
+        EXPECT_EQ(G::totalGems - gems, lv + 1 <= 66 ? 3 : 0);
+    }
+}
+
+TEST(DeliveryPayout, TheNextCityNeedsTheCoinsAtALevelGained) {
+    CareerEnv env;
+    G::cityName = "LA";
+    env.sql().updateTable("UPDATE city SET hearts = ?, money = ? WHERE ID = ?", {7, 5000, "LA"});
+    G::totalCoins = 1000;
+    // Past LA's last level with PARIS still closed: ladder entries 5 and 6 are 8 and 9 hearts.
+    G::currentLevel = 5;
+    G::storedHeart = 7;
+    ASSERT_TRUE(deliverReady(env, "LA1", 10, 1));
+    EXPECT_EQ(G::currentLevel, 6);
+    EXPECT_FALSE(G::levelCompletedArr[2]);  // hearts met, coins short: closed
+
+    // Coins earned alone open nothing: only a delivery that gains a level tests.
+    G::totalCoins = 6000;
+    ASSERT_TRUE(deliverReady(env, "LA2", 10, 0));
+    EXPECT_EQ(G::currentLevel, 6);
+    EXPECT_FALSE(G::levelCompletedArr[2]);
+
+    const int coins = G::totalCoins;
+    auto res = deliverReady(env, "LA3", 10, 1);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->cityOpened, 2);
+    EXPECT_TRUE(G::levelCompletedArr[2]);
+    EXPECT_EQ(G::currentLevel, 5);         // PARIS's first level, below the level reached
+    EXPECT_EQ(G::totalCoins, coins + 10);  // the coins are required, not taken
+    EXPECT_TRUE(G::switchCityArr[1]);
+    EXPECT_TRUE(G::showDesignerScreen);
+    EXPECT_NE(std::find(env.services.events.begin(), env.services.events.end(),
+                        RecordingStateServices::Event{"Unlock PARIS", "Tap", "", 1}),
+              env.services.events.end());
+    EXPECT_EQ(
+        env.dbValue("SELECT COUNT(*) FROM canvas WHERE unlockCity = ? AND state <> ?", {"PARIS", "unlock"}),
+        "0");
+}
+
+TEST(DeliveryPayout, CityDoneMessageOnceTheNextCityIsOpenAndSevenAreServed) {
+    CareerEnv env;
+    G::cityName = "LA";
+    G::switchCityArr[1] = true;
+    G::CityCustAttended[1] = 6;
+    RewardProgress::levelCountIncreased = true;
+    auto res = deliverReady(env, "LA7", 10, 0);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->designerPopupLabel, "LA2");
+    EXPECT_FALSE(G::switchCityArr[1]);
+    EXPECT_EQ(G::LastLevelPlayed, 2);
+    EXPECT_EQ(G::progressBarFrameNum, 1);
+    EXPECT_FALSE(RewardProgress::levelCountIncreased);
+    EXPECT_EQ(env.careerServices.unlocks.back(), (std::pair<std::string, int>{"MDV_COMPLETE_LA", 10}));
+    // Once only.
+    res = deliverReady(env, "LA6", 10, 0);
+    ASSERT_TRUE(res);
+    EXPECT_FALSE(res->designerPopupLabel);
+}
+
+TEST(DeliveryPayout, NewYorkRulesOfBothRoads) {
+    struct Case {
+        const char* name;
+        PayoutPolicy policy;
+        bool gameCompleted;
+        int lastLevelPlayed;
+        bool contestsDialog;
+    };
+    const Case cases[] = {
+        {"reward screen", PayoutPolicy::rewardScreen(), true, 1, false},
+        {"collect panel", PayoutPolicy::collectPanel(), false, 13, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CareerEnv env;
+        allCitiesOpen();
+        G::cityName = "NEWYORK";
+        G::currentLevel = 67;
+        G::CityCustAttended[12] = 6;
+        G::storedHeart = G::challengeHeartNeed;
+        G::Star_4_CountNewYork = 13;
+
+        auto res = deliverReady(env, "NEWYORK1", 100, 5, c.policy);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(G::Star_4_CountNewYork, 14);
+        EXPECT_EQ(G::Star_5_CountNewYork, 1);
+        EXPECT_EQ(G::CityCustAttended[12], 7);
+        EXPECT_EQ(D::isGameCompleted, c.gameCompleted);
+        EXPECT_EQ(G::LastLevelPlayed, c.lastLevelPlayed);
+        EXPECT_EQ(res->challengeUnlockedPopup, c.contestsDialog);
+        EXPECT_FALSE(res->designerPopupLabel);
+        EXPECT_EQ(G::currentLevel, 67);
+
+        // An eighth delivery: the count stays at 7, the four-heart counter at 14.
+        ASSERT_TRUE(deliverReady(env, "NEWYORK2", 100, 4, c.policy));
+        EXPECT_EQ(G::CityCustAttended[12], 7);
+        EXPECT_EQ(G::Star_4_CountNewYork, 14);
+    }
+}
+
+TEST(DeliveryPayout, PaysOnceWhenTheProcessEndsBeforeOrBetweenTheSaves) {
+    // Which store files the delivery's saves reached before the process ended: a store whose file
+    // cannot be written (a folder stands in its place) keeps its file from before the delivery.
+    struct Case {
+        const char* name;
+        bool mainWritten, coinWritten;
+    };
+    for (const Case& c : {Case{"neither store", false, false},
+                          {"main store only", true, false},
+                          {"both stores", true, true}}) {
+        SCOPED_TRACE(c.name);
+        CareerEnv env;
+        G::cityName = "LA";
+        G::totalCoins = 1000;
+        SavedGame::flushSharedObjectData();
+        SavedGame::flushCoinDB();
+        struct Held {
+            std::filesystem::path path;
+            std::string before;
+        };
+        std::vector<Held> held;
+        for (const auto& [name, written] :
+             {std::pair{"Modivane", c.mainWritten}, {"MDV_coin", c.coinWritten}}) {
+            if (written) continue;
+            const auto path = env.storeFilePath(name);
+            held.push_back({path, savetest::readFile(path)});
+            std::filesystem::remove(path);
+            std::filesystem::create_directories(path);
+        }
+
+        ASSERT_TRUE(deliverReady(env, "LA1", 200, 3));  // pays 400 and 3 hearts
+        EXPECT_EQ(G::totalCoins, 1400);
+        for (const Held& h : held) {
+            std::filesystem::remove_all(h.path);
+            savetest::writeFile(h.path, h.before);
+        }
+
+        env.restartProcess();
+        EXPECT_EQ(G::totalCoins, c.coinWritten ? 1400 : 1000);
+        EXPECT_EQ(G::storedHeart, c.mainWritten ? 3 : 0);
+        DeliveryPayout::settleInterruptedDeliveries(env.sql());
+        EXPECT_EQ(G::totalCoins, 1400);
+        EXPECT_EQ(G::storedHeart, 3);
+        // The order was reset with the record: nothing left to pay from its rows.
+        DeliveryPayout payout(env.sql());
+        EXPECT_FALSE(payout.settle(DeliveryRequest::inHand({"LA1", "ord1"}), PayoutPolicy::rewardScreen()));
+
+        // Every later start pays nothing more.
+        env.restartProcess();
+        DeliveryPayout::settleInterruptedDeliveries(env.sql());
+        EXPECT_EQ(G::totalCoins, 1400);
+        EXPECT_EQ(G::storedHeart, 3);
+        EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM deliveryLedger"), "0");
+    }
+}
