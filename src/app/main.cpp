@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "career/registerCareerScreens.h"
-#include "contests/registerContestScreens.h"
+#include "app/registerAllScreens.h"
 #include "platform/assets/Bind.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Log.h"
@@ -21,13 +20,9 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/ScriptDriver.h"
 #include "platform/storage/InstanceLock.h"
-#include "services/registerServicesScreens.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellStart.h"
-#include "shell/registerShellScreens.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "studio/design/DesignViewer.h"
-#include "studio/registerStudioScreens.h"
 
 using namespace platform;
 
@@ -60,17 +55,6 @@ const char* kHelp =
     "  --launch-arg JSON      start as if from a notification with this argument\n"
     "  --log-level LEVEL      debug, info, warn (default), error or off\n"
     "  --help                 this text\n";
-
-// Every folder's screens and popups, in folder order: a later one replaces a placeholder of an
-// earlier one under the same id.
-void registerAllScreens() {
-    auto& catalogue = ScreenCatalogue::current();
-    registerShellScreens(catalogue);
-    registerStudioScreens(catalogue);
-    registerCareerScreens(catalogue);
-    registerContestScreens(catalogue);
-    registerServicesScreens(catalogue);
-}
 
 struct HostArgs {
     bool headless = false;
@@ -192,11 +176,12 @@ int runHeadless(const AppConfig& config, const HostArgs& args) {
     env.device().setExitHandler([&host] { host.requestExit(); });
     if (!args.showSymbol.empty()) return showSymbol(host, args, config.appDir);
 
-    registerAllScreens();
+    registerAllScreens(ScreenCatalogue::current());
     ScreenContext context = makeScreenContext(env, host.stage());
     installNavigationProbe();
     auto root = DocumentClass::launch(context);
-    host.loop().drain();
+    // The first frame shows the teaser at once; what start-up set going (the picture preload,
+    // the answers of the probe and the device) runs as the script moves time on.
     host.frame();
     if (args.script.empty()) {
         host.advance(kIdleRunMs);
@@ -223,7 +208,7 @@ int runDesktop(const AppConfig& config, const HostArgs& args) {
     }
     AppEnvironment env(config, &host.stage());
     env.device().setExitHandler([&host] { host.requestExit(); });
-    registerAllScreens();
+    registerAllScreens(ScreenCatalogue::current());
     ScreenContext context = makeScreenContext(env, host.stage());
     installNavigationProbe();
     auto root = DocumentClass::launch(context);

@@ -47,6 +47,7 @@ bool DocumentClass::achiveClick = false;
 std::string DocumentClass::email;
 std::string DocumentClass::MODEL;
 std::string DocumentClass::pushNotificationNum;
+TextTable DocumentClass::TipText;
 bool DocumentClass::showReward = false;
 std::function<void(const std::string&)> DocumentClass::rewardVisibilityHook;
 DocumentClass* DocumentClass::root_ = nullptr;
@@ -74,13 +75,14 @@ void DocumentClass::restoreDefaults() {
     email.clear();
     MODEL.clear();
     pushNotificationNum.clear();
+    TipText = TextTable();
     showReward = false;
 }
 
 namespace {
 
 ShellServices& services(ScreenContext& c) {
-    return c.services ? *c.services : ShellServices::current();
+    return ShellServices::of(&c);
 }
 
 }  // namespace
@@ -235,7 +237,7 @@ void DocumentClass::showAnimation() {
     if (auto cancel = whitePatch->getDescendant("btnCancel")) {
         cancel->setMouseEnabled(false);
         if (auto* c = cancel->asContainer()) c->setMouseChildren(false);
-        cancel->setY(bottomY - (cancel->height() + 30));
+        cancel->setY(shownBottomY() - (cancel->height() + 30));
         scope_.listen(*cancel, MouseEvent::CLICK, [](Event& e) {
             e.stopPropagation();
             if (Game* g = Game::getInstance()) g->cancelLoading();
@@ -305,11 +307,8 @@ std::string DocumentClass::handlePreviousScreen() {
     if (s == "levelSelect") return "challengeScreen";
     if (s == "customerScreen") return "levelSelect";
     if (s == "customerOrderScreen") return "customerScreen";
-    static const char* const garments[] = {"beachwearScreen", "dressScreen",  "topScreen",   "scarfScreen",
-                                           "pantScreen",      "jacketScreen", "skirtScreen", "shortScreen",
-                                           "sarongScreen",    "bagScreen",    "shoesScreen"};
-    for (auto* g : garments)
-        if (s == g) return GameObj::GameMode == "Normal" ? "customerOrderScreen" : "challengeOrderScreen";
+    if (Game::isGarmentScreen(s))
+        return GameObj::GameMode == "Normal" ? "customerOrderScreen" : "challengeOrderScreen";
     if (s == "outputScreen") return "removeoutputScreen";
     if (s == "challengeOrderScreen") return GameObj::spclThemeTapped ? "fashionThemeScreen" : "themeScreen";
     if (s == "fashionThemeScreen" || s == "themeScreen" || s == "voteThemeScreen" || s == "pastThemeScreen")

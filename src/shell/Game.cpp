@@ -1,5 +1,6 @@
 #include "shell/Game.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/assets/Bind.h"
@@ -27,6 +28,16 @@ int32_t Game::currentorderNum = 0;
 std::string Game::currentItemID;
 std::vector<Game::CustomerPick> Game::customerArray;
 std::string Game::lockPopupText;
+std::vector<CityCustomer> Game::cityArr1, Game::cityArr2, Game::cityArr3, Game::cityArr4, Game::cityArr5,
+    Game::cityArr6, Game::cityArr7, Game::cityArr8, Game::cityArr9, Game::cityArr10, Game::cityArr11,
+    Game::cityArr12;
+
+std::vector<CityCustomer>* Game::cityArr(int city) {
+    static std::vector<CityCustomer>* const tables[] = {&cityArr1, &cityArr2,  &cityArr3,  &cityArr4,
+                                                        &cityArr5, &cityArr6,  &cityArr7,  &cityArr8,
+                                                        &cityArr9, &cityArr10, &cityArr11, &cityArr12};
+    return city >= 1 && city <= 12 ? tables[city - 1] : nullptr;
+}
 std::optional<std::string> Game::currenPopUpLabel;
 std::shared_ptr<DisplayObject> Game::loadAssets;
 SharedPixels Game::bitmapData;
@@ -40,16 +51,6 @@ std::function<void(Screen&)> Game::loadVoteList;
 Game* Game::instance_ = nullptr;
 
 namespace {
-
-const char* const kGarmentScreens[] = {"beachwearScreen", "dressScreen",  "topScreen",   "scarfScreen",
-                                       "pantScreen",      "jacketScreen", "skirtScreen", "shortScreen",
-                                       "sarongScreen",    "bagScreen",    "shoesScreen"};
-
-bool isGarmentScreen(const std::string& id) {
-    for (auto* g : kGarmentScreens)
-        if (id == g) return true;
-    return false;
-}
 
 std::vector<Game::CustomerPick> startPicks() {
     std::vector<Game::CustomerPick> picks(1);
@@ -71,9 +72,22 @@ void Game::restoreDefaults() {
     currentItemID.clear();
     customerArray = startPicks();
     lockPopupText.clear();
+    for (int c = 1; c <= 12; ++c) cityArr(c)->clear();
     currenPopUpLabel.reset();
     loadAssets.reset();
     bitmapData.reset();
+}
+
+const std::vector<std::string>& Game::garmentScreens() {
+    static const std::vector<std::string> ids = {
+        "beachwearScreen", "dressScreen", "topScreen",    "scarfScreen", "pantScreen", "jacketScreen",
+        "skirtScreen",     "shortScreen", "sarongScreen", "bagScreen",   "shoesScreen"};
+    return ids;
+}
+
+bool Game::isGarmentScreen(const std::string& id) {
+    const auto& ids = garmentScreens();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 Game::Game() {
@@ -403,8 +417,7 @@ const ScreenCase& garmentCase() {
 }  // namespace
 
 void Game::screenCase(const std::string& id) {
-    ShellServices& services =
-        context() && context()->services ? *context()->services : ShellServices::current();
+    ShellServices& services = ShellServices::of(context());
     if (id == "removeoutputScreen") {
         removeOutput();
         return;
@@ -433,8 +446,7 @@ void Game::screenCase(const std::string& id) {
 }
 
 void Game::removeOutput() {
-    ShellServices& services =
-        context() && context()->services ? *context()->services : ShellServices::current();
+    ShellServices& services = ShellServices::of(context());
     DocumentClass::CurrentScreen = "ingameScreen";
     DocumentClass::PreviousScreen = GameObj::SELECTED_DESIGN;
     if (clearCurrentDress) clearCurrentDress();
@@ -447,8 +459,7 @@ void Game::removeOutput() {
 }
 
 void Game::popupCase(const std::string& popupId) {
-    ShellServices& services =
-        context() && context()->services ? *context()->services : ShellServices::current();
+    ShellServices& services = ShellServices::of(context());
     struct PopupCase {
         std::string open, close;
         ScreenPtr Game::*field;
@@ -531,8 +542,7 @@ void Game::afterVotePopupClosed() {
                                      "challengeScreen"));
     } else if (GameObj::votePopupLabel == "endVote") {
         GameObj::votePopupLabel.clear();
-        ShellServices& services =
-            context() && context()->services ? *context()->services : ShellServices::current();
+        ShellServices& services = ShellServices::of(context());
         if (DocumentClass::netConnectionAvailable) {
             if (auto* root = DocumentClass::getInstance()) {
                 root->showAnimation();
@@ -557,8 +567,7 @@ std::string Game::voteListUrl() {
 }
 
 void Game::cancelLoading() {
-    ShellServices& services =
-        context() && context()->services ? *context()->services : ShellServices::current();
+    ShellServices& services = ShellServices::of(context());
     services.cancelLoading();
     if (auto* root = DocumentClass::getInstance()) root->hideAnimation();
 }

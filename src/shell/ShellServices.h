@@ -3,21 +3,25 @@
 // (PLMAdHelper), analytics (EventTracker and the visit service), achievements and sign-in
 // (AchievementManager), remote push (AndroidPNSHelper), the shared alerts (ExternalLink) and the
 // contest client (ChallengeHelper). The services and contests folders install the real
-// implementation with setCurrent at start; until then (and in tests that install nothing)
-// current() gives a placeholder that does nothing but log. RecordingShellServices is the test
+// implementation at start (an InstallScope, or setCurrent); until then (and in tests that install
+// nothing) current() gives a placeholder that does nothing but log. RecordingShellServices is the test
 // fake: one line per call in call order, so the start-up order can be read off it.
 #include <cstdint>
 #include <string>
 
 #include "platform/core/Installed.h"
 #include "platform/extensions/CallLog.h"
+#include "shell/screens/ScreenContext.h"
 
 class ShellServices : public platform::Installed<ShellServices> {
   public:
     virtual ~ShellServices() = default;
-    // current() without an installed instance: the placeholder (setCurrent(nullptr) goes back to
-    // it). The installed instance is not owned.
+    // What current() gives while nothing is installed: the placeholder below.
     static ShellServices& installedFallback();
+    // The services a context carries, else the installed ones.
+    static ShellServices& of(const ScreenContext* context) {
+        return context && context->services ? *context->services : current();
+    }
 
     // ---- PLMAdHelper
     virtual void initAdHelper(bool netAvailable, const std::string& initUrl, int widthPx, int heightPx,
@@ -86,6 +90,10 @@ class PlaceholderShellServices : public ShellServices {
 // <label>|<value>" and so on; tests set the answers of the queries.
 class RecordingShellServices : public ShellServices {
   public:
+    RecordingShellServices() : log(ownLog_) {}
+    // Records into a log shared with other fakes, so one timeline shows the order of all calls.
+    explicit RecordingShellServices(platform::CallLog& shared) : log(shared) {}
+
     void initAdHelper(bool netAvailable, const std::string& initUrl, int widthPx, int heightPx,
                       bool isPhone) override;
     void showBanner() override { log.record("showBanner"); }
@@ -112,7 +120,11 @@ class RecordingShellServices : public ShellServices {
     void getVotingChallenges(const std::string& url) override { log.record("getVotingChallenges " + url); }
     void cancelLoading() override { log.record("cancelLoading"); }
 
-    platform::CallLog log;
+  private:
+    platform::CallLog ownLog_;
+
+  public:
+    platform::CallLog& log;
     bool signedIn = false;
     std::string player;
     std::string reg;

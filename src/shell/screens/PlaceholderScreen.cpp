@@ -55,6 +55,8 @@ void PlaceholderScreen::setUp() {
     });
     auto next = requireChild<DisplayObjectContainer>(*this, "btnForward");
     if (forward_.arrive) forward_.arrive();
+    // Alone, Back sits in the middle of the bottom edge.
+    if (!forward_.act) requireChild<DisplayObject>(*this, "btnBack")->setX(264);
     if (forward_.act) {
         next->setName(forward_.childName);
         next->setVisible(true);
@@ -63,9 +65,10 @@ void PlaceholderScreen::setUp() {
     }
     // The bars sit against the visible edges of the device.
     for (auto* name : {"topBar", "patch", "gemCountMc"})
-        if (auto top = getChildByName(name)) top->setY(top->y() + DocumentClass::topY);
+        if (auto top = getChildByName(name)) top->setY(top->y() + DocumentClass::shownTopY());
     for (auto name : {std::string("btnBack"), forward_.childName})
-        if (auto bottom = getChildByName(name)) bottom->setY(bottom->y() + DocumentClass::bottomY - 1024);
+        if (auto bottom = getChildByName(name))
+            bottom->setY(bottom->y() + DocumentClass::shownBottomY() - 1024);
 }
 
 PlaceholderPopup::PlaceholderPopup(ScreenContext& context, const std::string& id, std::string className,
@@ -75,7 +78,6 @@ PlaceholderPopup::PlaceholderPopup(ScreenContext& context, const std::string& id
       closeId_(std::move(closeId)) {}
 
 void PlaceholderPopup::setUp() {
-    Popup::setUp();
     setText(*this, "panel/title", className_);
     setText(*this, "panel/subtitle", "popup \"" + screenId() + "\"");
     setText(*this, "panel/btnBack/txt", backCaption());
