@@ -161,7 +161,7 @@ void RewardScreen::onYoYoClick() {
         return;
     }
     if (Device* d = context().device ? context().device : Device::currentOrNull())
-        d->openUrl(sticker_->clickUrl);
+        (void)d->openUrl(sticker_->clickUrl);  // a refused address is logged by the device
 }
 
 void RewardScreen::initCrossPromo() {
