@@ -11,10 +11,7 @@
 void registerStudioScreens(ScreenCatalogue& catalogue) {
     // The design object reads the shell's statics through these.
     StudioLinks::setCurrent(&GameStudioLinks::instance());
-    for (const char* id :
-         {"beachwearScreen", "dressScreen", "topScreen", "scarfScreen", "pantScreen", "jacketScreen",
-          "skirtScreen", "shortScreen", "sarongScreen", "bagScreen", "shoesScreen"})
-        catalogue.add<TrialScreen>(id);
+    for (const std::string& id : Game::garmentScreens()) catalogue.add<TrialScreen>(id);
     catalogue.add<IngameScreen>("ingameScreen");
     catalogue.add<TipScreen>("tipPopup");
 
