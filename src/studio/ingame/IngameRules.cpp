@@ -9,7 +9,8 @@ namespace ingame {
 Sizing sizingFor(std::string_view screenId, int cut) {
     Sizing s;
     if (screenId == "scarfScreen") {
-        static const double heights[] = {250, 300, 350, 290, 375, 350, 250, 350, 230, 350, 290, 350, 350, 300, 300};
+        static const double heights[] = {250, 300, 350, 290, 375, 350, 250, 350,
+                                         230, 350, 290, 350, 350, 300, 300};
         s.height = cut >= 1 && cut <= int(std::size(heights)) ? heights[cut - 1] : 300;
         if (cut == 3 || cut == 6 || cut == 10) s.containerY = 400;
     } else if (screenId == "shortScreen") {

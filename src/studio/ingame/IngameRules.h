@@ -45,7 +45,7 @@ inline bool showsToast(int toastCount) {
 enum class PanelState { OneStrip, OneStripAfterReset, TwoStrips };
 struct PanelPlace {
     double panelY = 0;
-    double arrowY = 0;                 // leftArrow, rightArrow
+    double arrowY = 0;                  // leftArrow, rightArrow
     std::optional<double> secondPairY;  // leftArrow1, rightArrow1 (hidden when none)
 };
 PanelPlace panelPlace(PanelState state, double bottomY, double panelHeight);

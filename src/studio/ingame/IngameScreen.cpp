@@ -86,7 +86,8 @@ void IngameScreen::setUp() {
     onClick("btnDone", [this] { onDone(); });
     onClick("btnTip", [this] { onTip(); });
     onClick(career() ? "cust" : "challengeTheme", [this] { onTip(); });
-    for (auto* name : {"cust", "btnTip"}) requireChild<DisplayObjectContainer>(*this, name)->setMouseChildren(false);
+    for (auto* name : {"cust", "btnTip"})
+        requireChild<DisplayObjectContainer>(*this, name)->setMouseChildren(false);
 
     alignStage();
     openColorPalette();
@@ -106,15 +107,16 @@ void IngameScreen::handleText() {
         const char* letter;
     };
     static const Label labels[] = {
-        {"btnColor/txt", 7, "B"},         {"btnPrint/txt", 7, "C"},      {"btnPattern/txt", 7, "D"},
-        {"btnAccessory/txt", 7, "E"},     {"btnDone/txt", 33, "E"},      {"btnCollectReward/mc/txt", 34, "C"},
-        {"btnStartOver/txt", 34, "G"},    {"btnClear/txt", 34, "H"},
+        {"btnColor/txt", 7, "B"},      {"btnPrint/txt", 7, "C"},  {"btnPattern/txt", 7, "D"},
+        {"btnAccessory/txt", 7, "E"},  {"btnDone/txt", 33, "E"},  {"btnCollectReward/mc/txt", 34, "C"},
+        {"btnStartOver/txt", 34, "G"}, {"btnClear/txt", 34, "H"},
     };
     for (const Label& l : labels) setText(*this, l.path, shellseams::otherText(l.record, l.letter));
     // The tabs take taps themselves; the three buttons take them through their children.
     int n = 0;
     const ingame::TabSpec* all = ingame::tabs(n);
-    for (int i = 0; i < n; ++i) requireChild<DisplayObjectContainer>(*this, all[i].button)->setMouseChildren(false);
+    for (int i = 0; i < n; ++i)
+        requireChild<DisplayObjectContainer>(*this, all[i].button)->setMouseChildren(false);
     for (auto* name : {"btnStartOver", "btnClear", "btnDone"})
         requireChild<DisplayObjectContainer>(*this, name)->setMouseChildren(true);
 }

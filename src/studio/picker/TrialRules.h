@@ -11,11 +11,11 @@
 namespace trial {
 
 struct PickerKind {
-    const char* screenId;  // "dressScreen"
-    const char* kind;      // "dress"
-    const char* cutClip;   // child of the mannequin that shows a picked cut
-    int slot;              // entry of customerArray of Game
-    const char* holder;    // child of the mannequin that takes the finished picture
+    const char* screenId;            // "dressScreen"
+    const char* kind;                // "dress"
+    const char* cutClip;             // child of the mannequin that shows a picked cut
+    int slot;                        // entry of customerArray of Game
+    const char* holder;              // child of the mannequin that takes the finished picture
     std::vector<std::string> hides;  // children of the figure a worn garment hides
 };
 // By screen id or kind word; null for anything else.

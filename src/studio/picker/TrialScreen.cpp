@@ -11,12 +11,12 @@
 #include "shell/Game.h"
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
+#include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
 #include "state/ImageWriter.h"
 #include "state/sqlconnect.h"
 #include "studio/design/GarmentArt.h"
 #include "studio/design/GarmentKinds.h"
-#include "studio/ingame/StudioHooks.h"
 #include "studio/ledger/GarmentLedger.h"
 #include "studio/strip/GarmentStrip.h"
 
@@ -123,28 +123,30 @@ void TrialScreen::setUp() {
     onClick(career() ? "cust" : "challengeTheme", [this] { onTip(); });
     onClick("btnBack", [this] { onBack(); });
     onClick("btn_next", [this] { onNext(); });
-    for (auto* name : {"cust", "btnTip"}) requireChild<DisplayObjectContainer>(*this, name)->setMouseChildren(false);
+    for (auto* name : {"cust", "btnTip"})
+        requireChild<DisplayObjectContainer>(*this, name)->setMouseChildren(false);
 
     openPopup("addRewardPopUp", "");
     closePopup("removeRewardPopUp");
 
-    shellseams::removeAllSounds();
-    if (StudioHooks::current().playSound)
-        StudioHooks::current().playSound(soundCount == 1 ? "OddLevel" : "EvenLevel", true);
+    SoundManager::callBack().removeAllSounds();
+    SoundManager::callBack().playSound(soundCount == 1 ? "OddLevel" : "EvenLevel", true);
 
     garmentIndex_ = 0;
     if (career()) {
         garmentTotal_ = std::atoi(query("SELECT COUNT(itemType) FROM orders WHERE custID = ? AND orderID = ?",
                                         {Game::currentCustID, Game::currentOrderID})
                                       .c_str());
-    } else if (auto it = GameObj::runningContest.find(GameObj::contestId); it != GameObj::runningContest.end()) {
+    } else if (auto it = GameObj::runningContest.find(GameObj::contestId);
+               it != GameObj::runningContest.end()) {
         garmentTotal_ = it->second.orderLength;
     }
     loadNextGarment();
 
     handleText();
 
-    if (career() && trial::takeFirstVisit(GameObj::CustHintShown, int(GameObj::currentCity), Game::currentCust)) {
+    if (career() &&
+        trial::takeFirstVisit(GameObj::CustHintShown, int(GameObj::currentCity), Game::currentCust)) {
         requireChild<DisplayObject>(*this, "btnTip")->setVisible(false);
         DocumentClass::flushSharedObjectData();
         openPopup("tipPopup", "");
@@ -257,7 +259,8 @@ void TrialScreen::pick(StripCell& cell) {
         if (kind_->slot == 11 && chosenCut_ < int(GameObj::bagPos.size()))
             clip->setPosition(GameObj::bagPos[size_t(chosenCut_)].x, GameObj::bagPos[size_t(chosenCut_)].y);
         if (kind_->slot == 10 && chosenCut_ < int(GameObj::shoesPos.size()))
-            clip->setPosition(GameObj::shoesPos[size_t(chosenCut_)].x, GameObj::shoesPos[size_t(chosenCut_)].y);
+            clip->setPosition(GameObj::shoesPos[size_t(chosenCut_)].x,
+                              GameObj::shoesPos[size_t(chosenCut_)].y);
     }
     if (size_t(kind_->slot) < Game::customerArray.size()) {
         Game::customerArray[size_t(kind_->slot)].kind = kind_->kind;
@@ -270,9 +273,9 @@ void TrialScreen::pick(StripCell& cell) {
         nextArmed_ = true;
     }
     if (career()) {
-        std::string wanted = query(
-            "SELECT canvasType FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
-            {Game::currentCustID, Game::currentOrderID, Game::currentItemID});
+        std::string wanted =
+            query("SELECT canvasType FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
+                  {Game::currentCustID, Game::currentOrderID, Game::currentItemID});
         canvasScore = trial::cutScore(wanted, cell.type, int(canvasScore));
     }
 }
@@ -283,7 +286,8 @@ void TrialScreen::hideWornParts(const trial::PickerKind& kind) {
 }
 
 void TrialScreen::onLocked(StripCell&) {
-    services(context()).triggerEvent("Rate to Unlock - Popup", "Source", career() ? "SinglePlayer" : "Multiplayer");
+    services(context()).triggerEvent("Rate to Unlock - Popup", "Source",
+                                     career() ? "SinglePlayer" : "Multiplayer");
     openPopup("addPopUp", "incentive");
 }
 
@@ -325,7 +329,8 @@ void TrialScreen::loadNextGarment() {
                          {Game::currentCustID, Game::currentOrderID, item});
             path = query("SELECT output FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
                          {Game::currentCustID, Game::currentOrderID, item});
-        } else if (auto it = GameObj::runningContest.find(GameObj::contestId); it != GameObj::runningContest.end()) {
+        } else if (auto it = GameObj::runningContest.find(GameObj::contestId);
+                   it != GameObj::runningContest.end()) {
             const ContestRecord& record = it->second;
             if (size_t(i - 1) < record.allItem.size()) kind = record.allItem[size_t(i - 1)];
             if (auto o = record.outfits.find(kind); o != record.outfits.end() && !o->second.output.empty())

@@ -64,10 +64,11 @@ void TipScreen::displayText() {
     for (auto* name : {"txtEvent", "txtTip", "txtTip1"}) field(*popup, name).setAutoSize(AutoSize::Center);
 
     std::string event, tipText;
-    if (StudioHooks::current().customerTexts) {
-        if (auto texts = StudioHooks::current().customerTexts(int(GameObj::currentCity), Game::currentCust - 1)) {
-            event = texts->event;
-            tipText = texts->tip;
+    if (const std::vector<CityCustomer>* table = Game::cityArr(int(GameObj::currentCity))) {
+        size_t index = size_t(Game::currentCust - 1);
+        if (Game::currentCust >= 1 && index < table->size()) {
+            event = (*table)[index].event;
+            tipText = (*table)[index].tip;
         }
     }
     field(*popup, "txtEvent").setText(tip::eventLine(event));
@@ -80,7 +81,7 @@ void TipScreen::handlePsstText() {
     auto popup = requireChild<DisplayObjectContainer>(*this, "popup");
     int record = tip::extraHintRecord(Game::currentCustID);
     std::string hint;
-    if (record > 0 && StudioHooks::current().citiesText) hint = StudioHooks::current().citiesText(record, "J");
+    if (record > 0) hint = DocumentClass::TipText.city(record, "J");
     field(*popup, "txtTip1").setText(tip::extraHintLine(hint));
 }
 
