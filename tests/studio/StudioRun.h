@@ -47,10 +47,11 @@ class StudioRun {
     explicit StudioRun(Options o = {}) {
         static std::atomic<int> counter{0};
         ownDir_ = o.dataDir.empty();
-        dataDir_ = ownDir_ ? (std::filesystem::temp_directory_path() /
-                              ("mdv_studiorun_" + std::to_string(::getpid()) + "_" + std::to_string(counter++)))
-                                 .string()
-                           : o.dataDir;
+        dataDir_ = ownDir_
+                       ? (std::filesystem::temp_directory_path() /
+                          ("mdv_studiorun_" + std::to_string(::getpid()) + "_" + std::to_string(counter++)))
+                             .string()
+                       : o.dataDir;
         if (ownDir_) std::filesystem::remove_all(dataDir_);
         restoreAll();
         platform::AppConfig config;
@@ -107,12 +108,13 @@ class StudioRun {
     // packaged rows start locked).
     void unlockCatalogue() {
         for (const char* table : {"canvas", "patterns", "prints", "textures", "accessories"})
-            DocumentClass::sqlConn->updateTable(std::string("UPDATE ") + table + " SET state = ?", {"unlock"});
+            DocumentClass::sqlConn->updateTable(std::string("UPDATE ") + table + " SET state = ?",
+                                                {"unlock"});
     }
     // A career order in hand (customer number within city 1 to 12, garment item number) and its
     // garment picker opened, as the order board's Start does.
     void openGarment(int city, int customer, int item, const std::string& orderID = "ord1") {
-        static const char* ids[] = {"LA", "PARIS", "MILAN", "LONDON", "BERLIN", "BARCELONA",
+        static const char* ids[] = {"LA",     "PARIS", "MILAN",    "LONDON",   "BERLIN",   "BARCELONA",
                                     "SYDNEY", "TOKYO", "SHANGHAI", "CAPETOWN", "SAUPAULO", "NEWYORK"};
         GameObj::GameMode = "Normal";
         GameObj::currentCity = city;
@@ -122,8 +124,9 @@ class StudioRun {
         Game::currentOrderID = orderID;
         Game::currentorderNum = item;
         Game::currentItemID = "item" + std::to_string(item);
-        DocumentClass::sqlConn->selectTable("SELECT itemType FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
-                                            {Game::currentCustID, orderID, Game::currentItemID});
+        DocumentClass::sqlConn->selectTable(
+            "SELECT itemType FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
+            {Game::currentCustID, orderID, Game::currentItemID});
         GameObj::SELECTED_DESIGN = DocumentClass::sqlConn->getResult().value_or("dress") + "Screen";
         navigate(GameObj::SELECTED_DESIGN, "customerOrderScreen");
     }

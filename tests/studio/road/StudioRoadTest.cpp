@@ -69,7 +69,8 @@ class StudioRoad : public ::testing::TestWithParam<Profile> {
                 size_t index = 0;
                 words >> strip >> index;
                 auto s = stripOf(r, strip);
-                if (!s || index >= s->cells().size()) return name + ":" + std::to_string(number) + ": no cell";
+                if (!s || index >= s->cells().size())
+                    return name + ":" + std::to_string(number) + ": no cell";
                 auto& node = *s->cells()[index].node;
                 platform::Rect b = node.getBounds(&r.host().stage());
                 // Straight to the input, as "tap PATH" does: on a phone the visible stage
