@@ -51,7 +51,8 @@ TEST_F(ShellFixture, CountersFollowTheWalletOnTheScreensThatShowThem) {
         }
     }
     // The picker's refresh also resets the studio's provisional wallet; elsewhere it does nothing.
-    EXPECT_EQ(int32_t(GameObj::inGameCoins), 3000 + 4 * 111);
+    // The decorating screen opened after it charged the colour slot (50) from that wallet.
+    EXPECT_EQ(int32_t(GameObj::inGameCoins), 3000 + 4 * 111 - 50);
     screen("levelSelect", "x");
     GameObj::inGameCoins = 5;
     game().updateReward();
