@@ -1,5 +1,6 @@
 #include "studio/picker/TrialScreen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/assets/Bind.h"
@@ -33,6 +34,10 @@ void setText(DisplayObjectContainer& parent, const std::string& path, const std:
 ShellServices& services(ScreenContext& c) {
     return c.services ? *c.services : ShellServices::current();
 }
+
+// The customer figure's centre line and height, in its own units.
+constexpr double kFigureCentreX = 148;
+constexpr double kFigureHeight = 648;
 
 // The height a picked cut takes on the mannequin, in the figure's units.
 double wornHeight(int slot) {
@@ -191,7 +196,13 @@ void TrialScreen::layout() {
     requireChild<DisplayObject>(*this, "gemCountMc")->setY(top + 170);
     requireChild<DisplayObject>(*this, "btnTip")->setY(top + 162);
     requireChild<DisplayObject>(*this, "btnBack")->setY(cust->y() + cust->height() + 60);
-    requireChild<DisplayObject>(*this, "mannequin")->setY(top + 110);
+    // The figure fills the room between the portrait and the grid, whatever the device.
+    double room = (DocumentClass::bottomY - 450) - (top + 100);
+    double scale = std::clamp(room / 660, 0.6, 1.0);
+    auto mannequin = requireChild<DisplayObject>(*this, "mannequin");
+    mannequin->setScale(scale);
+    mannequin->setPosition(384 - kFigureCentreX * scale,
+                           DocumentClass::bottomY - 450 - kFigureHeight * scale);
     auto bg = requireChild<MovieClip>(*this, "mc_Bg");
     if (career()) {
         cust->gotoAndStop(trial::figureState(true, Game::currentCust, 1));

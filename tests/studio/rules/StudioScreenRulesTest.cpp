@@ -15,12 +15,15 @@ TEST(IngameRules, SizingByKindAndCut) {
         std::optional<double> x, y;
     };
     const Row rows[] = {
-        {"scarfScreen", 1, 250, {}, {}},      {"scarfScreen", 3, 350, {}, 400},    {"scarfScreen", 5, 375, {}, {}},
-        {"scarfScreen", 9, 230, {}, {}},      {"scarfScreen", 10, 350, {}, 400},   {"scarfScreen", 15, 300, {}, {}},
-        {"shortScreen", 4, 250, {}, {}},      {"topScreen", 1, 400, {}, 450},      {"sarongScreen", 1, 500, {}, {}},
-        {"sarongScreen", 2, 350, 400, {}},    {"sarongScreen", 4, 500, {}, {}},    {"sarongScreen", 5, 350, 400, {}},
-        {"dressScreen", 20, 600, {}, 380},    {"bagScreen", 7, 500, {}, 380},      {"shoesScreen", 40, 500, {}, 380},
-        {"beachwearScreen", 2, 500, {}, {}},  {"jacketScreen", 1, 500, {}, {}},    {"pantScreen", 16, 500, {}, {}},
+        {"scarfScreen", 1, 250, {}, {}},   {"scarfScreen", 3, 350, {}, 400},
+        {"scarfScreen", 5, 375, {}, {}},   {"scarfScreen", 9, 230, {}, {}},
+        {"scarfScreen", 10, 350, {}, 400}, {"scarfScreen", 15, 300, {}, {}},
+        {"shortScreen", 4, 250, {}, {}},   {"topScreen", 1, 400, {}, 450},
+        {"sarongScreen", 1, 500, {}, {}},  {"sarongScreen", 2, 350, 400, {}},
+        {"sarongScreen", 4, 500, {}, {}},  {"sarongScreen", 5, 350, 400, {}},
+        {"dressScreen", 20, 600, {}, 380}, {"bagScreen", 7, 500, {}, 380},
+        {"shoesScreen", 40, 500, {}, 380}, {"beachwearScreen", 2, 500, {}, {}},
+        {"jacketScreen", 1, 500, {}, {}},  {"pantScreen", 16, 500, {}, {}},
         {"skirtScreen", 3, 500, {}, {}},
     };
     for (const Row& r : rows) {
@@ -124,11 +127,19 @@ TEST(TrialRules, CutScoreTable) {
         int previous, score;
     };
     const Row rows[] = {
-        {"formal", "formal", 0, 40}, {"formal", "casual", 0, 20}, {"formal", "party", 0, 10},
-        {"casual", "formal", 0, 10}, {"casual", "casual", 0, 40}, {"casual", "party", 0, 20},
-        {"party", "formal", 0, 10},  {"party", "casual", 0, 20},  {"party", "party", 0, 40},
+        {"formal", "formal", 0, 40},
+        {"formal", "casual", 0, 20},
+        {"formal", "party", 0, 10},
+        {"casual", "formal", 0, 10},
+        {"casual", "casual", 0, 40},
+        {"casual", "party", 0, 20},
+        {"party", "formal", 0, 10},
+        {"party", "casual", 0, 20},
+        {"party", "party", 0, 40},
         // A style outside the three keeps what the earlier pick gave.
-        {"party", "formal3", 40, 40}, {"", "party", 0, 0},        {"sporty", "casual", 20, 20},
+        {"party", "formal3", 40, 40},
+        {"", "party", 0, 0},
+        {"sporty", "casual", 20, 20},
     };
     for (const Row& r : rows)
         EXPECT_EQ(trial::cutScore(r.wanted, r.cut, r.previous), r.score) << r.wanted << " / " << r.cut;
@@ -145,8 +156,10 @@ TEST(TrialRules, NextBackFigureAndEntryEvents) {
     EXPECT_EQ(trial::figureState(false, 10, 30), 30);
     EXPECT_EQ(trial::entryEvents(true, true, false),
               (std::vector<std::string>{"Start Screen", "Start Screen - SP", "Start Screen - Bonus"}));
-    EXPECT_EQ(trial::entryEvents(false, true, true), (std::vector<std::string>{"Start Screen", "Start Screen - FW"}));
-    EXPECT_EQ(trial::entryEvents(false, false, false), (std::vector<std::string>{"Start Screen", "Start Screen - MP"}));
+    EXPECT_EQ(trial::entryEvents(false, true, true),
+              (std::vector<std::string>{"Start Screen", "Start Screen - FW"}));
+    EXPECT_EQ(trial::entryEvents(false, false, false),
+              (std::vector<std::string>{"Start Screen", "Start Screen - MP"}));
 }
 
 TEST(TrialRules, KindTable) {
@@ -181,8 +194,8 @@ TEST(TipRules, ExtraHintRecordsAndLines) {
         const char* id;
         int record;
     };
-    const Row rows[] = {{"LA1", 1},    {"LA7", 7},    {"PARIS1", 8}, {"PARIS4", 11}, {"PARIS5", 0},
-                        {"MILAN1", 0}, {"LA8", 0},    {"LA", 0},     {"LA12", 0},    {"", 0}};
+    const Row rows[] = {{"LA1", 1},    {"LA7", 7}, {"PARIS1", 8}, {"PARIS4", 11}, {"PARIS5", 0},
+                        {"MILAN1", 0}, {"LA8", 0}, {"LA", 0},     {"LA12", 0},    {"", 0}};
     for (const Row& r : rows) EXPECT_EQ(tip::extraHintRecord(r.id), r.record) << r.id;
     EXPECT_EQ(tip::extraHintLine(""), "");
     EXPECT_EQ(tip::extraHintLine("wear red"), "(wear red)");

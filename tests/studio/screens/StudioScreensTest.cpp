@@ -116,8 +116,9 @@ TEST_F(Studio, NextOpensTheDecoratingScreenFromFiftyCoins) {
 
 TEST_F(Studio, CutScoreAgainstTheOrderAndTheCutOnTheMannequin) {
     openSeenCustomer();
-    DocumentClass::sqlConn->selectTable("SELECT canvasType FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
-                                        {Game::currentCustID, Game::currentOrderID, Game::currentItemID});
+    DocumentClass::sqlConn->selectTable(
+        "SELECT canvasType FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
+        {Game::currentCustID, Game::currentOrderID, Game::currentItemID});
     std::string wanted = DocumentClass::sqlConn->getResult().value_or("");
     const trial::PickerKind* kind = trial::pickerKind(GameObj::SELECTED_DESIGN);
     ASSERT_TRUE(kind);
@@ -168,8 +169,9 @@ TEST_F(Studio, FinishedPicturesLoadInOrderAndALateOneIsIgnored) {
     ASSERT_TRUE(png);
     std::ofstream(std::filesystem::path(r.dataDir()) / path, std::ios::binary)
         .write(reinterpret_cast<const char*>(png.value().data()), std::streamsize(png.value().size()));
-    DocumentClass::sqlConn->updateTable("UPDATE orders SET output = ?, status = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-                                        {path, "ready", "LA2", "ord1", "item2"});
+    DocumentClass::sqlConn->updateTable(
+        "UPDATE orders SET output = ?, status = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
+        {path, "ready", "LA2", "ord1", "item2"});
     r.openGarment(1, 2, 1);
     r.run("wait 100");
     auto p = picker();
@@ -181,8 +183,8 @@ TEST_F(Studio, FinishedPicturesLoadInOrderAndALateOneIsIgnored) {
 
     // A completion that arrives after the picker was left touches nothing: the picker opens and
     // is left before the loop delivers the decoded picture.
-    NavigationEvent open(NavigationEvent::CHANGE_SCREEN, NavigationEvent::screen("topScreen", "customerOrderScreen"),
-                         true);
+    NavigationEvent open(NavigationEvent::CHANGE_SCREEN,
+                         NavigationEvent::screen("topScreen", "customerOrderScreen"), true);
     r.game().dispatchEvent(open);
     auto second = picker();
     ASSERT_TRUE(second && second != p);
@@ -192,7 +194,8 @@ TEST_F(Studio, FinishedPicturesLoadInOrderAndALateOneIsIgnored) {
 }
 
 TEST_F(Studio, RateToUnlockOffersTheRewardAndUnlocksEveryCutOnView) {
-    DocumentClass::sqlConn->updateTable("UPDATE canvas SET state = ? WHERE type = ? AND ID = ?", {"lock", "dress", 3});
+    DocumentClass::sqlConn->updateTable("UPDATE canvas SET state = ? WHERE type = ? AND ID = ?",
+                                        {"lock", "dress", 3});
     openSeenCustomer();  // MILAN1's dress
     auto p = picker();
     const StripCell* locked = nullptr;
@@ -207,7 +210,8 @@ TEST_F(Studio, RateToUnlockOffersTheRewardAndUnlocksEveryCutOnView) {
     r.run("back");
     p->handlePurchase();
     EXPECT_TRUE(DocumentClass::rateUsClick);
-    for (const StripCell& c : p->strip()->cells()) EXPECT_FALSE(requireChild<DisplayObject>(*c.node, "mc_rate")->visible());
+    for (const StripCell& c : p->strip()->cells())
+        EXPECT_FALSE(requireChild<DisplayObject>(*c.node, "mc_rate")->visible());
 }
 
 // ---- Decorating screen
@@ -263,16 +267,22 @@ TEST_F(Studio, CommandsReachTheDesignObjectAndTheCounterFollows) {
     EXPECT_EQ(GameObj::inGameCoins, before);
 
     auto holder = std::make_shared<MovieClip>();
-    task({{"id", std::string("APPLY_ACCESSORY_TO_GARMENT")}, {"accessoryNum", 3}, {"object", holder},
-          {"type", std::string("bows")}, {"coin", 100}});
+    task({{"id", std::string("APPLY_ACCESSORY_TO_GARMENT")},
+          {"accessoryNum", 3},
+          {"object", holder},
+          {"type", std::string("bows")},
+          {"coin", 100}});
     EXPECT_EQ(holder->parent(), s->garment->layerContainer("accContainer").get());
     EXPECT_EQ(GameObj::inGameCoins, before - 100);
 
     // Too few coins: the design stays, the coins message opens, the counter shows the wallet.
     GameObj::inGameCoins = 10;
     auto refused = std::make_shared<MovieClip>();
-    task({{"id", std::string("APPLY_PRINT_TO_GARMENT")}, {"printNum", 4}, {"object", refused},
-          {"type", std::string("abstract")}, {"coin", 200}});
+    task({{"id", std::string("APPLY_PRINT_TO_GARMENT")},
+          {"printNum", 4},
+          {"object", refused},
+          {"type", std::string("abstract")},
+          {"coin", 200}});
     EXPECT_EQ(refused->parent(), nullptr);
     EXPECT_EQ(Game::currenPopUpLabel.value_or(""), "coins");
     EXPECT_EQ(text(*s, "gemCountMc/coins"), "10");
@@ -320,8 +330,11 @@ TEST_F(Studio, ClearStartOverDoneAndEdit) {
     toDecorating();
     auto s = ingame();
     auto print = std::make_shared<MovieClip>();
-    task({{"id", std::string("APPLY_PRINT_TO_GARMENT")}, {"printNum", 4}, {"object", print},
-          {"type", std::string("abstract")}, {"coin", 200}});
+    task({{"id", std::string("APPLY_PRINT_TO_GARMENT")},
+          {"printNum", 4},
+          {"object", print},
+          {"type", std::string("abstract")},
+          {"coin", 200}});
     ASSERT_TRUE(print->parent());
     int spent = GameObj::inGameCoins;
     // Clear on the accessory tab removes the selected print; its strip is not open.
