@@ -264,16 +264,10 @@ void IngameScreen::wireTabs(const std::string& chosen) {
 
 void IngameScreen::takeDownPalettes() {
     bool hadPrints = prints || texture;
-    auto drop = [this](auto& palette) {
-        if (!palette) return;
-        palette->removeAssets();
-        removeChild(palette);
-        palette.reset();
-    };
-    drop(prints);
-    drop(texture);
-    drop(accessory);
-    drop(pattern);
+    dropPalette(prints);
+    dropPalette(texture);
+    dropPalette(accessory);
+    dropPalette(pattern);
     resetPanel();
     if (hadPrints) alignStage();
 }
@@ -281,11 +275,7 @@ void IngameScreen::takeDownPalettes() {
 void IngameScreen::resetPanel() {
     placePanel(ingame::PanelState::OneStripAfterReset);
     showColor.clear();
-    if (colorPalette) {
-        colorPalette->removeAssets();
-        removeChild(colorPalette);
-        colorPalette.reset();
-    }
+    dropPalette(colorPalette);
 }
 
 void IngameScreen::onTab(const std::string& button) {
@@ -477,17 +467,11 @@ void IngameScreen::removeListeners() {
     tabScope_.clear();
     rewardScope_.clear();
     if (garment) garment->removeListeners();
-    auto drop = [this](auto& palette) {
-        if (!palette) return;
-        palette->removeAssets();
-        removeChild(palette);
-        palette.reset();
-    };
-    drop(prints);
-    drop(texture);
-    drop(accessory);
-    drop(pattern);
-    drop(colorPalette);
+    dropPalette(prints);
+    dropPalette(texture);
+    dropPalette(accessory);
+    dropPalette(pattern);
+    dropPalette(colorPalette);
     stopToast();
     Screen::removeListeners();
     auto& links = GameStudioLinks::instance();

@@ -84,6 +84,14 @@ class IngameScreen : public Screen, public IngameStatics {
     void showCoins();
     bool career() const;
     PaletteContext paletteContext();
+    // A palette taken down (removeAssets) and off the screen.
+    template <typename P>
+    void dropPalette(std::shared_ptr<P>& palette) {
+        if (!palette) return;
+        palette->removeAssets();
+        removeChild(palette);
+        palette.reset();
+    }
     StripParts stripParts();
 
     platform::ListenerScope tabScope_;     // the three tabs not chosen
