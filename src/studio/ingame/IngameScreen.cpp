@@ -474,8 +474,9 @@ void IngameScreen::removeListeners() {
     dropPalette(colorPalette);
     stopToast();
     Screen::removeListeners();
-    auto& links = GameStudioLinks::instance();
-    links.onShowCoins = nullptr;
-    links.onResetThumbnails = nullptr;
-    if (_instance == this) _instance = nullptr;
+    // Only the live screen's hooks go: a newer decorating screen may already have installed its own.
+    if (_instance != this) return;
+    _instance = nullptr;
+    GameStudioLinks::instance().onShowCoins = nullptr;
+    GameStudioLinks::instance().onResetThumbnails = nullptr;
 }
