@@ -12,6 +12,7 @@
 #include "shell/DocumentClass.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
+#include "studio/ingame/StudioHooks.h"
 
 void registerCareerScreens(ScreenCatalogue& catalogue) {
     // A delivery whose payout was recorded but not yet saved when the process ended is paid now.
@@ -19,6 +20,8 @@ void registerCareerScreens(ScreenCatalogue& catalogue) {
         if (DocumentClass::sqlConn)
             career::DeliveryPayout::settleInterruptedDeliveries(*DocumentClass::sqlConn);
     };
+    // The design screen shows its collect-reward button from the panel's latest scan.
+    StudioHooks::current().rewardCount = [] { return RewardPopUp::NoOfCust; };
     GamePlayIntroScreen::registerScreen(catalogue);
     StoryScreen::registerScreen(catalogue);
     addPlaceholderScreen(catalogue, "levelSelect", "LevelSelect");

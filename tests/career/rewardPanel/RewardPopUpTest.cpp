@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "../reward/RewardRun.h"
+#include "career/customerList/CareerRun.h"
 #include "career/rewardPanel/RewardPanelRules.h"
 #include "career/rewardPanel/RewardPopUp.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
+#include "studio/ingame/StudioHooks.h"
 
 namespace {
 
@@ -121,6 +123,34 @@ TEST(RewardPopUp, CollectAllOfThreeOrders) {
         EXPECT_FALSE(r.game().rewardPopUp);
         EXPECT_EQ(RewardPopUp::NoOfCust, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RewardPopUp, TheGarmentPickersSilentScanFinishesDueGarmentsAndLeavesTheCount) {
+    careerrun::CareerRun r;
+    r.openCity(1);
+    // LA2's garments: one past its ready time, one a second away (due), both in production.
+    r.setRow("LA2", 1, "production", r.now() - 5000);
+    r.setRow("LA2", 2, "production", r.now() + 1999);
+    // LA3's: an hour away.
+    r.setRow("LA3", 1, "production", r.now() + 3600 * 1000);
+    r.setRow("LA3", 2, "ready");
+    Game::currentCustID = "LA1";
+    Game::currentOrderID = "ord1";
+    GameObj::SELECTED_DESIGN = "dressScreen";
+    r.navigate("dressScreen", "customerOrderScreen");
+    EXPECT_EQ(r.current(), "dressScreen");
+    EXPECT_EQ(r.column("status", "LA2", 1), "ready");
+    EXPECT_EQ(r.column("status", "LA2", 2), "ready");
+    EXPECT_EQ(r.column("status", "LA3", 1), "production");
+    EXPECT_EQ(RewardPopUp::NoOfCust, 1);
+    EXPECT_TRUE(GameObj::showRewardButton);
+    // Opened and closed within the entry: no panel left over the picker.
+    EXPECT_FALSE(r.game().rewardPopUp);
+    EXPECT_EQ(StudioHooks::current().rewardCount(), 1);
 }
 
 }  // namespace
