@@ -63,8 +63,15 @@ void RewardPopUp::setUp() {
         onClick("collectAll", [this] { collectAllReward(); });
         return;
     }
-    // Nothing to collect: the panel never shows empty.
-    closePopup("removeRewardPopUp");
+    // Nothing to collect: the panel never shows empty. It hides at once (taking no taps) and closes
+    // itself on the next turn of the loop unless its opener has closed it first: the garment picker
+    // and the design screen open and close it within their own set-up, where a close sent from here
+    // would be queued behind the popups they open next (the tip) and take their place in the records.
+    setVisible(false);
+    std::weak_ptr<DisplayObject> weak = self();
+    scope().after(0, [this, weak] {
+        if (auto keep = weak.lock(); keep && parent()) closePopup("removeRewardPopUp");
+    });
     DocumentClass::handleRewardVisibility();
 }
 

@@ -6,8 +6,9 @@
 // from its row or all listed orders with collect-all (the close button collects all too; the back key
 // closes without collecting). Every collect refreshes the current screen's counters, then closes this
 // panel and opens a fresh one, which scans again or closes itself when nothing is left. A scan that
-// finds nothing closes the panel at once and asks the design screen or city map to refresh its
-// collect-reward button. Layout rules: RewardPanelRules.h.
+// finds nothing hides the panel at once, asks the design screen or city map to refresh its
+// collect-reward button, and closes the panel on the next turn of the loop unless its opener did. Layout
+// rules: RewardPanelRules.h.
 #include <memory>
 #include <vector>
 

@@ -32,12 +32,16 @@ TEST(RewardPanelRules, BoxAndButtonByTheNumberOfRows) {
     EXPECT_EQ(rewardpanel::heartFrame(4), 4);
 }
 
-TEST(RewardPopUp, NothingToCollectClosesAtOnce) {
+TEST(RewardPopUp, NothingToCollectIsNeverShown) {
     for (bool shown : {false, true}) {
         RewardRun r;
         G::showRewardButton = shown;
         RewardPopUp::NoOfCust = 5;
         r.send(NavigationEvent::popup("addRewardPopUp", ""));
+        // Never shown empty: hidden at once, closed on the loop's next turn.
+        ASSERT_TRUE(r.game().rewardPopUp);
+        EXPECT_FALSE(r.game().rewardPopUp->visible());
+        ASSERT_EQ(r.run("wait 1"), "");
         EXPECT_FALSE(r.game().rewardPopUp);
         EXPECT_EQ(RewardPopUp::NoOfCust, 0);
         EXPECT_EQ(G::showRewardButton, shown);
@@ -151,6 +155,27 @@ TEST(RewardPopUp, TheGarmentPickersSilentScanFinishesDueGarmentsAndLeavesTheCoun
     // Opened and closed within the entry: no panel left over the picker.
     EXPECT_FALSE(r.game().rewardPopUp);
     EXPECT_EQ(StudioHooks::current().rewardCount(), 1);
+}
+
+// An empty scan at the picker's entry: the picker's own close takes the panel off, and nothing of the
+// panel later changes the records of what the picker opened after it.
+TEST(RewardPopUp, AnEmptySilentScanLeavesThePickersRecordsAlone) {
+    careerrun::CareerRun r;
+    r.openCity(1);
+    // LA1's first visit: the picker opens the tip popup after its silent scan.
+    Game::currentCust = 1;
+    Game::currentCustID = "LA1";
+    Game::currentOrderID = "ord1";
+    GameObj::SELECTED_DESIGN = "dressScreen";
+    r.navigate("dressScreen", "customerOrderScreen");
+    EXPECT_FALSE(r.game().rewardPopUp);
+    EXPECT_EQ(RewardPopUp::NoOfCust, 0);
+    for (const char* when : {"at the entry", "later"}) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(DocumentClass::CurrentPopup, "tipPopup");
+        EXPECT_EQ(DocumentClass::ScreenType, "popup");
+        ASSERT_EQ(r.run("wait 100"), "");
+    }
 }
 
 }  // namespace
