@@ -1,5 +1,7 @@
 #include "career/registerCareerScreens.h"
 
+#include "career/designer/DesignerScreen.h"
+#include "career/levelSelect/LevelSelect.h"
 #include "shell/DocumentClass.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
@@ -14,14 +16,15 @@ void registerCareerScreens(ScreenCatalogue& catalogue) {
                               DocumentClass::flushSharedObjectData();
                           }});
     addPlaceholderScreen(catalogue, "storyScreen", "StoryScreen");
-    addPlaceholderScreen(catalogue, "levelSelect", "LevelSelect");
+    catalogue.add<LevelSelect>("levelSelect");
+    LevelSelect::installHooks();
     addPlaceholderScreen(catalogue, "customerScreen", "CustomerScreen", true);
     addPlaceholderScreen(catalogue, "customerOrderScreen", "CustomerOrderScreen", true);
     addPlaceholderScreen(catalogue, "outputScreen", "OutputScreen");
     addPlaceholderScreen(catalogue, "productionScreen", "ProductionScreen");
     addPlaceholderScreen(catalogue, "rewardScreen", "RewardScreen");
     addPlaceholderPopup(catalogue, "addPreviewScreen", "PreviewScreen", "removePreviewScreen");
-    addPlaceholderPopup(catalogue, "addDesignerScreen", "DesignerScreen", "removeDesignerScreen");
+    catalogue.add<DesignerScreen>("addDesignerScreen");
     addPlaceholderPopup(catalogue, "addTutorialScreen", "TutorialScreen", "removeTutorialScreen");
     addPlaceholderPopup(catalogue, "addRewardPopUp", "RewardPopUp", "removeRewardPopUp");
 }

@@ -70,5 +70,6 @@ std::string otherText(int record, const std::string& letter) {
 void removeAllSounds() {}
 void muteAllMusic() {}
 void unMuteAllMusic() {}
+void playSound(const std::string&, bool) {}
 
 }  // namespace shellseams
