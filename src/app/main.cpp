@@ -25,6 +25,7 @@
 #include "shell/ShellStart.h"
 #include "shell/registerShellScreens.h"
 #include "shell/screens/ScreenCatalogue.h"
+#include "studio/design/DesignViewer.h"
 #include "studio/registerStudioScreens.h"
 
 using namespace platform;
@@ -35,7 +36,8 @@ namespace {
 constexpr int64_t kIdleRunMs = 1000;
 
 const char* kUsage =
-    "usage: modivane [--headless [--script FILE]] [--show-symbol NAME [--frame N|LABEL] --shot FILE]\n"
+    "usage: modivane [--headless [--script FILE]] [--show-symbol NAME [--frame N|LABEL] [--design FILE] "
+    "--shot FILE]\n"
     "                [--app-dir DIR] [--smoke-test-frames N --smoke-shot FILE]\n"
     "                [--data-dir DIR] [--documents-dir DIR] [--settings FILE] [--device tablet|phone]\n"
     "                [--lang CODE] [--launch-arg JSON] [--log-level debug|info|warn|error|off] [--help]\n";
@@ -46,7 +48,8 @@ const char* kHelp =
     "  (no option)            the game in a window (Escape or Backspace is the back key)\n"
     "  --headless             no window; virtual time; with --script FILE a driver script runs\n"
     "  --script FILE          driver commands, one a line (see README: wait, tap, back, shot ...)\n"
-    "  --show-symbol NAME     draw one symbol of the art library (--frame N|LABEL) into --shot FILE\n"
+    "  --show-symbol NAME     draw one symbol of the art library (--frame N|LABEL) into --shot FILE;\n"
+    "                         myDress shows a design of kind --frame with layers from --design FILE\n"
     "  --data-dir DIR         app storage: saved game, working database, pictures\n"
     "  --documents-dir DIR    where gallery snapshots go\n"
     "  --app-dir DIR          the application folder (read-only game content)\n"
@@ -74,6 +77,7 @@ struct HostArgs {
     std::string showSymbol;
     std::string frame;
     std::string shot;
+    std::string design;  // the design viewer's fixture (--show-symbol myDress)
     std::string appDir;
     int smokeFrames = 0;
     std::string smokeShot;
@@ -104,6 +108,7 @@ std::string parseHostArgs(const std::vector<std::string>& rest, HostArgs& out) {
                               : name == "--show-symbol" ? &out.showSymbol
                               : name == "--frame"       ? &out.frame
                               : name == "--shot"        ? &out.shot
+                              : name == "--design"      ? &out.design
                               : name == "--app-dir"     ? &out.appDir
                               : name == "--smoke-shot"  ? &out.smokeShot
                                                         : nullptr;
@@ -125,8 +130,8 @@ std::string parseHostArgs(const std::vector<std::string>& rest, HostArgs& out) {
         }
     }
     if (!out.showSymbol.empty() && out.shot.empty()) return "--show-symbol needs --shot FILE";
-    if (out.showSymbol.empty() && (!out.frame.empty() || !out.shot.empty()))
-        return "--frame and --shot belong to --show-symbol";
+    if (out.showSymbol.empty() && (!out.frame.empty() || !out.shot.empty() || !out.design.empty()))
+        return "--frame, --design and --shot belong to --show-symbol";
     if (!out.script.empty() && !out.showSymbol.empty())
         return "--script and --show-symbol do not go together";
     if ((out.smokeFrames > 0) != !out.smokeShot.empty())
@@ -137,7 +142,20 @@ std::string parseHostArgs(const std::vector<std::string>& rest, HostArgs& out) {
 }
 
 // The asset viewer: one symbol at the stage's origin, at a frame, saved as a picture.
-int showSymbol(HeadlessHost& host, const HostArgs& args) {
+int showSymbol(HeadlessHost& host, const HostArgs& args, const std::string& appDir) {
+    if (args.showSymbol == "myDress") {
+        // The design object: a cut of the kind with layers placed from a fixture.
+        if (Status s = showDesign(host.stage(), args.frame, args.design, appDir); !s) {
+            std::fprintf(stderr, "modivane: %s\n", s.error().c_str());
+            return 1;
+        }
+        host.loop().drain();
+        if (Status s = host.saveShot(args.shot); !s) {
+            std::fprintf(stderr, "modivane: %s\n", s.error().c_str());
+            return 1;
+        }
+        return 0;
+    }
     auto made = SymbolLibrary::current().tryCreate(args.showSymbol);
     if (!made) {
         std::fprintf(stderr, "modivane: %s\n", made.error().c_str());
@@ -171,7 +189,7 @@ int runHeadless(const AppConfig& config, const HostArgs& args) {
     HeadlessHost host;
     AppEnvironment env(config, &host.stage());
     env.device().setExitHandler([&host] { host.requestExit(); });
-    if (!args.showSymbol.empty()) return showSymbol(host, args);
+    if (!args.showSymbol.empty()) return showSymbol(host, args, config.appDir);
 
     registerAllScreens();
     ScreenContext context = makeScreenContext(env, host.stage());

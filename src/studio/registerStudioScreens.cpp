@@ -2,10 +2,14 @@
 
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
+#include "studio/GameStudioLinks.h"
 
 void registerStudioScreens(ScreenCatalogue& catalogue) {
-    for (const char* id : {"beachwearScreen", "dressScreen", "topScreen", "scarfScreen", "pantScreen", "jacketScreen",
-                           "skirtScreen", "shortScreen", "sarongScreen", "bagScreen", "shoesScreen"})
+    // The design object reads the shell's statics through these.
+    StudioLinks::setCurrent(&GameStudioLinks::instance());
+    for (const char* id :
+         {"beachwearScreen", "dressScreen", "topScreen", "scarfScreen", "pantScreen", "jacketScreen",
+          "skirtScreen", "shortScreen", "sarongScreen", "bagScreen", "shoesScreen"})
         addPlaceholderScreen(catalogue, id, "TrialScreen");
     addPlaceholderScreen(catalogue, "ingameScreen", "IngameScreen");
     addPlaceholderPopup(catalogue, "tipPopup", "TipScreen", "removeTipPopup");

@@ -7,6 +7,7 @@
 #include "platform/display/TextField.h"
 #include "state/GameObj.h"
 #include "studio/StripTestFixture.h"
+#include "studio/design/GarmentArt.h"
 #include "studio/strip/GarmentStrip.h"
 
 using namespace platform;
@@ -119,7 +120,9 @@ TEST_F(ThumbnailStripTest, CutThumbnailsNumberTheCutsAsTheGarmentArtDoes) {
     const char* cutSymbols[] = {"BeachwearCuts", "DressCuts", "JacketCuts", "PantCuts",
                                 "ScarfCuts",     "ShortCuts", "SkirtCuts",  "TopCuts",
                                 "SarongCuts",    "ShoesCuts", "BagCuts"};
-    if (!library.has(cutSymbols[0])) GTEST_SKIP() << "no garment art in this build";
+    // The cut art joins the library when the studio first needs it.
+    ASSERT_TRUE(ensureGarmentArt().ok());
+    ASSERT_TRUE(library.has(cutSymbols[0]));
     int n = 0;
     const GarmentStripKind* kinds = garmentStripKinds(n);
     for (int k = 0; k < n; ++k) {

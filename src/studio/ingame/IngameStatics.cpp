@@ -1,0 +1,3 @@
+#include "studio/ingame/IngameStatics.h"
+
+std::string IngameStatics::showColor;

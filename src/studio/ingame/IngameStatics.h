@@ -1,0 +1,12 @@
+#pragma once
+// IngameStatics: the statics of the decorating screen (IngameScreen) that the design object and
+// its ledger read. IngameScreen derives from this class, so it is reached as IngameScreen::showColor.
+#include <string>
+
+class IngameStatics {
+  public:
+    IngameStatics() = delete;
+    // Which strip pair is open: "" (colour or accessory tab), "pattern" (a colour then tints the
+    // pattern container) or "print".
+    static std::string showColor;
+};

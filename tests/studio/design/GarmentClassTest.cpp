@@ -1,0 +1,427 @@
+// The design object on a stage with the game's own symbol library (the generated cut art
+// included): kind and cut, layer placing with the coin check, replacement, tint routing, Clear,
+// keep-inside, the tap filter, Done then Edit, and its listeners going with it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/SymbolLibrary.h"
+#include "platform/core/BuildInfo.h"
+#include "platform/display/Stage.h"
+#include "platform/input/InputRouter.h"
+#include "platform/loop/Loop.h"
+#include "state/DocumentGlobals.h"
+#include "state/GameObj.h"
+#include "state/StateTestSupport.h"
+#include "studio/StudioLinks.h"
+#include "studio/design/GarmentClass.h"
+#include "studio/design/GarmentKinds.h"
+#include "studio/ingame/IngameStatics.h"
+#include "studio/picker/TrialStatics.h"
+
+using namespace platform;
+
+namespace {
+
+SymbolLibrary& gameLibrary() {
+    static SymbolLibrary lib;
+    static bool loaded = lib.loadFolder(build::kAppDir).ok();
+    EXPECT_TRUE(loaded);
+    return lib;
+}
+
+// Catalogue pictures 1 to 50 of every kind: opaque squares of their kind's size.
+void fakePictures() {
+    auto fill = [](std::vector<SharedPixels>& list, int side) {
+        list.assign(51, nullptr);
+        for (int n = 1; n <= 50; ++n)
+            list[size_t(n)] = std::make_shared<const PixelBuffer>(side, side, 0xff8040c0);
+    };
+    fill(GameObj::_PatternArray, 256);
+    fill(GameObj::_PrintArray, 200);
+    fill(GameObj::_TextureArray, 256);
+    fill(GameObj::_AccessoryArray, 128);
+}
+
+struct Design : ::testing::Test {
+    Loop loop{std::make_unique<VirtualClock>(0)};
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>();
+    InputRouter input{*stage};
+    PlainStudioLinks links;
+    SpritePtr container = std::make_shared<Sprite>();
+    std::shared_ptr<GarmentClass> dress;
+
+    void SetUp() override {
+        Loop::setCurrent(&loop);
+        SymbolLibrary::setCurrent(&gameLibrary());
+        GameObj::restoreDefaults();
+        GameObj::GameMode = "Normal";
+        GameObj::totalCoins = 1000;
+        GarmentLedger::startDesign();
+        GarmentLedger::typeArray = {};
+        IngameStatics::showColor.clear();
+        fakePictures();
+        links.custID = "LA5";
+        StudioLinks::setCurrent(&links);
+        // The decorating screen's background lies beneath the canvas.
+        auto background = std::make_shared<Sprite>();
+        background->setName("mc_Bg");
+        background->graphics().beginFill(0xeeeeee);
+        background->graphics().drawRect(0, 0, 768, 1024);
+        background->graphics().endFill();
+        stage->addChild(background);
+        container->setName("container");
+        container->setPosition(384, 500);
+        stage->addChild(container);
+    }
+    void TearDown() override {
+        dress.reset();
+        StudioLinks::setCurrent(nullptr);
+        SymbolLibrary::setCurrent(nullptr);
+        Loop::setCurrent(nullptr);
+    }
+    void open(const std::string& screen, int slot, int cut) {
+        links.previous = screen;
+        links.cuts[size_t(slot)] = cut;
+        dress = std::make_shared<GarmentClass>();
+        container->addChild(dress);
+    }
+    SpritePtr accessory(int n, int price = 40) {
+        auto h = std::make_shared<Sprite>();
+        h->setName("acc" + std::to_string(n));
+        dress->setSelectedAccessory(h, n, 0.3, 0.3, 0, 0, "bows", price);
+        return h;
+    }
+    SpritePtr print(int n, int price = 60, const std::string& category = "animal") {
+        auto h = std::make_shared<Sprite>();
+        dress->setSelectedPrint(h, n, 0.5, 0.5, 0, 0, category, price);
+        return h;
+    }
+    SpritePtr pattern(int n, int price) {
+        auto h = std::make_shared<Sprite>();
+        dress->setSelectedPattern(h, n, 0.6, 0.6, 0, 0, "floral", price);
+        return h;
+    }
+    ContainerPtr part(const std::string& name) { return dress->layerContainer(name); }
+    void tap(Point p) {
+        input.pointerDown(p);
+        input.pointerUp(p);
+    }
+    Point centreOf(const DisplayObjectPtr& n) {
+        Rect r = n->getBounds(stage.get());
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+};
+
+TEST_F(Design, ShowsTheKindAndTheCutWithItsPartsAtTheOrigin) {
+    open("skirtScreen", 7, 14);
+    EXPECT_EQ(dress->name(), "myDress");
+    EXPECT_EQ(dress->currentFrame(), 7);
+    EXPECT_EQ(dress->garment->currentFrame(), 14);
+    EXPECT_EQ(dress->garment->currentLabel(), "formal1");  // casual1..13, then formal1
+    EXPECT_EQ(dress->garment->totalFrames(), GameObj::skirtCount);
+    for (const char* name : {"mc_base", "mc_back", "overlay_Back", "patternContainer", "printContainer",
+                             "textureContainer", "accContainer"}) {
+        auto p = dress->cutPart(name);
+        ASSERT_TRUE(p) << name;
+        EXPECT_EQ(p->x(), 0) << name;
+        EXPECT_EQ(p->y(), 0) << name;
+    }
+    // The garment is centred on the containers' origin.
+    Rect b = dress->cutPart("mc_base")->getBounds(part("accContainer").get());
+    EXPECT_NEAR(b.x + b.width / 2, 0, 2);
+    EXPECT_TRUE(part("printContainer")->mask());
+}
+
+TEST_F(Design, EveryKindHasItsCutStatesAndLabels) {
+    for (int slot = 1; slot <= 11; ++slot) {
+        const GarmentKind* k = garmentKindOfSlot(slot);
+        open(k->screenId, slot, k->count);
+        SCOPED_TRACE(k->kind);
+        EXPECT_EQ(dress->currentFrame(), slot);
+        EXPECT_EQ(dress->garment->totalFrames(), k->count);
+        EXPECT_EQ(dress->garment->currentFrame(), k->count);
+        EXPECT_TRUE(dress->cutPart("mc_base"));
+        container->removeChild(dress);
+    }
+}
+
+TEST_F(Design, ASecondPatternReplacesTheFirstAndKeepsThePatternTint) {
+    open("dressScreen", 2, 3);
+    IngameStatics::showColor = "pattern";
+    dress->setBaseColor(0x00ff00, 20);
+    auto first = pattern(4, 70);
+    auto second = pattern(5, 30);
+    ASSERT_EQ(part("patternContainer")->numChildren(), 1);
+    EXPECT_EQ(part("patternContainer")->getChildAt(0), second);
+    EXPECT_EQ(dress->fts->getDispObj(), second);
+    EXPECT_NEAR(second->x(), -256 * 0.6 / 2, 1e-9);
+    EXPECT_NEAR(second->y(), -256 * 0.6 / 2, 1e-9);
+    EXPECT_EQ(part("patternContainer")->colorTransform(), ColorTransform::tint(0x00ff00));
+    EXPECT_TRUE(dress->cutPart("mc_base")->colorTransform().isIdentity());
+    EXPECT_EQ(GameObj::inGameCoins, 1000 - 20 - 80);  // the second pattern's 80 replaces the first's 120
+    EXPECT_EQ(first->parent(), nullptr);
+}
+
+TEST_F(Design, ATintOnTheColourTabColoursTheGarmentAndItsBack) {
+    open("topScreen", 8, 2);
+    dress->setBaseColor(0x123456, 30);
+    EXPECT_EQ(dress->cutPart("mc_base")->colorTransform(), ColorTransform::tint(0x123456));
+    EXPECT_EQ(dress->cutPart("mc_back")->colorTransform(), ColorTransform::tint(0x123456));
+    EXPECT_TRUE(part("patternContainer")->colorTransform().isIdentity());
+    EXPECT_TRUE(GarmentClass::isColorAdded);
+    EXPECT_EQ(dress->baseColor, 0x123456u);
+}
+
+TEST_F(Design, ACoinCheckRefusesAndChangesNothing) {
+    open("dressScreen", 2, 1);
+    GameObj::inGameCoins = 119;
+    pattern(3, 70);  // a pattern of 70 needs 120
+    EXPECT_EQ(links.popups, (std::vector<std::pair<std::string, std::string>>{{"addPopUp", "coins"}}));
+    EXPECT_EQ(part("patternContainer")->numChildren(), 0);
+    EXPECT_EQ(GameObj::inGameCoins, 119);
+    dress->setBaseColor(0xff0000, 120);
+    EXPECT_TRUE(dress->cutPart("mc_base")->colorTransform().isIdentity());
+    GameObj::inGameCoins = 120;
+    pattern(3, 70);
+    EXPECT_EQ(GameObj::inGameCoins, 0);
+    EXPECT_EQ(GarmentClass::typeArray.PatternCoin, 120);
+    dress->deleteSelectedGarmentItem();
+    EXPECT_EQ(GameObj::inGameCoins, 120);
+    EXPECT_EQ(links.coinTexts.back(), 120);
+    EXPECT_EQ(links.thumbnailResets.back(), (std::pair<int, std::string>{3, "Pattern"}));
+}
+
+TEST_F(Design, SelectingOneOfFourAccessoriesRaisesIt) {
+    open("dressScreen", 2, 1);
+    std::vector<SpritePtr> acc;
+    for (int n = 1; n <= 4; ++n) acc.push_back(accessory(n));
+    ASSERT_EQ(part("accContainer")->numChildren(), 4);
+    // The second one, moved aside so that it can be pressed.
+    acc[1]->setPosition(acc[1]->x() - 80, acc[1]->y() - 100);
+    tap(centreOf(acc[1]));
+    EXPECT_EQ(dress->fts->getDispObj(), acc[1]);
+    EXPECT_EQ(part("accContainer")->getChildIndex(acc[1].get()), 3);
+    EXPECT_EQ(GarmentClass::accessoryCount, 4);
+}
+
+// Accessories must stay within half the garment's size plus 10 of its middle (bounds
+// exclusive); a print may go anywhere.
+TEST_F(Design, KeepInsideAtExactlyHalfTheWidthPlusTen) {
+    open("dressScreen", 2, 1);
+    auto a = accessory(2);
+    const double w = dress->cutPart("mc_base")->width(), h = dress->cutPart("mc_base")->height();
+    const Point start{a->x(), a->y()};
+    struct Case {
+        double x, y;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {w / 2 + 9.5, 0, true},    {w / 2 + 10, 0, false}, {-(w / 2 + 10), 0, false},
+        {-(w / 2 + 9.5), 0, true}, {0, h / 2 + 10, false}, {0, -(h / 2 + 9.9), true},
+        {w / 2 + 60, 10, false},
+    };
+    Point last = start;
+    for (const Case& c : cases) {
+        dress->fts->setPos(c.x, c.y);
+        if (c.accepted) last = {c.x, c.y};
+        EXPECT_DOUBLE_EQ(a->x(), last.x) << c.x << "," << c.y;
+        EXPECT_DOUBLE_EQ(a->y(), last.y) << c.x << "," << c.y;
+        EXPECT_DOUBLE_EQ(dress->fts->storedX(), last.x);  // the tool re-read the layer
+    }
+    // Turned and scaled, an accessory put back keeps its turn and scale.
+    dress->fts->setRotateDeg(30);
+    dress->fts->setScale(0.5);
+    double rot = a->rotation(), scale = a->scaleX();
+    dress->fts->setPos(5000, 0);
+    EXPECT_NEAR(a->rotation(), rot, 1e-9);
+    EXPECT_NEAR(a->scaleX(), scale, 1e-9);
+
+    auto p = print(7);
+    dress->fts->setPos(2000, -2000);
+    EXPECT_DOUBLE_EQ(p->x(), 2000);
+}
+
+TEST_F(Design, ClearRemovesTheLastSelectedEvenAfterABackgroundTap) {
+    open("dressScreen", 2, 1);
+    accessory(5, 100);
+    auto p = print(9, 60);
+    tap({20, 20});  // the background
+    EXPECT_FALSE(dress->fts->handlesVisible());
+    dress->deleteSelectedGarmentItem();
+    EXPECT_EQ(part("printContainer")->numChildren(), 0);
+    EXPECT_EQ(part("accContainer")->numChildren(), 1);
+    EXPECT_EQ(GameObj::inGameCoins, 900);
+    EXPECT_EQ(GarmentClass::typeArray.Print, "");
+    EXPECT_EQ(dress->fts->parent(), nullptr);
+    dress->deleteSelectedGarmentItem();  // nothing is selected any more
+    EXPECT_EQ(part("accContainer")->numChildren(), 1);
+    EXPECT_EQ(GameObj::inGameCoins, 900);
+    std::weak_ptr<Sprite> gone = p;
+    p.reset();
+    EXPECT_TRUE(gone.expired());  // neither the tool nor the design keeps a removed layer
+}
+
+TEST_F(Design, AfterClearTheNextLayerCanBeTurnedWithItsHandles) {
+    open("dressScreen", 2, 1);
+    accessory(1);
+    dress->deleteSelectedGarmentItem();
+    auto a = accessory(2);
+    Point handle = dress->fts->handle(1)->localToGlobal({0, 0});
+    auto hit = stage->hitTest(handle);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->name(), "resizeHandler");
+    input.pointerDown(handle);
+    input.pointerMove({handle.x + 30, handle.y - 30});
+    input.pointerUp({handle.x + 30, handle.y - 30});
+    EXPECT_GT(a->scaleX(), 0.3);
+}
+
+TEST_F(Design, TheTapFilter) {
+    open("dressScreen", 2, 1);
+    auto a = accessory(3);
+    // Either handle leaves the handles shown.
+    for (int i : {1, 2}) {
+        tap(dress->fts->handle(i)->localToGlobal({0, 0}));
+        EXPECT_TRUE(dress->fts->handlesVisible()) << i;
+    }
+    // A strip's thumbnail carries its category: handles hidden and the tool taken off.
+    auto thumb = std::make_shared<Sprite>();
+    thumb->graphics().beginFill(0x777777);
+    thumb->graphics().drawRect(0, 0, 60, 60);
+    thumb->graphics().endFill();
+    thumb->props()["type"] = std::string("floral");
+    stage->addChild(thumb);
+    tap({30, 30});
+    EXPECT_FALSE(dress->fts->handlesVisible());
+    EXPECT_EQ(dress->fts->parent(), nullptr);
+    // A press on the layer brings the handles and the tool back.
+    tap(centreOf(a));
+    EXPECT_TRUE(dress->fts->handlesVisible());
+    EXPECT_EQ(dress->fts->parent(), dress.get());
+    // The Clear button does not hide them.
+    auto clear = std::make_shared<Sprite>();
+    clear->setName("btnClear");
+    clear->graphics().beginFill(0);
+    clear->graphics().drawRect(700, 0, 60, 60);
+    stage->addChild(clear);
+    tap({730, 30});
+    EXPECT_TRUE(dress->fts->handlesVisible());
+}
+
+TEST_F(Design, DoneThenEditRestoresTheSameLayers) {
+    open("jacketScreen", 3, 4);
+    dress->setScale(1.5);
+    accessory(1);
+    accessory(2);
+    dress->fts->setPos(20, -40);
+    auto p = print(3);
+    dress->fts->setRotateDeg(45);
+    auto a = accessory(4);
+    auto matrices = [&] {
+        std::vector<Matrix> m;
+        for (const char* c : {"accContainer", "printContainer"})
+            for (auto& ch : part(c)->children()) m.push_back(ch->matrix());
+        return m;
+    };
+    const auto before = matrices();
+
+    // Done: the tool goes off, the output screen takes the node at scale 1 without its back.
+    dress->fts->setEnabled(false);
+    EXPECT_EQ(dress->fts->parent(), nullptr);
+    auto form = std::make_shared<Sprite>();
+    stage->addChild(form);
+    form->addChild(dress);
+    dress->setScale(1);
+    dress->setBackPartsVisible(false);
+    EXPECT_FALSE(dress->cutPart("mc_back")->visible());
+    tap({384, 500});  // taps on the output screen do not reach a disabled tool
+    EXPECT_EQ(matrices(), before);
+
+    // Edit: back into the canvas at its scale, the back parts and the tool on again.
+    container->addChild(dress);
+    dress->setScale(1.5);
+    dress->setPosition(0, 0);
+    dress->setBackPartsVisible(true);
+    dress->fts->setEnabled(true);
+    EXPECT_EQ(matrices(), before);
+    EXPECT_TRUE(dress->cutPart("overlay_Back")->visible());
+    EXPECT_EQ(dress->fts->getDispObj(), a);
+    EXPECT_TRUE(dress->fts->handlesVisible());
+    EXPECT_EQ(dress->fts->parent(), dress.get());
+    EXPECT_EQ(GarmentClass::accessoryCount, 3);
+    (void)p;
+}
+
+TEST_F(Design, ListenersGoWithTheDesign) {
+    open("bagScreen", 11, 2);
+    accessory(1);
+    EXPECT_TRUE(stage->hasEventListener(MouseEvent::CLICK));
+    EXPECT_TRUE(stage->hasEventListener(MouseEvent::MOUSE_MOVE));
+    dress->removeListeners();
+    EXPECT_FALSE(stage->hasEventListener(MouseEvent::CLICK));
+    EXPECT_FALSE(stage->hasEventListener(MouseEvent::MOUSE_MOVE));
+    EXPECT_FALSE(stage->hasEventListener(MouseEvent::MOUSE_UP));
+    container->removeChild(dress);
+    dress.reset();
+    tap({384, 500});
+}
+
+// The career score through the design object: its tutorial tokens and the hint tiers.
+TEST_F(Design, CareerScoringThroughTheDesign) {
+    statetest::TempDir storage;
+    DocumentGlobals::sqlConn =
+        std::make_unique<sqlconnect>("modivane.db", statetest::packagedAppFolder().str(), storage.str());
+    struct Case {
+        const char* cust;
+        int canvas;
+        std::function<void(Design&)> act;
+        int percent, hearts;
+    };
+    const std::vector<Case> cases = {
+        {"LA1", 40, [](Design& d) { d.dress->setBaseColor(0xFE4354, 30); }, 100, 5},
+        {"LA1", 40, [](Design& d) { d.dress->setBaseColor(0x00FF00, 30); }, 80, 4},
+        {"LA5", 40, [](Design& d) { d.print(7, 60, "funkyanimal"); }, 100, 5},
+        {"PARIS2", 20, [](Design& d) { d.print(44, 60, "block"); }, 80, 4},
+        {"PARIS1", 20, [](Design& d) { d.accessory(38, 40); }, 80, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cust);
+        links.custID = c.cust;
+        GarmentLedger::startDesign();
+        TrialStatics::canvasScore = c.canvas;
+        open("dressScreen", 2, 1);
+        c.act(*this);
+        EXPECT_EQ(int(GameObj::orderPercent), c.percent);
+        EXPECT_EQ(int(GameObj::orderHearts), c.hearts);
+        container->removeChild(dress);
+    }
+    // Removing the LA5 print takes its 60 away again.
+    links.custID = "LA5";
+    GarmentLedger::startDesign();
+    TrialStatics::canvasScore = 40;
+    open("dressScreen", 2, 1);
+    print(7, 60, "funkyanimal");
+    dress->deleteSelectedGarmentItem();
+    EXPECT_EQ(int(GameObj::orderPercent), 40);
+    EXPECT_EQ(int(GameObj::orderHearts), 3);
+    DocumentGlobals::sqlConn.reset();
+}
+
+TEST_F(Design, ContestsMoveCoinsWithoutScore) {
+    GameObj::GameMode = "Challenge";
+    open("dressScreen", 2, 1);
+    accessory(1, 100);
+    print(2, 60);
+    EXPECT_EQ(GameObj::inGameCoins, 840);
+    EXPECT_EQ(int(GameObj::orderPercent), 0);
+    EXPECT_TRUE(links.coinTexts.empty());
+    dress->deleteSelectedGarmentItem();
+    EXPECT_EQ(GameObj::inGameCoins, 900);
+    EXPECT_EQ(links.coinTexts, std::vector<int32_t>{900});
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// The garment silhouettes of the cut art: one outline per cut, made from the kind, the cut's place
+// in its kind and its style, so that every cut of a kind reads as a different garment of that kind.
+#include <string>
+#include <vector>
+
+namespace garments {
+
+struct Pt {
+    double x = 0, y = 0;
+};
+using Poly = std::vector<Pt>;
+
+// One cut's drawing, in garment units with the origin at the centre of its bounds.
+struct CutShape {
+    std::vector<Poly> base;     // mc_base: the main surface (also the layers' mask)
+    std::vector<Poly> back;     // mc_back: the back part seen behind the front
+    std::vector<Poly> seams;    // open lines drawn over the layers: seams, hems, lapels
+    std::vector<Poly> buttons;  // small closed shapes drawn over the layers
+};
+
+// kind: "dress", "top" ...; index: 0-based place of the cut in its kind; count: cuts of the kind;
+// style: "casual", "formal" or "party"; seed: a number fixed for the cut.
+CutShape makeCut(const std::string& kind, int index, int count, const std::string& style,
+                 unsigned long long seed);
+
+}  // namespace garments
