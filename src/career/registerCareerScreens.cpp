@@ -2,6 +2,7 @@
 
 #include "career/designer/DesignerScreen.h"
 #include "career/levelSelect/LevelSelect.h"
+#include "career/output/OutputScreen.h"
 #include "shell/DocumentClass.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
@@ -20,7 +21,8 @@ void registerCareerScreens(ScreenCatalogue& catalogue) {
     LevelSelect::installHooks();
     addPlaceholderScreen(catalogue, "customerScreen", "CustomerScreen", true);
     addPlaceholderScreen(catalogue, "customerOrderScreen", "CustomerOrderScreen", true);
-    addPlaceholderScreen(catalogue, "outputScreen", "OutputScreen");
+    catalogue.add<OutputScreen>("outputScreen");
+    OutputScreen::installHooks();
     addPlaceholderScreen(catalogue, "productionScreen", "ProductionScreen");
     addPlaceholderScreen(catalogue, "rewardScreen", "RewardScreen");
     addPlaceholderPopup(catalogue, "addPreviewScreen", "PreviewScreen", "removePreviewScreen");
