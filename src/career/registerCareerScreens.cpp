@@ -3,6 +3,7 @@
 #include "career/designer/DesignerScreen.h"
 #include "career/levelSelect/LevelSelect.h"
 #include "career/output/OutputScreen.h"
+#include "career/preview/PreviewScreen.h"
 #include "shell/DocumentClass.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
@@ -25,7 +26,7 @@ void registerCareerScreens(ScreenCatalogue& catalogue) {
     OutputScreen::installHooks();
     addPlaceholderScreen(catalogue, "productionScreen", "ProductionScreen");
     addPlaceholderScreen(catalogue, "rewardScreen", "RewardScreen");
-    addPlaceholderPopup(catalogue, "addPreviewScreen", "PreviewScreen", "removePreviewScreen");
+    catalogue.add<PreviewScreen>("addPreviewScreen");
     catalogue.add<DesignerScreen>("addDesignerScreen");
     addPlaceholderPopup(catalogue, "addTutorialScreen", "TutorialScreen", "removeTutorialScreen");
     addPlaceholderPopup(catalogue, "addRewardPopUp", "RewardPopUp", "removeRewardPopUp");

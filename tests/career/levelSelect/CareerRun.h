@@ -15,6 +15,7 @@
 
 #include "career/registerCareerScreens.h"
 #include "career/rules/RewardCollector.h"
+#include "contests/registerContestScreens.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/host/AppEnvironment.h"
 #include "platform/host/HeadlessHost.h"
@@ -61,6 +62,7 @@ class CareerRun {
         registerShellScreens(ScreenCatalogue::current());
         registerStudioScreens(ScreenCatalogue::current());
         registerCareerScreens(ScreenCatalogue::current());
+        registerContestScreens(ScreenCatalogue::current());
         context_ = makeScreenContext(*env_, host_->stage());
         installNavigationProbe();
         root_ = DocumentClass::launch(context_);
