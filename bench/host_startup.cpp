@@ -1,11 +1,14 @@
-// Start-up to the first drawn frame in headless mode (budget: 150 ms from a cold start).
+// Start-up to the first drawn frame in headless mode (budget: 150 ms from a cold start, and at
+// most 2.5 times ProcessHelp, the same program doing nothing but printing its usage).
 //
 // ProcessToFirstFrame runs the real program with an empty script, each time with a new, empty
 // data folder, and times it from spawn to exit: exec, linking, platform set-up, symbol
-// library, scene, first frame, and the exit after it. InProcessStart does the same set-up
-// inside this process (warm: fonts and libraries already loaded); its first iteration shows the
-// one-time costs.
+// library, the sixteen start-up steps (database copy, saved game, text table), the teaser's
+// first frame, and the exit after it. ProcessLaterStart does the same on one data folder. InProcessStart does
+// the same set-up inside this process (warm: fonts and libraries already loaded); its first iteration shows
+// the one-time costs.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,20 +16,18 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
-#include "career/registerCareerScreens.h"
-#include "contests/registerContestScreens.h"
+#include "app/registerAllScreens.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/host/AppEnvironment.h"
 #include "platform/host/HeadlessHost.h"
-#include "services/registerServicesScreens.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellStart.h"
-#include "shell/registerShellScreens.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
-#include "studio/registerStudioScreens.h"
 
 extern char** environ;
 
@@ -40,35 +41,71 @@ fs::path scratch() {
     return p;
 }
 
+// Runs modivane with args, timing spawn to exit; false (with the reason) when it fails.
+bool timedRun(benchmark::State& state, std::vector<std::string> args) {
+    std::string program = std::string(platform::build::kBuildDir) + "/modivane";
+    std::vector<char*> argv{program.data()};
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    // Quiet: --help prints its text, the game nothing at the default log level.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        state.SkipWithError("cannot start modivane");
+        return false;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    auto t1 = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        state.SkipWithError("modivane failed");
+        return false;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    return true;
+}
+
+// The yardstick: a process that starts and ends without the game.
+void ProcessHelp(benchmark::State& state) {
+    for (auto _ : state)
+        if (!timedRun(state, {"--help"})) break;
+}
+BENCHMARK(ProcessHelp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A first run: empty data folder, so the database is copied and the saved game written; the
+// script is empty, so the run ends right after the first drawn frame (the teaser).
 void ProcessToFirstFrame(benchmark::State& state) {
     fs::path root = scratch();
     std::ofstream(root / "empty.txt") << "# nothing: start, draw the first frame, end\n";
-    std::string program = std::string(platform::build::kBuildDir) + "/modivane";
     int run = 0;
     for (auto _ : state) {
         fs::path data = root / ("data" + std::to_string(run++));
         fs::remove_all(data);
-        std::string dataArg = data.string(), script = (root / "empty.txt").string();
-        const char* argv[] = {program.c_str(), "--headless",   "--data-dir", dataArg.c_str(),
-                              "--script",      script.c_str(), nullptr};
-        auto t0 = std::chrono::steady_clock::now();
-        pid_t pid = 0;
-        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
-            state.SkipWithError("cannot start modivane");
+        if (!timedRun(state,
+                      {"--headless", "--data-dir", data.string(), "--script", (root / "empty.txt").string()}))
             break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        auto t1 = std::chrono::steady_clock::now();
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("modivane failed");
-            break;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
     fs::remove_all(root);
 }
 BENCHMARK(ProcessToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A later start: the same data folder every time (working database and saved game exist).
+void ProcessLaterStart(benchmark::State& state) {
+    fs::path root = scratch();
+    std::ofstream(root / "empty.txt") << "# nothing\n";
+    std::string data = (root / "data").string();
+    std::vector<std::string> args{"--headless", "--data-dir", data, "--script",
+                                  (root / "empty.txt").string()};
+    for (auto _ : state)
+        if (!timedRun(state, args)) break;
+    fs::remove_all(root);
+}
+BENCHMARK(ProcessLaterStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void InProcessStart(benchmark::State& state) {
     fs::path root = scratch();
@@ -84,15 +121,9 @@ void InProcessStart(benchmark::State& state) {
         DocumentClass::restoreDefaults();
         Game::restoreDefaults();
         GameObj::restoreDefaults();
-        auto& catalogue = ScreenCatalogue::current();
-        registerShellScreens(catalogue);
-        registerStudioScreens(catalogue);
-        registerCareerScreens(catalogue);
-        registerContestScreens(catalogue);
-        registerServicesScreens(catalogue);
+        registerAllScreens(ScreenCatalogue::current());
         ScreenContext context = makeScreenContext(env, host.stage());
         auto root = DocumentClass::launch(context);
-        host.loop().drain();
         benchmark::DoNotOptimize(host.frame().pixels.data());
         host.stage().removeChild(root);
     }

@@ -1,6 +1,8 @@
 // Figures of the saved game: a save after one change (72 keys into two stores, both flushed to disk),
-// the load of a later start (both stores read, every key converted), the order reset over its 168
-// pairs, and applying a full remote configuration reply.
+// the load of a later start (the working database opened and checked, both stores read, every key
+// converted, and the step keyed on the build's label, which runs at every start), the same start with
+// a label that no step names, the order reset over its 168 pairs, and applying a full remote
+// configuration reply.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/core/BuildInfo.h"
 #include "platform/storage/Store.h"
 #include "state/BackendContent.h"
 #include "state/DocumentGlobals.h"
@@ -33,11 +36,11 @@ fs::path benchDir() {
 
 // One start of the game state on the storage folder: defaults, stores and database opened.
 struct Process {
-    explicit Process(const fs::path& storage) {
+    explicit Process(const fs::path& storage, const char* label = platform::build::kVersionLabel) {
         GameObj::restoreDefaults();
         DocumentGlobals::restoreDefaults();
         GameStatics::restoreDefaults();
-        DocumentGlobals::_versionLabel = "2.2";
+        DocumentGlobals::_versionLabel = label;
         DocumentGlobals::_gameVersion = "4.2.0";
         stores = std::make_unique<platform::Stores>(storage.string());
         platform::Stores::setCurrent(stores.get());
@@ -74,19 +77,29 @@ void SaveAfterAChange(benchmark::State& state) {
 }
 BENCHMARK(SaveAfterAChange)->Unit(benchmark::kMicrosecond);
 
-void LoadOfALaterStart(benchmark::State& state) {
-    const fs::path storage = benchDir() / "load";
+void laterStarts(benchmark::State& state, const char* label) {
+    const fs::path storage = benchDir() / (std::string("load-") + label);
     fs::remove_all(storage);
     {
-        Process first(storage);
+        Process first(storage, label);
         SavedGame::initSharedObjectData();
     }
     for (auto _ : state) {
-        Process process(storage);
+        Process process(storage, label);
         SavedGame::initSharedObjectData();
     }
 }
+
+void LoadOfALaterStart(benchmark::State& state) {
+    laterStarts(state, platform::build::kVersionLabel);
+}
 BENCHMARK(LoadOfALaterStart)->Unit(benchmark::kMicrosecond);
+
+// The same start when no step is keyed on the label: the difference is the cost of the "2.1" step.
+void LoadOfALaterStartWithoutAStep(benchmark::State& state) {
+    laterStarts(state, "2.2");
+}
+BENCHMARK(LoadOfALaterStartWithoutAStep)->Unit(benchmark::kMicrosecond);
 
 void OrderReset(benchmark::State& state) {
     const fs::path storage = benchDir() / "reset";

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "career/registerCareerScreens.h"
-#include "contests/registerContestScreens.h"
+#include "app/registerAllScreens.h"
 #include "platform/assets/Bind.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Log.h"
@@ -20,13 +19,10 @@
 #include "platform/host/DesktopHost.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/ScriptDriver.h"
-#include "services/registerServicesScreens.h"
+#include "platform/storage/InstanceLock.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellStart.h"
-#include "shell/registerShellScreens.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "studio/design/DesignViewer.h"
-#include "studio/registerStudioScreens.h"
 
 using namespace platform;
 
@@ -59,17 +55,6 @@ const char* kHelp =
     "  --launch-arg JSON      start as if from a notification with this argument\n"
     "  --log-level LEVEL      debug, info, warn (default), error or off\n"
     "  --help                 this text\n";
-
-// Every folder's screens and popups, in folder order: a later one replaces a placeholder of an
-// earlier one under the same id.
-void registerAllScreens() {
-    auto& catalogue = ScreenCatalogue::current();
-    registerShellScreens(catalogue);
-    registerStudioScreens(catalogue);
-    registerCareerScreens(catalogue);
-    registerContestScreens(catalogue);
-    registerServicesScreens(catalogue);
-}
 
 struct HostArgs {
     bool headless = false;
@@ -191,11 +176,12 @@ int runHeadless(const AppConfig& config, const HostArgs& args) {
     env.device().setExitHandler([&host] { host.requestExit(); });
     if (!args.showSymbol.empty()) return showSymbol(host, args, config.appDir);
 
-    registerAllScreens();
+    registerAllScreens(ScreenCatalogue::current());
     ScreenContext context = makeScreenContext(env, host.stage());
     installNavigationProbe();
     auto root = DocumentClass::launch(context);
-    host.loop().drain();
+    // The first frame shows the teaser at once; what start-up set going (the picture preload,
+    // the answers of the probe and the device) runs as the script moves time on.
     host.frame();
     if (args.script.empty()) {
         host.advance(kIdleRunMs);
@@ -222,7 +208,7 @@ int runDesktop(const AppConfig& config, const HostArgs& args) {
     }
     AppEnvironment env(config, &host.stage());
     env.device().setExitHandler([&host] { host.requestExit(); });
-    registerAllScreens();
+    registerAllScreens(ScreenCatalogue::current());
     ScreenContext context = makeScreenContext(env, host.stage());
     installNavigationProbe();
     auto root = DocumentClass::launch(context);
@@ -261,5 +247,11 @@ int main(int argc, char** argv) {
     if (!args.script.empty() && !std::filesystem::is_regular_file(args.script, ec))
         return usageError("no script " + args.script);
 
+    // Before anything opens a file in app storage: a second game on the same folder stops here.
+    auto lock = InstanceLock::acquire(config.launch.resolvedDataDir());
+    if (!lock) {
+        std::fprintf(stderr, "modivane: %s\n", lock.error().c_str());
+        return 1;
+    }
     return config.headless ? runHeadless(config, args) : runDesktop(config, args);
 }

@@ -13,5 +13,6 @@ void registerContestScreens(ScreenCatalogue& catalogue) {
     addPlaceholderScreen(catalogue, "finalScreen", "FinalScreen");
     addPlaceholderPopup(catalogue, "addVotePopup", "VotePopUp", "removeVotePopup");
     addPlaceholderPopup(catalogue, "addVoteScreen", "VoteScreen", "removeVoteScreen");
-    addPlaceholderPopup(catalogue, "addChallengeRewardPopUp", "ChallengeRewardPopUp", "removeChallengeRewardPopUp");
+    addPlaceholderPopup(catalogue, "addChallengeRewardPopUp", "ChallengeRewardPopUp",
+                        "removeChallengeRewardPopUp");
 }

@@ -47,6 +47,7 @@ bool DocumentClass::achiveClick = false;
 std::string DocumentClass::email;
 std::string DocumentClass::MODEL;
 std::string DocumentClass::pushNotificationNum;
+TextTable DocumentClass::TipText;
 bool DocumentClass::showReward = false;
 std::function<void(const std::string&)> DocumentClass::rewardVisibilityHook;
 DocumentClass* DocumentClass::root_ = nullptr;
@@ -74,6 +75,7 @@ void DocumentClass::restoreDefaults() {
     email.clear();
     MODEL.clear();
     pushNotificationNum.clear();
+    TipText = TextTable();
     showReward = false;
 }
 
@@ -210,7 +212,8 @@ void DocumentClass::startUp() {
 void DocumentClass::calculateAppEdges() {
     if (appRect) return;
     Device* device = context_.device ? context_.device : Device::currentOrNull();
-    util::AppEdges e = util::appEdges(device ? device->screenWidthPx() : 1536, device ? device->screenHeightPx() : 2048);
+    util::AppEdges e =
+        util::appEdges(device ? device->screenWidthPx() : 1536, device ? device->screenHeightPx() : 2048);
     appScale = e.appScale;
     appRect = e.appRect;
 }
@@ -234,7 +237,7 @@ void DocumentClass::showAnimation() {
     if (auto cancel = whitePatch->getDescendant("btnCancel")) {
         cancel->setMouseEnabled(false);
         if (auto* c = cancel->asContainer()) c->setMouseChildren(false);
-        cancel->setY(bottomY - (cancel->height() + 30));
+        cancel->setY(shownBottomY() - (cancel->height() + 30));
         scope_.listen(*cancel, MouseEvent::CLICK, [](Event& e) {
             e.stopPropagation();
             if (Game* g = Game::getInstance()) g->cancelLoading();
@@ -253,9 +256,8 @@ void DocumentClass::makeOverlayOpaque(const std::string& cancelCaption, const st
     whitePatch->setAlpha(1);
     if (auto cancel = whitePatch->getDescendant("btnCancel")) {
         cancel->setMouseEnabled(true);
-        if (auto caption = std::dynamic_pointer_cast<TextField>(cancel->asContainer()
-                                                                    ? cancel->asContainer()->getChildByName("txt")
-                                                                    : nullptr))
+        if (auto caption = std::dynamic_pointer_cast<TextField>(
+                cancel->asContainer() ? cancel->asContainer()->getChildByName("txt") : nullptr))
             caption->setText(cancelCaption);
     }
     if (auto count = std::dynamic_pointer_cast<TextField>(whitePatch->getChildByName("countText")))
@@ -305,11 +307,8 @@ std::string DocumentClass::handlePreviousScreen() {
     if (s == "levelSelect") return "challengeScreen";
     if (s == "customerScreen") return "levelSelect";
     if (s == "customerOrderScreen") return "customerScreen";
-    static const char* const garments[] = {"beachwearScreen", "dressScreen",  "topScreen",   "scarfScreen",
-                                           "pantScreen",      "jacketScreen", "skirtScreen", "shortScreen",
-                                           "sarongScreen",    "bagScreen",    "shoesScreen"};
-    for (auto* g : garments)
-        if (s == g) return GameObj::GameMode == "Normal" ? "customerOrderScreen" : "challengeOrderScreen";
+    if (Game::isGarmentScreen(s))
+        return GameObj::GameMode == "Normal" ? "customerOrderScreen" : "challengeOrderScreen";
     if (s == "outputScreen") return "removeoutputScreen";
     if (s == "challengeOrderScreen") return GameObj::spclThemeTapped ? "fashionThemeScreen" : "themeScreen";
     if (s == "fashionThemeScreen" || s == "themeScreen" || s == "voteThemeScreen" || s == "pastThemeScreen")
@@ -340,8 +339,8 @@ void DocumentClass::handleKeys(KeyboardEvent& event) {
             showBackAlert();
             return;
         }
-        NavigationEvent e(NavigationEvent::CHANGE_SCREEN, NavigationEvent::screen(PreviousScreen, handlePreviousScreen()),
-                          true);
+        NavigationEvent e(NavigationEvent::CHANGE_SCREEN,
+                          NavigationEvent::screen(PreviousScreen, handlePreviousScreen()), true);
         game->dispatchEvent(e);
     } else if (ScreenType == "popup") {
         if (auto current = game->findLive(CurrentPopup); current && current->back()) return;
@@ -350,7 +349,8 @@ void DocumentClass::handleKeys(KeyboardEvent& event) {
             services(context_).hideBanner();
             services(context_).hideExitBanner();
         }
-        NavigationEvent e(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup(closeId, std::nullopt), true);
+        NavigationEvent e(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup(closeId, std::nullopt),
+                          true);
         game->dispatchEvent(e);
     }
 }
@@ -422,10 +422,10 @@ void DocumentClass::registerUser() {
     if (reg.empty() || googlePlayerId.empty()) return;
     email = root->context_.contactEmail;
     if (!root->context_.http || GameObj::BASE_URL.empty()) return;
-    FormFields fields = {{"contestMode", "register"}, {"googleId", googlePlayerId},
-                         {"googleName", PlayerName},  {"emailAddress", email},
+    FormFields fields = {{"contestMode", "register"},   {"googleId", googlePlayerId},
+                         {"googleName", PlayerName},    {"emailAddress", email},
                          {"game_id", GameObj::_gameId}, {"v", _versionLabel},
-                         {"osv", gamePlatform},       {"registration_id", reg}};
+                         {"osv", gamePlatform},         {"registration_id", reg}};
     HttpRequest request = HttpRequest::postForm(GameObj::BASE_URL + "/submit", fields);
     std::weak_ptr<DisplayObject> weak = root->self();
     root->context_.http->send(request, [weak](const HttpReply&) {
@@ -448,9 +448,12 @@ void DocumentClass::checkPNSStatus() {
     if (reg == svc.lastregId()) return;
     googlePlayerId = svc.playerID();
     if (!context_.http || GameObj::BASE_URL.empty()) return;
-    HttpRequest request = HttpRequest::postForm(
-        GameObj::BASE_URL, {{"contestMode", "update_pns"}, {"googleId", googlePlayerId}, {"registration_id", reg},
-                            {"game_id", GameObj::_gameId},  {"v", _versionLabel},         {"osv", gamePlatform}});
+    HttpRequest request = HttpRequest::postForm(GameObj::BASE_URL, {{"contestMode", "update_pns"},
+                                                                    {"googleId", googlePlayerId},
+                                                                    {"registration_id", reg},
+                                                                    {"game_id", GameObj::_gameId},
+                                                                    {"v", _versionLabel},
+                                                                    {"osv", gamePlatform}});
     context_.http->send(request, [](const HttpReply&) {});
 }
 

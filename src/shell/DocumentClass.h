@@ -22,6 +22,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/net/NetworkProbe.h"
 #include "shell/screens/ScreenContext.h"
+#include "shell/texts/TextTable.h"
 #include "state/DocumentGlobals.h"
 #include "state/SavedGame.h"
 
@@ -58,6 +59,11 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
     static double localHeight;
     static double topY;
     static double bottomY;
+    // The edges of what this platform's hosts draw: they show the 768 x 1024 stage whole on
+    // every device profile, so a phone's taller visible area (topY < 0) is not on screen. Art
+    // placed against the edges uses these, so the bars stay in view on both profiles.
+    static double shownTopY() { return topY > 0 ? topY : 0; }
+    static double shownBottomY() { return bottomY > 0 && bottomY < 1024 ? bottomY : 1024; }
     static std::optional<platform::Rect> appRect;
     static std::optional<double> appScale;
     static std::string PreviousScreen;
@@ -72,6 +78,8 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
     static std::string email;
     static std::string MODEL;
     static std::string pushNotificationNum;
+    // The language text table of the run (start step 11); empty until it has loaded.
+    static TextTable TipText;
     static bool showReward;
     // Every static of this class back to its value at process start (tests).
     static void restoreDefaults();

@@ -1,5 +1,6 @@
 #include "shell/Game.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/assets/Bind.h"
@@ -27,6 +28,16 @@ int32_t Game::currentorderNum = 0;
 std::string Game::currentItemID;
 std::vector<Game::CustomerPick> Game::customerArray;
 std::string Game::lockPopupText;
+std::vector<CityCustomer> Game::cityArr1, Game::cityArr2, Game::cityArr3, Game::cityArr4, Game::cityArr5,
+    Game::cityArr6, Game::cityArr7, Game::cityArr8, Game::cityArr9, Game::cityArr10, Game::cityArr11,
+    Game::cityArr12;
+
+std::vector<CityCustomer>* Game::cityArr(int city) {
+    static std::vector<CityCustomer>* const tables[] = {&cityArr1, &cityArr2,  &cityArr3,  &cityArr4,
+                                                        &cityArr5, &cityArr6,  &cityArr7,  &cityArr8,
+                                                        &cityArr9, &cityArr10, &cityArr11, &cityArr12};
+    return city >= 1 && city <= 12 ? tables[city - 1] : nullptr;
+}
 std::optional<std::string> Game::currenPopUpLabel;
 std::shared_ptr<DisplayObject> Game::loadAssets;
 SharedPixels Game::bitmapData;
@@ -41,19 +52,10 @@ Game* Game::instance_ = nullptr;
 
 namespace {
 
-const char* const kGarmentScreens[] = {"beachwearScreen", "dressScreen",  "topScreen",    "scarfScreen",
-                                       "pantScreen",      "jacketScreen", "skirtScreen",  "shortScreen",
-                                       "sarongScreen",    "bagScreen",    "shoesScreen"};
-
-bool isGarmentScreen(const std::string& id) {
-    for (auto* g : kGarmentScreens)
-        if (id == g) return true;
-    return false;
-}
-
 std::vector<Game::CustomerPick> startPicks() {
     std::vector<Game::CustomerPick> picks(1);
-    for (auto* kind : {"beach", "dress", "jacket", "pant", "scarf", "short", "skirt", "top", "sarong", "shoes", "bag"})
+    for (auto* kind :
+         {"beach", "dress", "jacket", "pant", "scarf", "short", "skirt", "top", "sarong", "shoes", "bag"})
         picks.push_back({kind, 1});
     return picks;
 }
@@ -70,9 +72,22 @@ void Game::restoreDefaults() {
     currentItemID.clear();
     customerArray = startPicks();
     lockPopupText.clear();
+    for (int c = 1; c <= 12; ++c) cityArr(c)->clear();
     currenPopUpLabel.reset();
     loadAssets.reset();
     bitmapData.reset();
+}
+
+const std::vector<std::string>& Game::garmentScreens() {
+    static const std::vector<std::string> ids = {
+        "beachwearScreen", "dressScreen", "topScreen",    "scarfScreen", "pantScreen", "jacketScreen",
+        "skirtScreen",     "shortScreen", "sarongScreen", "bagScreen",   "shoesScreen"};
+    return ids;
+}
+
+bool Game::isGarmentScreen(const std::string& id) {
+    const auto& ids = garmentScreens();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 Game::Game() {
@@ -260,7 +275,8 @@ const std::map<std::string, ScreenCase>& screenCases() {
     static const std::map<std::string, ScreenCase> t = {
         {"teaser", {Banner::Keep, {}, &G::teaser}},
         {"introScreen",
-         {Banner::Hide, {{D, &G::teaser}, {S, &G::storyScreen}, {S, &G::levelSelect}, {S, &G::gamePlayIntroScreen}},
+         {Banner::Hide,
+          {{D, &G::teaser}, {S, &G::storyScreen}, {S, &G::levelSelect}, {S, &G::gamePlayIntroScreen}},
           &G::introScreen}},
         {"gamePlayIntroScreen",
          {Banner::Keep,
@@ -314,9 +330,12 @@ const std::map<std::string, ScreenCase>& screenCases() {
            {S, &G::customerOrderScreen}},
           &G::customerOrderScreen}},
         {"ingameScreen",
-         {Banner::Show, {{S, &G::trialScreen}, {D, &G::outputScreen}, {S, &G::ingameScreen}}, &G::ingameScreen}},
+         {Banner::Show,
+          {{S, &G::trialScreen}, {D, &G::outputScreen}, {S, &G::ingameScreen}},
+          &G::ingameScreen}},
         {"outputScreen", {Banner::Show, {}, &G::outputScreen}},
-        {"productionScreen", {Banner::Show, {{D, &G::outputScreen}, {S, &G::ingameScreen}}, &G::productionScreen}},
+        {"productionScreen",
+         {Banner::Show, {{D, &G::outputScreen}, {S, &G::ingameScreen}}, &G::productionScreen}},
         {"rewardScreen", {Banner::Keep, {{D, &G::finalScreen}}, &G::rewardScreen}},
         {"themeScreen",
          {Banner::Show,
@@ -388,16 +407,18 @@ const std::map<std::string, ScreenCase>& screenCases() {
 }
 
 const ScreenCase& garmentCase() {
-    static const ScreenCase c{Banner::Show,
-                              {{S, &Game::customerOrderScreen}, {S, &Game::customerScreen}, {S, &Game::ingameScreen}},
-                              &Game::trialScreen};
+    static const ScreenCase c{
+        Banner::Show,
+        {{S, &Game::customerOrderScreen}, {S, &Game::customerScreen}, {S, &Game::ingameScreen}},
+        &Game::trialScreen};
     return c;
 }
 
 }  // namespace
 
 void Game::screenCase(const std::string& id) {
-    ShellServices& services = context() && context()->services ? *context()->services : ShellServices::current();
+    ShellServices& services =
+        context() && context()->services ? *context()->services : ShellServices::current();
     if (id == "removeoutputScreen") {
         removeOutput();
         return;
@@ -426,7 +447,8 @@ void Game::screenCase(const std::string& id) {
 }
 
 void Game::removeOutput() {
-    ShellServices& services = context() && context()->services ? *context()->services : ShellServices::current();
+    ShellServices& services =
+        context() && context()->services ? *context()->services : ShellServices::current();
     DocumentClass::CurrentScreen = "ingameScreen";
     DocumentClass::PreviousScreen = GameObj::SELECTED_DESIGN;
     if (clearCurrentDress) clearCurrentDress();
@@ -439,7 +461,8 @@ void Game::removeOutput() {
 }
 
 void Game::popupCase(const std::string& popupId) {
-    ShellServices& services = context() && context()->services ? *context()->services : ShellServices::current();
+    ShellServices& services =
+        context() && context()->services ? *context()->services : ShellServices::current();
     struct PopupCase {
         std::string open, close;
         ScreenPtr Game::*field;
@@ -490,7 +513,8 @@ void Game::popupCase(const std::string& popupId) {
                 DocumentClass::ScreenType = "screen";
             }
             if (popupId == "removePopUp" && DocumentClass::CurrentScreen == "rewardScreen" && rewardScreen) {
-                if (auto gems = std::dynamic_pointer_cast<TextField>(rewardScreen->getDescendant("gemCountMc/gems")))
+                if (auto gems =
+                        std::dynamic_pointer_cast<TextField>(rewardScreen->getDescendant("gemCountMc/gems")))
                     gems->setText(std::to_string(int32_t(GameObj::totalGems)));
             }
         } else if (popupId == "removeVotePopup") {
@@ -547,7 +571,8 @@ std::string Game::voteListUrl() {
 }
 
 void Game::cancelLoading() {
-    ShellServices& services = context() && context()->services ? *context()->services : ShellServices::current();
+    ShellServices& services =
+        context() && context()->services ? *context()->services : ShellServices::current();
     services.cancelLoading();
     if (auto* root = DocumentClass::getInstance()) root->hideAnimation();
 }
@@ -571,8 +596,9 @@ void Game::checkScreen(const std::string& id) {
     (void)id;  // the occasion; the refresh depends only on the current screen
     const std::string& current = DocumentClass::CurrentScreen;
     int32_t coins = GameObj::totalCoins, gems = GameObj::totalGems;
-    static const char* const withPatch[] = {"customerScreen", "customerOrderScreen", "themeScreen",
-                                            "fashionThemeScreen", "voteThemeScreen", "challengeOrderScreen"};
+    static const char* const withPatch[] = {"customerScreen",  "customerOrderScreen",
+                                            "themeScreen",     "fashionThemeScreen",
+                                            "voteThemeScreen", "challengeOrderScreen"};
     static const char* const plain[] = {"rewardScreen", "productionScreen", "finalScreen"};
     if (current == "levelSelect") {
         if (levelSelect && setMapColor) setMapColor(*levelSelect);
@@ -618,7 +644,8 @@ KindInfo info(int kind) {
         case 0:
             return {"../Patterns/Pattern", "pattern", GameObj::patternCount, &GameObj::_PatternArray};
         case 1:
-            return {"../Accessories/accessory", "accessory", GameObj::accessoryCount, &GameObj::_AccessoryArray};
+            return {"../Accessories/accessory", "accessory", GameObj::accessoryCount,
+                    &GameObj::_AccessoryArray};
         case 2:
             return {"../Prints/Print", "print", GameObj::printCount, &GameObj::_PrintArray};
         default:

@@ -27,6 +27,7 @@
 #include "platform/net/PictureLoader.h"
 #include "shell/NavigationEvent.h"
 #include "shell/screens/Screen.h"
+#include "shell/texts/CityCustomer.h"
 #include "state/DocumentGlobals.h"
 
 class Game : public platform::MovieClip, public GameStatics {
@@ -52,6 +53,12 @@ class Game : public platform::MovieClip, public GameStatics {
     };
     static std::vector<CustomerPick> customerArray;
     static std::string lockPopupText;
+    // The customer tables of the twelve cities (14 entries each), rebuilt at every start once
+    // the text table has loaded; the career screens keep statuses and timer texts up to date.
+    static std::vector<CityCustomer> cityArr1, cityArr2, cityArr3, cityArr4, cityArr5, cityArr6, cityArr7,
+        cityArr8, cityArr9, cityArr10, cityArr11, cityArr12;
+    // cityArr1 .. cityArr12 by city number; null outside 1 to 12.
+    static std::vector<CityCustomer>* cityArr(int city);
     // FrameLabel of the last popup change; absent when the change had none.
     static std::optional<std::string> currenPopUpLabel;
     // The preload's scratch: the picture node and pixels last made.
@@ -61,11 +68,16 @@ class Game : public platform::MovieClip, public GameStatics {
     static void restoreDefaults();
 
     // ---- Screen and popup fields: the live instance of each kind, or null
-    ScreenPtr teaser, introScreen, gamePlayIntroScreen, storyScreen, challengeScreen, levelSelect, customerScreen,
-        customerOrderScreen, trialScreen, ingameScreen, outputScreen, productionScreen, rewardScreen, themeScreen,
-        fashionThemeScreen, voteThemeScreen, pastThemeScreen, leaderBoardScreen, challengeOrderScreen, finalScreen;
+    ScreenPtr teaser, introScreen, gamePlayIntroScreen, storyScreen, challengeScreen, levelSelect,
+        customerScreen, customerOrderScreen, trialScreen, ingameScreen, outputScreen, productionScreen,
+        rewardScreen, themeScreen, fashionThemeScreen, voteThemeScreen, pastThemeScreen, leaderBoardScreen,
+        challengeOrderScreen, finalScreen;
     ScreenPtr tipScreen, settingScreen, dailybonus, challengePopUp, popUp, previewScreen, designerScreen,
         tutorialScreen, rewardPopUp, challengeRewardPopUp, votePopUp, voteScreen;
+
+    // The eleven garment-screen ids (the picker's), and the test for one.
+    static const std::vector<std::string>& garmentScreens();
+    static bool isGarmentScreen(const std::string& id);
 
     // The live screen or popup that serves a screen id or popup id (the garment ids name the
     // picker), or null. The driver finds its paths through this.

@@ -1,75 +1,53 @@
-// Stand-in bodies of the seams in ShellSeams.h until the text table and sound modules replace
-// them: a small reader of the otherData section of the chosen table, and silence.
+// The seams of ShellSeams.h: the language table and the city tables (src/shell/texts/), and the
+// sound manager (src/shell/sound/).
 #include "shell/ShellSeams.h"
-
-#include <pugixml.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Files.h"
 #include "shell/DocumentClass.h"
+#include "shell/Game.h"
 #include "shell/screens/ScreenContext.h"
-
-namespace {
-
-pugi::xml_document& table() {
-    static pugi::xml_document doc;
-    return doc;
-}
-
-std::string fileFor(const std::string& lang) {
-    static const std::pair<const char*, const char*> files[] = {
-        {"en", "English"}, {"fr", "French"}, {"es", "Spanish"},    {"it", "Italian"},
-        {"de", "German"},  {"pl", "Polish"}, {"pt", "Portuguese"}, {"tr", "Turkish"}};
-    for (auto& [code, name] : files)
-        if (lang == code) return std::string("Modivane_") + name + "Text.xml";
-    return {};
-}
-
-bool loadFile(ScreenContext& context, const std::string& name) {
-    if (!context.files) return false;
-    auto bytes = context.files->readText(platform::Root::App, name);
-    if (!bytes) {
-        platform::logWarn("language table ", name, ": ", bytes.error());
-        return false;
-    }
-    auto ok = table().load_string(bytes->c_str());
-    if (!ok || !table().child("ModivaneText")) {
-        platform::logWarn("language table ", name, " is not well-formed: ", ok.description());
-        table().reset();
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
+#include "shell/sound/SoundManager.h"
+#include "shell/texts/CityTables.h"
+#include "shell/texts/TextTable.h"
 
 namespace shellseams {
 
 void loadLanguageTable(ScreenContext& context) {
-    std::string lang = context.device ? context.device->language() : "en";
-    std::string file = fileFor(lang);
-    if (file.empty()) lang = "en", file = fileFor("en");
-    if (!loadFile(context, file) && lang != "en") {
-        lang = "en";
-        if (!loadFile(context, fileFor("en"))) platform::logError("language table ", fileFor("en"), " is bad too");
+    const std::string system = context.device ? context.device->language() : "en";
+    platform::Files* files = context.files ? context.files : platform::Files::currentOrNull();
+    if (!files) {
+        platform::logError("text table not loaded: no file system");
+        DocumentClass::TipText = TextTable();
+        DocumentClass::lang = "en";
+        return;
     }
-    DocumentClass::lang = lang;
+    LoadedTextTable loaded = loadTextTable(system, *files);
+    DocumentClass::TipText = std::move(loaded.table);
+    DocumentClass::lang = loaded.lang;
 }
 
-void buildCityTables() {}
+void buildCityTables() {
+    if (!DocumentClass::sqlConn) return;
+    auto tables = ::buildCityTables(DocumentClass::TipText, *DocumentClass::sqlConn);
+    for (int c = 1; c <= kCityCount; ++c) *Game::cityArr(c) = std::move(tables[c - 1]);
+}
 
 std::string otherText(int record, const std::string& letter) {
-    int n = 0;
-    for (auto rec : table().child("ModivaneText").child("otherData").children("Record")) {
-        if (n++ == record) return rec.child("Row").attribute(letter.c_str()).as_string();
-    }
-    return {};
+    return DocumentClass::TipText.other(record, letter);
 }
 
-void removeAllSounds() {}
-void muteAllMusic() {}
-void unMuteAllMusic() {}
-void playSound(const std::string&, bool) {}
+void removeAllSounds() {
+    SoundManager::callBack().removeAllSounds();
+}
+
+void muteAllMusic() {
+    SoundManager::callBack().muteAllMusic();
+}
+
+void unMuteAllMusic() {
+    SoundManager::callBack().unMuteAllMusic();
+}
 
 }  // namespace shellseams

@@ -23,7 +23,5 @@ std::string otherText(int record, const std::string& letter);
 void removeAllSounds();
 void muteAllMusic();
 void unMuteAllMusic();
-// SoundManager::callBack().playSound(name, loop): the library sound, unless one of that name plays.
-void playSound(const std::string& name, bool loop);
 
 }  // namespace shellseams

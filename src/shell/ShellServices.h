@@ -45,7 +45,8 @@ class ShellServices {
     virtual std::string playerID() = 0;
 
     // ---- AndroidPNSHelper (the root keeps it as apns)
-    virtual void initPNS(const std::string& appId, const std::string& version, const std::string& environment) = 0;
+    virtual void initPNS(const std::string& appId, const std::string& version,
+                         const std::string& environment) = 0;
     virtual std::string regId() = 0;
     virtual std::string lastregId() = 0;
 
@@ -87,6 +88,10 @@ class PlaceholderShellServices : public ShellServices {
 // <label>|<value>" and so on; tests set the answers of the queries.
 class RecordingShellServices : public ShellServices {
   public:
+    RecordingShellServices() : log(ownLog_) {}
+    // Records into a log shared with other fakes, so one timeline shows the order of all calls.
+    explicit RecordingShellServices(platform::CallLog& shared) : log(shared) {}
+
     void initAdHelper(bool netAvailable, const std::string& initUrl, int widthPx, int heightPx,
                       bool isPhone) override;
     void showBanner() override { log.record("showBanner"); }
@@ -102,17 +107,24 @@ class RecordingShellServices : public ShellServices {
     void startSession() override { log.record("startSession"); }
     void endSession() override { log.record("endSession"); }
     void setVisitUserId(const std::string& userId) override { log.record("setVisitUserId " + userId); }
-    void initAchievements(const std::string& platform) override { log.record("AchievementManager.init " + platform); }
+    void initAchievements(const std::string& platform) override {
+        log.record("AchievementManager.init " + platform);
+    }
     bool isSignIn() override { return signedIn; }
     std::string playerID() override { return player; }
-    void initPNS(const std::string& appId, const std::string& version, const std::string& environment) override;
+    void initPNS(const std::string& appId, const std::string& version,
+                 const std::string& environment) override;
     std::string regId() override { return reg; }
     std::string lastregId() override { return lastReg; }
     void showNetConnectionAlert() override { log.record("showNetConnectionAlert"); }
     void getVotingChallenges(const std::string& url) override { log.record("getVotingChallenges " + url); }
     void cancelLoading() override { log.record("cancelLoading"); }
 
-    platform::CallLog log;
+  private:
+    platform::CallLog ownLog_;
+
+  public:
+    platform::CallLog& log;
     bool signedIn = false;
     std::string player;
     std::string reg;

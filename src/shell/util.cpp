@@ -6,11 +6,9 @@
 #include "platform/device/Device.h"
 
 int util::dpi() {
-    static const int value = [] {
-        auto* device = platform::Device::currentOrNull();
-        return device ? int(device->screenDpi()) : 264;
-    }();
-    return value;
+    // The device's density never changes during a run, so asking it each time is reading it once.
+    auto* device = platform::Device::currentOrNull();
+    return device ? int(device->screenDpi()) : 264;
 }
 
 bool util::isTablet() {

@@ -9,7 +9,7 @@ class util {
   public:
     util() = delete;
     static constexpr double tabletScreenMinimumInches = 5;
-    // The screen's dots per inch, read from the device once, when first asked.
+    // The screen's dots per inch as the device reports it.
     static int dpi();
 
     // The device of this run (full-screen pixels and dpi of the current Device).

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/storage/Store.h"
+#include "state/CityTable.h"
 #include "state/DocumentGlobals.h"
 #include "state/GameObj.h"
 #include "state/SaveCodec.h"
@@ -72,9 +74,11 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
 
 // The language codes that the special theme's name comes in.
 constexpr const char* kThemeLanguages[] = {"en", "fr", "es", "it", "de", "pl", "pt", "tr"};
-constexpr const char* kTimeLists[] = {"LA",        "PARIS",   "MILAN",      "LONDON",   "BERLIN",
-                                      "BARCELONA", "SYDNEY",  "TOKYO",      "SHANGHAI", "CAPETOWN",
-                                      "SAUPAULO",  "NEWYORK", "multiplayer"};
+// Production-time list i (0 to 11) belongs to city i + 1; list 12 to the contests.
+std::string timeListMember(std::size_t list) {
+    return list < std::size_t(CityTable::kCities) ? std::string(CityTable::idOf(int(list) + 1))
+                                                  : "multiplayer";
+}
 
 void applyStartWallet(const json& x) {
     const platform::Store* coin = D::sharedObjectDataStartUp;
@@ -87,14 +91,23 @@ void applyStartWallet(const json& x) {
     SavedGame::flushCoinDB();
 }
 
+// The longest lists a reply may make: the game reads no entry beyond these, and a hostile reply must
+// not grow the saved game without bound.
+constexpr std::size_t kMultiplierEntries = 6;                 // hearts 0 to 5
+constexpr std::size_t kCityEntries = CityTable::kCities + 1;  // entry 0 before the first city
+constexpr std::size_t kTimeEntries = 11;                      // the garment types of the studio
+
 void applyMultipliers(const json& x) {
     const json* object = member(x, "coin_multiplier");
     std::size_t k = 1;
     for (const auto& [name, value] : BackendContent::getSortedHeartPairs(object ? *object : json())) {
+        if (k >= kMultiplierEntries) break;
         // A member that is no number keeps its place in the order but leaves the entry as it was.
         if (value.is_number()) {
             if (G::coinMultiplier.size() <= k) G::coinMultiplier.resize(k + 1, 0);
+            if (G::coinMultiplierListed.size() <= k) G::coinMultiplierListed.resize(k + 1, false);
             G::coinMultiplier[k] = value.get<double>();
+            G::coinMultiplierListed[k] = true;
         }
         ++k;
     }
@@ -103,10 +116,23 @@ void applyMultipliers(const json& x) {
 void applyCities(const json& x) {
     const json* object = member(x, "city_unlock");
     if (!object) return;
+    // A city without usable numbers sorts by the hearts its own slot holds now, and keeps that slot.
+    auto currentHearts = [](const std::string& name) -> std::optional<double> {
+        const int slot = CityTable::numberOf(name);
+        if (slot < 1 || std::size_t(slot) >= G::dynamicHeartArray.size() ||
+            G::dynamicHeartArray[slot].empty())
+            return std::nullopt;
+        return G::dynamicHeartArray[slot][0];
+    };
     std::size_t k = 1;
-    for (const auto& [hearts, city] : BackendContent::getSortedCityPairs(*object)) {
-        if (G::dynamicHeartArray.size() <= k) G::dynamicHeartArray.resize(k + 1);
-        G::dynamicHeartArray[k] = {hearts, numberMember(city, "C")->get<double>()};
+    for (const auto& [hearts, city] : BackendContent::getSortedCityPairs(*object, currentHearts)) {
+        if (k >= kCityEntries) break;
+        const json* s = numberMember(city, "S");
+        const json* c = numberMember(city, "C");
+        if (s && c) {
+            if (G::dynamicHeartArray.size() <= k) G::dynamicHeartArray.resize(k + 1);
+            G::dynamicHeartArray[k] = {hearts, c->get<double>()};
+        }
         ++k;
     }
     G::updateCityHeartsRequirement();
@@ -117,19 +143,27 @@ void applyTimes(const json& x) {
     if (!object) return;
     if (G::itemTimeArray.size() < 13) G::itemTimeArray.resize(13);
     for (std::size_t list = 0; list < 13; ++list) {
-        const json* times = member(*object, kTimeLists[list]);
+        const json* times = member(*object, timeListMember(list).c_str());
         if (!times) continue;
-        std::size_t k = 0;
         auto& target = G::itemTimeArray[list];
-        for (const auto& [seconds, type] : BackendContent::getSortedTimePairs(*times)) {
+        // A garment without a usable time sorts by the time it has now, and keeps it.
+        auto currentTime = [&target](const std::string& type) -> std::optional<double> {
+            for (const ItemTime& t : target)
+                if (t.item == type) return t.time;
+            return std::nullopt;
+        };
+        std::size_t k = 0;
+        for (const auto& [seconds, type] : BackendContent::getSortedTimePairs(*times, currentTime)) {
+            if (k >= kTimeEntries) break;
             if (target.size() <= k) target.resize(k + 1);
-            target[k] = ItemTime{type, seconds};
+            if (!std::isnan(seconds)) target[k] = ItemTime{type, seconds};
             ++k;
         }
     }
 }
 
-// False when a day is missing or is not {g, c} numbers: applying stops there.
+// False when the daily bonus or one of its days is missing: applying stops there. A day that is there
+// without {g, c} numbers keeps its values.
 bool applyDailyBonus(const json& x) {
     const json* bonus = member(x, "daily_bonus");
     if (!bonus) return false;
@@ -137,10 +171,10 @@ bool applyDailyBonus(const json& x) {
     for (int d = 1; d <= 5; ++d) {
         const std::string day = "Day_" + std::to_string(d);
         const json* entry = member(*bonus, day.c_str());
-        const json* gems = entry ? numberMember(*entry, "g") : nullptr;
-        const json* coins = entry ? numberMember(*entry, "c") : nullptr;
-        if (!gems || !coins) return false;
-        G::bonusArray[d] = {gems->get<double>(), coins->get<double>()};
+        if (!entry) return false;
+        const json* gems = numberMember(*entry, "g");
+        const json* coins = numberMember(*entry, "c");
+        if (gems && coins) G::bonusArray[d] = {gems->get<double>(), coins->get<double>()};
     }
     return true;
 }
@@ -171,8 +205,9 @@ bool applyThemeName(const json& x) {
 bool BackendContent::isVerifiedSource(std::string_view url) {
     if (startsWithNoCase(url, "https://")) return !hostOf(url, 8).empty();
     if (startsWithNoCase(url, "http://")) {
+        // Only this machine's own loopback addresses, never a name that merely begins like one.
         std::string_view host = hostOf(url, 7);
-        return host == "localhost" || host == "[::1]" || host.starts_with("127.");
+        return host == "localhost" || host == "[::1]" || host == "127.0.0.1";
     }
     return false;
 }
@@ -185,33 +220,54 @@ std::vector<std::pair<std::string, json>> BackendContent::getSortedHeartPairs(co
     return out;
 }
 
-std::vector<std::pair<double, json>> BackendContent::getSortedCityPairs(const json& object) {
+namespace {
+
+// Ascending by key; keys that are not numbers (members without a usable one) come last.
+template <typename Pair>
+void sortByKey(std::vector<Pair>& pairs) {
+    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
+        if (std::isnan(a.first) || std::isnan(b.first)) return !std::isnan(a.first) && std::isnan(b.first);
+        return a.first < b.first;
+    });
+}
+
+}  // namespace
+
+std::vector<std::pair<double, json>> BackendContent::getSortedCityPairs(const json& object,
+                                                                        const FallbackKey& fallback) {
     std::vector<std::pair<double, json>> out;
     if (!object.is_object()) return out;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const json* s = numberMember(it.value(), "S");
-        if (!s || !numberMember(it.value(), "C")) continue;
-        out.emplace_back(s->get<double>(), it.value());
+        std::optional<double> key;
+        if (s && numberMember(it.value(), "C")) key = s->get<double>();
+        if (!key && fallback) key = fallback(it.key());
+        out.emplace_back(key.value_or(std::nan("")), it.value());
     }
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    sortByKey(out);
     return out;
 }
 
-std::vector<std::pair<double, std::string>> BackendContent::getSortedTimePairs(const json& object) {
+std::vector<std::pair<double, std::string>> BackendContent::getSortedTimePairs(const json& object,
+                                                                               const FallbackKey& fallback) {
     std::vector<std::pair<double, std::string>> out;
     if (!object.is_object()) return out;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const json* t = numberMember(it.value(), "T");
-        if (!t) continue;
-        out.emplace_back(t->get<double>(), it.key());
+        std::optional<double> key;
+        if (t) key = t->get<double>();
+        if (!key && fallback) key = fallback(it.key());
+        out.emplace_back(key.value_or(std::nan("")), it.key());
     }
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    sortByKey(out);
     return out;
 }
 
 bool BackendContent::updateValues(const json& reply, std::string_view sourceUrl) {
     if (!isVerifiedSource(sourceUrl)) {
-        platform::logWarn("remote configuration: reply from an unverified source ignored");
+        platform::logWarn("remote configuration: the setting servers.content is not an https address (",
+                          startsWithNoCase(sourceUrl, "http://") ? "plain http" : "no usable address",
+                          "); its economy overrides are not applied");
         return false;
     }
     if (!reply.is_object()) return false;

@@ -8,7 +8,9 @@
 // The reply rewrites the economy, so it is taken only from a verified source: an https address (the
 // platform's HTTP client verifies the peer and host), or plain http to this machine's loopback
 // address, which the test servers use. A reply from any other source changes nothing.
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,10 +29,15 @@ class BackendContent {
     // One pair per member, sorted by member name as text ("10" before "2").
     static std::vector<std::pair<std::string, nlohmann::json>> getSortedHeartPairs(
         const nlohmann::json& object);
-    // One pair per member, keyed by the member's S, ascending. Members without a numeric S and C are left
-    // out.
-    static std::vector<std::pair<double, nlohmann::json>> getSortedCityPairs(const nlohmann::json& object);
-    // One pair per member: its T with the member's name, ascending by T. Members without a numeric T are left
-    // out.
-    static std::vector<std::pair<double, std::string>> getSortedTimePairs(const nlohmann::json& object);
+    // For a member without a usable number: the key it sorts by (from the member's name), or none.
+    using FallbackKey = std::function<std::optional<double>(const std::string& memberName)>;
+
+    // One pair per member, keyed by the member's S, ascending. A member without numeric S and C keeps a
+    // pair of its own: keyed by the fallback when it gives one, else NaN, sorted after all the others.
+    static std::vector<std::pair<double, nlohmann::json>> getSortedCityPairs(
+        const nlohmann::json& object, const FallbackKey& fallback = {});
+    // One pair per member: its T with the member's name, ascending by T. A member without a numeric T is
+    // keyed as for the cities.
+    static std::vector<std::pair<double, std::string>> getSortedTimePairs(const nlohmann::json& object,
+                                                                          const FallbackKey& fallback = {});
 };

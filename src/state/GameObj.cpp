@@ -12,6 +12,7 @@ bool GameObj::coinUpdated;
 Int32 GameObj::levelUpGems;
 Int32 GameObj::instantFinish_Gems;
 std::vector<double> GameObj::coinMultiplier;
+std::vector<bool> GameObj::coinMultiplierListed;
 Int32 GameObj::challengeHeartNeed;
 Int32 GameObj::IncentivizedRating;
 
@@ -239,6 +240,7 @@ void GameObj::restoreDefaults() {
     levelUpGems = 3;
     instantFinish_Gems = 1;
     coinMultiplier = {0, 1, 1.5, 2, 2.5, 3};
+    coinMultiplierListed.clear();
     challengeHeartNeed = 8;
     IncentivizedRating = 0;
 

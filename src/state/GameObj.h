@@ -51,8 +51,10 @@ class GameObj {
     static Int32 levelUpGems;         // main store
     static Int32 instantFinish_Gems;  // main store
     // Payout multiplier by the order's hearts 0 to 5 (main store). The remote configuration's entries
-    // are held as the numbers themselves.
+    // are held as the numbers themselves; coinMultiplierListed marks them, since the save keeps each as
+    // the one-element list the configuration gives.
     static std::vector<double> coinMultiplier;
+    static std::vector<bool> coinMultiplierListed;
     static Int32 challengeHeartNeed;
     static Int32 IncentivizedRating;
 

@@ -2,18 +2,13 @@
 // list rules. They send their SQL through DocumentClass's connection and save through the saved game.
 #include <algorithm>
 
+#include "state/CityTable.h"
 #include "state/DocumentGlobals.h"
 #include "state/GameObj.h"
 #include "state/ImageWriter.h"
 #include "state/SavedGame.h"
 
 namespace {
-
-// The levels of each city: city p (1 to 12) holds kCityLevels[p - 1] levels and ends at kCityEnd[p - 1].
-constexpr int kCityLevels[12] = {4, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6, 6};
-constexpr int kCityEnd[12] = {4, 9, 14, 19, 25, 31, 37, 43, 49, 55, 61, 67};
-constexpr const char* kCityIds[12] = {"LA",     "PARIS", "MILAN",    "LONDON",   "BERLIN",   "BARCELONA",
-                                      "SYDNEY", "TOKYO", "SHANGHAI", "CAPETOWN", "SAUPAULO", "NEWYORK"};
 
 ContestRecord* contestInHand() {
     auto it = GameObj::runningContest.find(GameObj::contestId);
@@ -33,16 +28,17 @@ void GameObj::calculateItem() {
 }
 
 void GameObj::updateCityHeartsRequirement() {
-    if (levelHeartArr.size() < 68) levelHeartArr.resize(68, 0);
+    const std::size_t ladderLength = std::size_t(CityTable::city(CityTable::kCities).lastLevel) + 1;
+    if (levelHeartArr.size() < ladderLength) levelHeartArr.resize(ladderLength, 0);
     Int32 previous = 0;
-    for (int p = 1; p <= 12; ++p) {
+    for (int p = 1; p <= CityTable::kCities; ++p) {
         // A city the configuration has never named stops the run; the later cities keep what they had.
         if (dynamicHeartArray.size() <= std::size_t(p) || dynamicHeartArray[p].size() < 2) return;
         const Int32 hearts(dynamicHeartArray[p][0]);
         const Int32 coins(dynamicHeartArray[p][1]);
         const Int32 d = p == 1 ? hearts : hearts - previous;
-        const int n = kCityLevels[p - 1];
-        const int end = kCityEnd[p - 1];
+        const int n = CityTable::city(p).levels;
+        const int end = CityTable::city(p).lastLevel;
         const Int32 step = d / n;
         const Int32 r = d - step * n;
         for (int level = end - n + 1; level < end; ++level)
@@ -50,7 +46,7 @@ void GameObj::updateCityHeartsRequirement() {
         levelHeartArr[end] = levelHeartArr[end - 1] + step + r;
         if (DocumentGlobals::sqlConn)
             DocumentGlobals::sqlConn->updateTable("UPDATE city SET hearts = ?, money = ? WHERE ID = ?",
-                                                  {hearts, coins, kCityIds[p - 1]});
+                                                  {hearts, coins, std::string(CityTable::idOf(p))});
         previous = hearts;
     }
 }

@@ -17,6 +17,17 @@ void later(std::function<void()> fn) {
     }
 }
 
+// The picture store's own folders: the career and contest pictures in app storage, the gallery in the
+// documents folder. Anything else there (the stores, the database) is out of its reach.
+bool inPictureFolder(std::string_view path, platform::Root root) {
+    if (!ImageWriter::isConfinedPath(path)) return false;
+    auto under = [path](std::string_view folder) {
+        return path.size() > folder.size() && path.substr(0, folder.size()) == folder;
+    };
+    if (root == platform::Root::Documents) return under(ImageWriter::kGalleryFolder);
+    return under(ImageWriter::kCareerFolder) || under(ImageWriter::kContestFolder);
+}
+
 }  // namespace
 
 ImageWriter& ImageWriter::getInstance() {
@@ -60,9 +71,9 @@ void ImageWriter::saveImage(const std::string& filename, std::vector<uint8_t> by
     const platform::Root root =
         DocumentGlobals::CurrentScreen == "finalScreen" ? platform::Root::Documents : platform::Root::Storage;
     platform::Files* files = platform::Files::currentOrNull();
-    if (!files || !isConfinedPath(filename)) {
+    if (!files || !inPictureFolder(filename, root)) {
         platform::logWarn("picture store: refused to write ",
-                          files ? "a path outside its folder" : "(no files)");
+                          files ? "a path outside its picture folders" : "(no files)");
         later([this] { imageSaveComplete.dispatch(false); });
         return;
     }
@@ -72,7 +83,7 @@ void ImageWriter::saveImage(const std::string& filename, std::vector<uint8_t> by
 
 void ImageWriter::openImage(const std::string& filename) {
     platform::Files* files = platform::Files::currentOrNull();
-    auto bytes = files && isConfinedPath(filename)
+    auto bytes = files && inPictureFolder(filename, platform::Root::Storage)
                      ? files->read(platform::Root::Storage, filename)
                      : platform::Result<platform::Bytes>(platform::Error{"refused"});
     if (!bytes) {
@@ -93,6 +104,9 @@ void ImageWriter::openImage(const std::string& filename) {
 
 void ImageWriter::deleteSelectedFile(const std::string& filename) {
     platform::Files* files = platform::Files::currentOrNull();
-    if (!files || !isConfinedPath(filename)) return;
+    if (!files || !inPictureFolder(filename, platform::Root::Storage)) {
+        platform::logWarn("picture store: refused to delete a file outside its picture folders");
+        return;
+    }
     (void)files->remove(platform::Root::Storage, filename);
 }

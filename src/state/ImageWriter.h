@@ -8,7 +8,8 @@
 //
 // Parts of a picture path that come from outside (contest themes and ids from the contest server) are
 // passed through platform::sanitizeFileName by the path helpers, and the store refuses any path with a
-// ".." part, so no picture operation reaches outside its folder (for example the saved game's stores).
+// ".." part or outside its picture folders (career and contest in app storage, the gallery in the
+// documents folder), so no picture operation reaches the saved game's stores or the database.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -8,15 +8,13 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "state/CityTable.h"
 #include "state/DocumentGlobals.h"
 #include "state/SavedGame.h"
 
 namespace {
 
 using D = DocumentGlobals;
-
-constexpr const char* kCities[] = {"LA",     "PARIS", "MILAN",    "LONDON",   "BERLIN",   "BARCELONA",
-                                   "SYDNEY", "TOKYO", "SHANGHAI", "CAPETOWN", "SAUPAULO", "NEWYORK"};
 
 // The whole-number reading of a text result: an empty, absent or non-numeric text reads as 0.
 int64_t wholeNumber(const std::optional<std::string>& text) {
@@ -48,19 +46,22 @@ double SavedGame::owedCoinsRecorded() {
     return static_cast<double>(wholeNumber(sql.getResult()));
 }
 
-void SavedGame::checkForCustomerState() {
-    if (!D::sqlConn || !D::sqlConn->isOpen()) return;
+bool SavedGame::checkForCustomerState() {
+    if (!D::sqlConn || !D::sqlConn->isOpen()) {
+        platform::logWarn("order reset: no usable database; orders left as they are");
+        return false;
+    }
     sqlconnect& sql = *D::sqlConn;
 
     if (!ran(sql, "BEGIN")) {
         platform::logWarn("order reset: no transaction; orders left as they are");
-        return;
+        return false;
     }
     int64_t owed = 0;
-    for (int i = 1; i <= 168; ++i) {
-        const int city = (i - 1) / 14;
+    for (int i = 1; i <= 14 * CityTable::kCities; ++i) {
+        const int city = (i - 1) / 14 + 1;
         const std::string orderID = (i - 1) % 14 < 7 ? "ord1" : "ord2";
-        const std::string custID = std::string(kCities[city]) + std::to_string((i - 1) % 7 + 1);
+        const std::string custID = std::string(CityTable::idOf(city)) + std::to_string((i - 1) % 7 + 1);
 
         sql.selectTable("SELECT COUNT(itemType) FROM orders WHERE custID = ? AND orderID = ?",
                         {custID, orderID});
@@ -97,7 +98,8 @@ void SavedGame::checkForCustomerState() {
         // Without the record the coins would be lost with the reset: keep the orders as they were.
         sql.updateTable("ROLLBACK");
         platform::logWarn("order reset: not committed; orders left as they are");
-        return;
+        return false;
     }
     D::previousScore += Int32(owed);
+    return true;
 }

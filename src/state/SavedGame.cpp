@@ -48,6 +48,24 @@ SavedKey list(const char* name) {
     return {name, false, [] { return toStore(Field); }, [](const StoreValue* v) { Field = Read(v, Field); }};
 }
 
+// The payout multipliers: an entry the remote configuration set is kept as its one-element list.
+StoreValue multipliersToStore() {
+    StoreValue::List out;
+    for (std::size_t i = 0; i < G::coinMultiplier.size(); ++i) {
+        const bool listed = i < G::coinMultiplierListed.size() && G::coinMultiplierListed[i];
+        out.push_back(listed ? toStore(std::vector<double>{G::coinMultiplier[i]})
+                             : toStore(G::coinMultiplier[i]));
+    }
+    return out;
+}
+
+std::vector<bool> listedEntries(const StoreValue* v) {
+    std::vector<bool> out;
+    if (const auto* list = v ? v->getIf<StoreValue::List>() : nullptr)
+        for (const StoreValue& e : *list) out.push_back(e.getIf<StoreValue::List>() != nullptr);
+    return out;
+}
+
 // The keys every save writes, in the order of the saved-game table.
 const std::vector<SavedKey>& savedKeyTable() {
     static const std::vector<SavedKey> table = {
@@ -82,7 +100,11 @@ const std::vector<SavedKey>& savedKeyTable() {
         scalar<G::GEMS_USED, readInt>("GEMS_USED"),
         // Economy tables
         fixedList<G::levelHeartArr, readInts>("levelHeartArr"),
-        fixedList<G::coinMultiplier, readReals>("coinMultiplier"),
+        SavedKey{"coinMultiplier", false, [] { return multipliersToStore(); },
+                 [](const StoreValue* v) {
+                     G::coinMultiplier = readReals(v, G::coinMultiplier, true);
+                     G::coinMultiplierListed = listedEntries(v);
+                 }},
         list<G::dynamicHeartArray, readRealLists>("dynamicHeartArray"),
         list<G::itemTimeArray, readItemTimeLists>("itemTimeArray"),
         scalar<G::levelUpGems, readInt>("levelUpGems"),
@@ -203,9 +225,31 @@ void loadPath(Store& main, Store& coin) {
     main.set("levelCompletedArr", toStore(G::levelCompletedArr));
 }
 
+// A main store that was there but could not be used (damaged and set aside, or unreadable) is no first
+// start: the coin store, when it is healthy, still holds the player's wallet, which must survive.
+bool mainStoreLost(const Store& main) {
+    return main.loadState() == Store::LoadState::setAside || main.loadState() == Store::LoadState::unreadable;
+}
+
+void takeWalletFromCoinStore(const Store& coin) {
+    if (coin.has("totalCoins")) G::totalCoins = readInt(coin.get("totalCoins"));
+    if (coin.has("totalGems")) G::totalGems = readInt(coin.get("totalGems"));
+    if (coin.has("ApplovinGems")) G::ApplovinGems = readInt(coin.get("ApplovinGems"));
+    if (coin.has("ApplovinFrequency")) G::ApplovinFrequency = readInt(coin.get("ApplovinFrequency"));
+}
+
 void firstRunPath(Store& main, Store& coin) {
     StateServices& services = StateServices::current();
-    services.triggerEvent("New Users", "Tap");
+    const bool lost = mainStoreLost(main);
+    if (lost) {
+        platform::logWarn("saved game: the main store could not be used; progress starts again, the wallet ",
+                          coin.has("totalCoins") ? "is kept from the coin store" : "starts new");
+        takeWalletFromCoinStore(coin);
+        // Owed coins the coin store has not seen paid still belong to this player.
+        D::previousScore += Int32(unpaidOwedCoins());
+    } else {
+        services.triggerEvent("New Users", "Tap");
+    }
 
     SavedGame::generateUserID();
     main.set("previouslyViewed", StoreValue(true));
@@ -216,10 +260,12 @@ void firstRunPath(Store& main, Store& coin) {
     if (Store* achievements = services.achievementStore())
         achievements->set("_achievementArr", services.achievementArr());
 
-    writeCoinStoreValues(coin);
-    // A database kept from an earlier install may hold a record of owed coins; they belonged to the
-    // saved game that is gone, so this install starts with them counted as paid.
-    if (SavedGame::owedCoinsRecorded() > 0) markOwedCoinsPaid(coin);
+    if (!lost) {
+        writeCoinStoreValues(coin);
+        // A database kept from an earlier install may hold a record of owed coins; they belonged to the
+        // saved game that is gone, so this install starts with them counted as paid.
+        if (SavedGame::owedCoinsRecorded() > 0) markOwedCoinsPaid(coin);
+    }
     main.flush();
     coin.flush();
 }
@@ -256,6 +302,16 @@ void SavedGame::initSharedObjectData() {
     }
     Store& main = *D::sharedObjectData;
     Store& coin = *D::sharedObjectDataStartUp;
+
+    // The two stores are one saved game: while either cannot be read, writing the other from what is in
+    // memory could replace a good wallet or good progress. Both hold their writes for this run.
+    if (main.loadState() == Store::LoadState::unreadable ||
+        coin.loadState() == Store::LoadState::unreadable) {
+        main.holdWrites();
+        coin.holdWrites();
+        platform::logWarn("saved game: a store file cannot be read; the game plays on but saves nothing ",
+                          "until it can be read at a later start");
+    }
 
     if (readFlag(main.get("previouslyViewed"))) {
         loadPath(main, coin);

@@ -13,6 +13,10 @@
 // transaction that resets the orders, and the coin store records how much of that record has been paid,
 // in the same flush that pays it into the wallet. A start interrupted anywhere in between pays the rest
 // at the next start, exactly once.
+//
+// The two stores fail apart: a damaged main store (set aside by the platform) starts the progress anew
+// but keeps the coin store's wallet untouched; a store file that cannot be read at all makes both
+// stores hold their writes for the run, so nothing on disk is replaced by values the game never read.
 #include <string>
 #include <vector>
 
@@ -34,7 +38,9 @@ class SavedGame {
     static void flushCoinDB();
     static void generateUserID();
     static void handleVersionVar();
-    static void checkForCustomerState();
+    // Returns whether the reset committed; when it did not, the orders and the coins owed are as they
+    // were, and the ladder leaves the stored label for the next start to try again.
+    static bool checkForCustomerState();
 
     // The keys that every save writes into the main store, in table order.
     static const std::vector<std::string>& savedKeys();

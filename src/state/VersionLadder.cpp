@@ -2,8 +2,13 @@
 // version label that the previous run stored. It runs inside the load, after the keys it tests were
 // read and before all the others, so a key it stores "as it stands" stores the static's default, which
 // the rest of the load then reads back.
+//
+// A pass in which a database step or the order reset could not commit stores no label, and runs no
+// later step that rebuilds the orders (which would drop garments whose coins were not yet counted),
+// so the next start takes the same steps again and nothing owed is lost.
 #include <optional>
 
+#include "platform/core/Log.h"
 #include "platform/storage/Store.h"
 #include "state/DocumentGlobals.h"
 #include "state/GameObj.h"
@@ -34,10 +39,34 @@ bool labelIs(const Store& main, std::initializer_list<const char*> keys, bool or
     return false;
 }
 
-void storeCurrentLabels(Store& main) {
-    main.set("_gameVersion", toStore(D::_gameVersion));
-    main.set("_versionLabel", toStore(D::_versionLabel));
-}
+// One run of the ladder over the main and coin stores.
+struct Pass {
+    Store& main;
+    Store& coin;
+    bool failed = false;  // a step rolled back in this pass
+
+    // Records a database step's outcome; true when it committed.
+    bool committed(bool ok) {
+        if (!ok) failed = true;
+        return ok;
+    }
+    bool resetOrders() { return committed(SavedGame::checkForCustomerState()); }
+    sqlconnect* sql() {
+        if (D::sqlConn && D::sqlConn->isOpen()) return D::sqlConn.get();
+        failed = true;
+        return nullptr;
+    }
+    // Runs a step that rebuilds the orders, unless an earlier failure of this pass left coins uncounted.
+    void rebuildOrders(bool (sqlconnect::*step)()) {
+        if (failed) return;
+        if (sqlconnect* s = sql()) committed((s->*step)());
+    }
+    void storeCurrentLabels() {
+        if (failed) return;
+        main.set("_gameVersion", toStore(D::_gameVersion));
+        main.set("_versionLabel", toStore(D::_versionLabel));
+    }
+};
 
 // Sets an entry of a list of flags, growing the list when it is shorter.
 void setFlag(std::vector<bool>& list, std::size_t index, bool value) {
@@ -67,9 +96,11 @@ void updateAchievementList() {
     services.updateAchievementsDB();
 }
 
-void stepA(Store& main, Store& coin) {
+void stepA(Pass& pass) {
+    Store& main = pass.main;
+    Store& coin = pass.coin;
     main.set("levelHeartArr", toStore(G::levelHeartArr));
-    main.set("coinMultiplier", toStore(G::coinMultiplier));
+    main.set("coinMultiplier", toStore(G::coinMultiplier));  // the default: no entry is listed yet
     main.set("dynamicHeartArray", toStore(G::dynamicHeartArray));
     main.set("instantFinish_Gems", toStore(G::instantFinish_Gems));
     main.set("isChallengeUnlocked", toStore(G::isChallengeUnlocked));
@@ -107,11 +138,12 @@ void stepA(Store& main, Store& coin) {
     main.set("cityViewedArr", toStore(G::cityViewedArr));
 
     updateAchievementList();
-    if (D::sqlConn) D::sqlConn->handleInsertQuery();
+    if (sqlconnect* sql = pass.sql()) pass.committed(sql->handleInsertQuery());
 }
 
-void stepB(Store& main) {
-    if (D::sqlConn) D::sqlConn->handleInsertQueryforV4();
+void stepB(Pass& pass) {
+    Store& main = pass.main;
+    if (sqlconnect* sql = pass.sql()) pass.committed(sql->handleInsertQueryforV4());
     main.set("itemTimeArray", toStore(G::itemTimeArray));
     main.set("runningContest", toStore(G::runningContest));
     main.set("runningContestIDs", toStore(G::runningContestIDs));
@@ -123,13 +155,17 @@ void stepB(Store& main) {
     main.set("ChallengeOrderStarted", toStore(G::ChallengeOrderStarted));
     main.set("challengeItemTimeArray", toStore(G::challengeItemTimeArray));
     main.set("isNormTutShown", toStore(true));
-    SavedGame::checkForCustomerState();
-    if (D::sqlConn) D::sqlConn->updateTable("UPDATE canvas SET state = ?", {G::unlock});
-    storeCurrentLabels(main);
+    pass.resetOrders();
+    if (sqlconnect* sql = pass.sql()) {
+        sql->updateTable("UPDATE canvas SET state = ?", {G::unlock});
+        pass.committed(sql->lastOutcome() != StatementOutcome::failed);
+    }
+    pass.storeCurrentLabels();
 }
 
-void step1_7(Store& main) {
-    SavedGame::checkForCustomerState();
+void step1_7(Pass& pass) {
+    Store& main = pass.main;
+    pass.resetOrders();
     int32_t open = 0;
     for (std::size_t i = 1; i + 1 < G::levelCompletedArr.size(); ++i)
         if (G::levelCompletedArr[i]) ++open;
@@ -143,47 +179,53 @@ void step1_7(Store& main) {
     main.set("CustHintShown", toStore(G::CustHintShown));
     main.set("switchCityArr", toStore(G::switchCityArr));
     main.set("blinkShown", toStore(true));
-    if (D::sqlConn) D::sqlConn->updateOrders();
-    storeCurrentLabels(main);
+    pass.rebuildOrders(&sqlconnect::updateOrders);
+    pass.storeCurrentLabels();
 }
 
-void step1_8(Store& main) {
-    SavedGame::checkForCustomerState();
+void step1_8(Pass& pass) {
+    Store& main = pass.main;
+    pass.resetOrders();
     if (readFlag(main.get("isChallengeTutShown"))) {
         main.set("isChallengeUnlocked", toStore(true));
         main.set("isChallengeUnlockedPopShown", toStore(true));
     }
-    if (D::sqlConn) D::sqlConn->updateOrders();
-    storeCurrentLabels(main);
+    pass.rebuildOrders(&sqlconnect::updateOrders);
+    pass.storeCurrentLabels();
 }
 
 }  // namespace
 
 void SavedGame::handleVersionVar() {
     if (!D::sharedObjectData || !D::sharedObjectDataStartUp) return;
-    Store& main = *D::sharedObjectData;
-    Store& coin = *D::sharedObjectDataStartUp;
+    Pass pass{*D::sharedObjectData, *D::sharedObjectDataStartUp};
+    Store& main = pass.main;
     StateServices& services = StateServices::current();
+    // The step keyed on the current label runs at every start; only a start that came from another
+    // label is an update.
+    const bool labelChanged = storedLabel(main) != D::_versionLabel;
 
     if (!main.has("_gameVersion")) setFlag(G::levelCompletedArr, 7, false);
 
-    if (labelIs(main, {"1.2"}, true)) stepA(main, coin);
-    if (labelIs(main, {"1.2", "1.3"}, true)) stepB(main);
+    if (labelIs(main, {"1.2"}, true)) stepA(pass);
+    if (labelIs(main, {"1.2", "1.3"}, true)) stepB(pass);
     if (labelIs(main, {"1.5"}, false)) {
-        if (D::sqlConn) D::sqlConn->handleInsertQueryforV6();
-        storeCurrentLabels(main);
+        if (sqlconnect* sql = pass.sql()) pass.committed(sql->handleInsertQueryforV6());
+        pass.storeCurrentLabels();
     }
-    if (labelIs(main, {"1.7"}, false)) step1_7(main);
-    if (labelIs(main, {"1.8"}, false)) step1_8(main);
+    if (labelIs(main, {"1.7"}, false)) step1_7(pass);
+    if (labelIs(main, {"1.8"}, false)) step1_8(pass);
     if (labelIs(main, {"1.9"}, false)) {
         services.triggerEvent("Updated Users", "Tap");
-        checkForCustomerState();
-        if (D::sqlConn) D::sqlConn->handleOrderUpdateForV1_9();
-        storeCurrentLabels(main);
+        pass.resetOrders();
+        pass.rebuildOrders(&sqlconnect::handleOrderUpdateForV1_9);
+        pass.storeCurrentLabels();
     }
     if (labelIs(main, {"2.1"}, false)) {
-        services.triggerEvent("Updated Users", "Tap");
-        if (D::sqlConn) D::sqlConn->handleOrderUpdateForV_2_0();
-        storeCurrentLabels(main);
+        if (labelChanged) services.triggerEvent("Updated Users", "Tap");
+        if (sqlconnect* sql = pass.sql()) pass.committed(sql->handleOrderUpdateForV_2_0());
+        pass.storeCurrentLabels();
     }
+    if (pass.failed)
+        platform::logWarn("upgrade: a step could not be completed; it is tried again at the next start");
 }

@@ -6,10 +6,9 @@
 
 #include <sstream>
 
-namespace {
+#include "state/CityTable.h"
 
-constexpr std::string_view kCities[] = {"LA",     "PARIS", "MILAN",    "LONDON",   "BERLIN",   "BARCELONA",
-                                        "SYDNEY", "TOKYO", "SHANGHAI", "CAPETOWN", "SAUPAULO", "NEWYORK"};
+namespace {
 
 std::vector<std::string> words(std::string_view text) {
     std::vector<std::string> out;
@@ -434,8 +433,8 @@ SeedGeneration customers(int firstCity, int lastCity) {
     Rows rows;
     for (int c = firstCity; c <= lastCity; ++c) {
         for (int k = 1; k <= 7; ++k) {
-            rows.push_back({7 * (c - 1) + k, std::string(kCities[c - 1]) + std::to_string(k), kCities[c - 1],
-                            0, 0, 0, 0});
+            const std::string id(CityTable::idOf(c));
+            rows.push_back({7 * (c - 1) + k, id + std::to_string(k), id, 0, 0, 0, 0});
         }
     }
     return {"customers", {"custNum", "custID", "city", "score", "hearts", "deliverCount", "snapCount"}, rows};
@@ -449,7 +448,7 @@ SeedGeneration items() {
 
 SeedGeneration cities() {
     Rows rows;
-    for (int c = 1; c <= 12; ++c) rows.push_back({kCities[c - 1], 7 * c, 0});
+    for (int c = 1; c <= CityTable::kCities; ++c) rows.push_back({std::string(CityTable::idOf(c)), 7 * c, 0});
     return {"city", {"ID", "hearts", "money"}, rows};
 }
 

@@ -2,16 +2,20 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/storage/FileIo.h"
 #include "state/dataClass.h"
 
 namespace fs = std::filesystem;
@@ -21,10 +25,65 @@ namespace {
 constexpr std::size_t kStatementCacheLimit = 256;
 
 bool readWholeFile(const fs::path& path, std::string& out) {
+    auto bytes = platform::fileio::readAll(path.string());
+    if (!bytes) return false;
+    out = std::move(*bytes);
+    return true;
+}
+
+// Failures that come from the file or the machine, not from the statement: these the player's data
+// depends on, so they are warnings (a drop of a missing table, which the rebuild steps expect, is not).
+bool fileFailure(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_NOMEM:
+            return true;
+        default:
+            return false;
+    }
+}
+
+constexpr int kWarningsPerKind = 3;
+
+// An SQLite file starts with this header; an empty or overwritten file does not.
+bool hasDatabaseHeader(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    char header[16] = {};
+    in.read(header, sizeof header);
+    return in.gcount() == sizeof header && std::memcmp(header, "SQLite format 3", 16) == 0;
+}
+
+// What the damaged copy still shows owed, read the way the order reset reads it: the score of every
+// garment in production or ready, plus the owed record it kept. A copy too damaged to answer owes 0.
+int64_t owedInDamagedCopy(const std::string& path) {
+    sqlite3* db = nullptr;
+    int64_t owed = 0;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
+        SQLITE_OK) {
+        const char* queries[] = {
+            "SELECT COALESCE(SUM(CAST(score AS INTEGER)), 0) FROM orders WHERE status IN ('production', "
+            "'ready')",
+            "SELECT COALESCE(MAX(CAST(total AS INTEGER)), 0) FROM coinsOwed WHERE ID = 1",
+        };
+        for (const char* q : queries) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, q, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+                const int64_t v = sqlite3_column_int64(st, 0);
+                if (v > 0 && v < (int64_t(1) << 31)) owed += v;
+            }
+            sqlite3_finalize(st);
+        }
+    }
+    sqlite3_close(db);
+    return owed;
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -46,7 +105,7 @@ bool writeAll(int fd, const std::string& bytes) {
 bool copyIntoPlace(const fs::path& from, const fs::path& to) {
     std::string bytes;
     if (!readWholeFile(from, bytes) || bytes.empty()) {
-        platform::logDebug("sqlconnect: no packaged database at ", from.string());
+        platform::logWarn("sqlconnect: no packaged database at ", from.string());
         return false;
     }
     std::error_code ec;
@@ -55,7 +114,7 @@ bool copyIntoPlace(const fs::path& from, const fs::path& to) {
     temp += ".part";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        platform::logDebug("sqlconnect: cannot write ", temp.string());
+        platform::logWarn("sqlconnect: cannot write ", temp.string(), ": ", std::strerror(errno));
         return false;
     }
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
@@ -66,7 +125,7 @@ bool copyIntoPlace(const fs::path& from, const fs::path& to) {
     }
     if (!ok) {
         fs::remove(temp, ec);
-        platform::logDebug("sqlconnect: copying the packaged database failed");
+        platform::logWarn("sqlconnect: copying the packaged database to ", to.string(), " failed");
         return false;
     }
     int dir = ::open(to.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -135,27 +194,175 @@ sqlconnect::sqlconnect(std::string dbName, std::string appFolder, std::string st
     const fs::path packaged = fs::path(appFolder) / dbName;
     const fs::path working = fs::path(storageFolder) / dbName;
     workingPath_ = working.string();
-    std::error_code ec;
-    if (!fs::exists(working, ec) && !copyIntoPlace(packaged, working)) return;
+    struct stat st {};
+    if (::lstat(workingPath_.c_str(), &st) != 0) {
+        if (errno != ENOENT) {
+            platform::logWarn("sqlconnect: cannot look at ", workingPath_, ": ", std::strerror(errno),
+                              "; playing without a database");
+            return;
+        }
+        if (!copyIntoPlace(packaged, working)) {
+            platform::logWarn("sqlconnect: no working database; playing without a database");
+            return;
+        }
+    } else if (::stat(workingPath_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        replaceDamagedCopy(packaged.string(), "is not a regular file");
+        return;
+    } else if (::access(workingPath_.c_str(), R_OK) != 0) {
+        // Not damaged, only out of reach now: left as it is for a later start.
+        platform::logWarn("sqlconnect: cannot read ", workingPath_, ": ", std::strerror(errno),
+                          "; playing without a database");
+        return;
+    } else if (!hasDatabaseHeader(working)) {
+        replaceDamagedCopy(packaged.string(), "has no database header");
+        return;
+    }
+    if (!openWorking()) return;
+    std::string why;
+    bool locked = false;
+    if (!workingCopyHealthy(why, locked)) {
+        if (locked) {
+            platform::logWarn("sqlconnect: ", workingPath_, " is locked by another program (", why,
+                              "); statements wait up to ", kBusyTimeoutMs, " ms for it");
+            return;
+        }
+        closeWorking();
+        replaceDamagedCopy(packaged.string(), why);
+        return;
+    }
+    ensureIndexes();
+}
+
+bool sqlconnect::openWorking() {
     // Without the create flag: a working file that vanished is an error, never a new empty database.
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(workingPath_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        platform::logDebug("sqlconnect: cannot open the working database: ", sqlite3_errstr(rc));
+        platform::logWarn("sqlconnect: cannot open the working database ", workingPath_, ": ",
+                          sqlite3_errstr(rc), "; playing without a database");
         sqlite3_close(db);
-        return;
+        return false;
     }
     db_ = db;
+    // Another program holding the file (a backup tool, a second copy of the game) gets a few seconds
+    // before a statement gives up, and a statement that still fails is reported.
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // The game is the only user of its working copy. Holding the file lock for the whole run spares
-    // every statement the lock and unlock calls, which cost more than the look-ups themselves; a
-    // second process on the same file gets "busy" and its statements fail quietly.
+    // every statement the lock and unlock calls, which cost more than the look-ups themselves.
     sqlite3_exec(db_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+    if (readOnly_)
+        platform::logWarn("sqlconnect: ", workingPath_,
+                          " is read-only; nothing the game changes in it is kept");
+    return true;
+}
+
+void sqlconnect::closeWorking() {
+    releaseStatements();
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+    readOnly_ = false;
+}
+
+bool sqlconnect::workingCopyHealthy(std::string& why, bool& locked) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &st, nullptr);
+    std::string verdict;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            verdict = text ? text : "";
+            rc = SQLITE_OK;
+        }
+    }
+    if (rc != SQLITE_OK) why = sqlite3_errmsg(db_);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_OK) {
+        locked = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+        return false;
+    }
+    if (verdict != "ok") {
+        why = "integrity check: " + verdict;
+        return false;
+    }
+    if (sqlite3_prepare_v2(db_, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'orders'",
+                           -1, &st, nullptr) != SQLITE_OK ||
+        sqlite3_step(st) != SQLITE_ROW || sqlite3_column_int(st, 0) != 1) {
+        why = "has no orders table";
+        sqlite3_finalize(st);
+        return false;
+    }
+    sqlite3_finalize(st);
+    return true;
+}
+
+void sqlconnect::replaceDamagedCopy(const std::string& packaged, const std::string& why) {
+    struct stat st {};
+    const bool regular = ::stat(workingPath_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const int64_t owed = regular ? owedInDamagedCopy(workingPath_) : 0;
+    auto aside = platform::fileio::moveAsideKept(workingPath_, ".corrupt");
+    if (!aside) {
+        platform::logWarn("sqlconnect: ", workingPath_, " ", why, "; cannot set it aside (", aside.error(),
+                          "); playing without a database");
+        return;
+    }
+    if (!copyIntoPlace(packaged, workingPath_) || !openWorking()) {
+        platform::logWarn("sqlconnect: ", workingPath_, " ", why, "; kept aside as ", *aside,
+                          ", but no fresh copy could be made; playing without a database");
+        return;
+    }
+    replacedDamaged_ = true;
     ensureIndexes();
+    bool recorded = true;
+    if (owed > 0) {
+        recorded =
+            exec("CREATE TABLE IF NOT EXISTS coinsOwed (ID INTEGER PRIMARY KEY NOT NULL, total INTEGER)");
+        run("INSERT OR REPLACE INTO coinsOwed (ID, total) VALUES (1, ?)", {owed});
+        recorded = recorded && outcome_ != StatementOutcome::failed;
+    }
+    platform::logWarn("sqlconnect: ", workingPath_, " ", why, "; kept aside as ", *aside,
+                      " and replaced by a fresh copy of the packaged database (orders back to their start",
+                      owed > 0
+                          ? (recorded ? ", " + std::to_string(owed) + " coins owed to the player recorded"
+                                      : ", the coins owed could not be recorded")
+                          : std::string(),
+                      ")");
+}
+
+void sqlconnect::reportFailure(int code, const char* what) {
+    const char* message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    if (!fileFailure(code)) {
+        platform::logDebug("sqlconnect: ", what, ": ", message);
+        return;
+    }
+    if (inStep_) stepBroken_ = true;
+    if (db_ && ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) && !waitingShortened_) {
+        // One statement waited the whole timeout: while the other program keeps its lock, the next ones
+        // fail at once instead of each freezing the game for seconds.
+        sqlite3_busy_timeout(db_, 0);
+        waitingShortened_ = true;
+    }
+    int& given = failuresReported_[code & 0xff];
+    if (given < kWarningsPerKind) {
+        platform::logWarn(
+            "sqlconnect: ", what, " in ", workingPath_, ": ", message,
+            given + 1 == kWarningsPerKind ? " (further failures of this kind at debug level)" : "");
+    } else {
+        platform::logDebug("sqlconnect: ", what, ": ", message);
+    }
+    ++given;
+}
+
+bool sqlconnect::exec(const char* statement) {
+    if (!db_) return false;
+    int rc = sqlite3_exec(db_, statement, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) reportFailure(rc, statement);
+    return rc == SQLITE_OK;
 }
 
 sqlconnect::~sqlconnect() {
-    releaseStatements();
-    if (db_) sqlite3_close(db_);
+    closeWorking();
 }
 
 void sqlconnect::createTable(std::string_view statement, const std::vector<SqlValue>& values) {
@@ -182,7 +389,8 @@ sqlite3_stmt* sqlconnect::prepared(std::string_view statement) {
     const char* tail = nullptr;
     int rc = sqlite3_prepare_v2(db_, key.c_str(), static_cast<int>(key.size()), &st, &tail);
     if (rc != SQLITE_OK || st == nullptr) {
-        platform::logDebug("sqlconnect: cannot prepare statement: ", sqlite3_errmsg(db_));
+        reportFailure(rc == SQLITE_OK ? SQLITE_ERROR : sqlite3_extended_errcode(db_),
+                      "cannot prepare statement");
         sqlite3_finalize(st);
         return nullptr;
     }
@@ -204,7 +412,10 @@ void sqlconnect::releaseStatements() {
 
 bool sqlconnect::run(std::string_view statement, const std::vector<SqlValue>& values) {
     outcome_ = StatementOutcome::failed;
+    if (inStep_ && stepBroken_) return false;
     if (!db_) {
+        if (!noDatabaseReported_) platform::logWarn("sqlconnect: no usable database; statements are skipped");
+        noDatabaseReported_ = true;
         platform::logDebug("sqlconnect: no database; statement skipped");
         return false;
     }
@@ -240,8 +451,13 @@ bool sqlconnect::run(std::string_view statement, const std::vector<SqlValue>& va
             continue;
         }
         if (rc == SQLITE_DONE) break;
-        platform::logDebug("sqlconnect: statement failed: ", sqlite3_errmsg(db_));
+        reportFailure(sqlite3_extended_errcode(db_), "statement failed");
         return false;
+    }
+    if (waitingShortened_ && !sqlite3_stmt_readonly(st)) {
+        // A write went through: the lock is gone, later ones may wait again.
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        waitingShortened_ = false;
     }
     if (columns == 0) {
         outcome_ = StatementOutcome::done;
@@ -265,17 +481,33 @@ void sqlconnect::ensureIndexes() {
 }
 
 // A rebuild step runs in one transaction: an interrupted start cannot leave it half done, and a
-// statement that fails (a drop of a missing table, a duplicate key) still fails alone.
-void sqlconnect::beginStep() {
-    if (db_) sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+// statement that fails (a drop of a missing table, a duplicate key) still fails alone. A step that
+// cannot begin runs nothing; one that cannot commit is rolled back, and the ladder tries again at the
+// next start.
+bool sqlconnect::beginStep() {
+    if (!db_) {
+        platform::logWarn("sqlconnect: no usable database; rebuild step not run");
+        return false;
+    }
+    stepBroken_ = false;
+    inStep_ = exec("BEGIN");
+    return inStep_;
 }
 
-void sqlconnect::endStep() {
-    if (!db_) return;
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        platform::logDebug("sqlconnect: rebuild step not committed: ", sqlite3_errmsg(db_));
+bool sqlconnect::endStep() {
+    if (!db_) return false;
+    inStep_ = false;
+    if (stepBroken_) {
+        platform::logWarn("sqlconnect: rebuild step stopped by a failure of the file; rolled back");
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
     }
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        platform::logWarn("sqlconnect: rebuild step not committed: ", sqlite3_errmsg(db_), "; rolled back");
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return true;
 }
 
 void sqlconnect::rebuild(const SeedGeneration& generation) {
@@ -291,8 +523,18 @@ void sqlconnect::append(const SeedGeneration& generation, std::size_t first, std
     for (std::size_t i = first; i < end; ++i) insertTable(insert, generation.rows[i]);
 }
 
-void sqlconnect::handleInsertQuery() {
-    beginStep();
+// The oldest databases' step appends rows that nothing else removes (the later cities' orders), so
+// running it twice would add them twice. It records itself in the same transaction as its work, and
+// a start that runs it again after an interruption finds the record and leaves the tables alone.
+bool sqlconnect::handleInsertQuery() {
+    if (!beginStep()) return false;
+    const std::optional<std::string> resultBefore = result_;
+    const StatementOutcome outcomeBefore = outcome_;
+    selectTable("SELECT COUNT(*) FROM upgradeSteps WHERE step = ?", {"handleInsertQuery"});
+    const bool done = outcome_ == StatementOutcome::row && result_ == "1";
+    result_ = resultBefore;
+    outcome_ = outcomeBefore;
+    if (done) return endStep();
     rebuild(dataClass::canvasArray);
     rebuild(dataClass::itemArray);
     rebuild(dataClass::colorsArray);
@@ -303,44 +545,50 @@ void sqlconnect::handleInsertQuery() {
     rebuild(dataClass::cityArray);
     append(dataClass::customerArray1);
     append(dataClass::orderArray1);
-    endStep();
+    if (!exec("CREATE TABLE IF NOT EXISTS upgradeSteps (step TEXT PRIMARY KEY NOT NULL)") ||
+        !exec("INSERT OR IGNORE INTO upgradeSteps (step) VALUES ('handleInsertQuery')")) {
+        inStep_ = false;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return endStep();
 }
 
-void sqlconnect::handleInsertQueryforV4() {
-    beginStep();
+bool sqlconnect::handleInsertQueryforV4() {
+    if (!beginStep()) return false;
     rebuild(dataClass::accArray);
-    endStep();
+    return endStep();
 }
 
-void sqlconnect::handleInsertQueryforV6() {
-    beginStep();
+bool sqlconnect::handleInsertQueryforV6() {
+    if (!beginStep()) return false;
     rebuild(dataClass::printsArray2);
     rebuild(dataClass::texturesArray2);
     rebuild(dataClass::canvasArray1);
-    endStep();
+    return endStep();
 }
 
-void sqlconnect::updateOrders() {
-    beginStep();
+bool sqlconnect::updateOrders() {
+    if (!beginStep()) return false;
     rebuild(dataClass::orderArray);
-    endStep();
+    return endStep();
 }
 
-void sqlconnect::handleOrderUpdateForV1_9() {
-    beginStep();
+bool sqlconnect::handleOrderUpdateForV1_9() {
+    if (!beginStep()) return false;
     rebuild(dataClass::cityArray);
     append(dataClass::itemArray, 9, 2);  // "shoes" and "bag"; already present they fail alone
     rebuild(dataClass::canvasArray2);
     rebuild(dataClass::orderArray);
     rebuild(dataClass::printsArray);
     rebuild(dataClass::texturesArray);
-    endStep();
+    return endStep();
 }
 
-void sqlconnect::handleOrderUpdateForV_2_0() {
-    beginStep();
+bool sqlconnect::handleOrderUpdateForV_2_0() {
+    if (!beginStep()) return false;
     rebuild(dataClass::canvasArray3);
     rebuild(dataClass::printsArray3);
     rebuild(dataClass::texturesArray3);
-    endStep();
+    return endStep();
 }

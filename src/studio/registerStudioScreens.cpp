@@ -1,5 +1,6 @@
 #include "studio/registerStudioScreens.h"
 
+#include "shell/Game.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "studio/GameStudioLinks.h"
@@ -7,10 +8,7 @@
 void registerStudioScreens(ScreenCatalogue& catalogue) {
     // The design object reads the shell's statics through these.
     StudioLinks::setCurrent(&GameStudioLinks::instance());
-    for (const char* id :
-         {"beachwearScreen", "dressScreen", "topScreen", "scarfScreen", "pantScreen", "jacketScreen",
-          "skirtScreen", "shortScreen", "sarongScreen", "bagScreen", "shoesScreen"})
-        addPlaceholderScreen(catalogue, id, "TrialScreen");
+    for (const std::string& id : Game::garmentScreens()) addPlaceholderScreen(catalogue, id, "TrialScreen");
     addPlaceholderScreen(catalogue, "ingameScreen", "IngameScreen");
     addPlaceholderPopup(catalogue, "tipPopup", "TipScreen", "removeTipPopup");
 }

@@ -5,12 +5,16 @@
 #include <map>
 #include <set>
 
+#include "state/CityTable.h"
 #include "state/dataClass.h"
 
 namespace {
 
-const std::vector<std::string> kCities = {"LA",     "PARIS", "MILAN",    "LONDON",   "BERLIN",   "BARCELONA",
-                                          "SYDNEY", "TOKYO", "SHANGHAI", "CAPETOWN", "SAUPAULO", "NEWYORK"};
+const std::vector<std::string> kCities = [] {
+    std::vector<std::string> ids;
+    for (const CityInfo& c : CityTable::kAll) ids.emplace_back(c.id);
+    return ids;
+}();
 
 std::string text(const SeedGeneration& g, std::size_t row, std::string_view column) {
     SqlValue v = g.value(row, column);

@@ -11,6 +11,7 @@
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellSeams.h"
+#include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
 #include "state/StateServices.h"
 
@@ -32,8 +33,8 @@ LevelSelect::LevelSelect(ScreenContext& context, const std::string& id)
 
 void LevelSelect::setUp() {
     // 1. The map's own music from its start.
-    shellseams::removeAllSounds();
-    shellseams::playSound("Intro", true);
+    SoundManager::callBack().removeAllSounds();
+    SoundManager::callBack().playSound("Intro", true);
     // 2.
     G::GameMode = "Normal";
     // 3. Layout against the visible top edge (swipes always arrive here).

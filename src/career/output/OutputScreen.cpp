@@ -303,6 +303,14 @@ void OutputScreen::careerProduction() {
             "textureUsed = ?, accessoryUsed = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
             keyed({"production", int32_t(G::coinsSpent), counts.patterns, counts.colors, counts.prints,
                    counts.textures, counts.accessories}));
+    // 7. The container's customer table follows the row.
+    if (auto* table = Game::cityArr(G::currentCity)) {
+        const std::size_t entry = std::size_t(Game::currentCust - 1),
+                          item = std::size_t(Game::currentorderNum - 1);
+        if (Game::currentCust >= 1 && entry < table->size() && Game::currentorderNum >= 1 &&
+            item < (*table)[entry].orderList.size())
+            (*table)[entry].orderList[item].status = "production";
+    }
     // 8. The score keeps the full coins unless more than three accessories were placed.
     const int64_t score = career::productionScore(G::coinsSpent, accessories, L::accCostAfter3);
     if (sql()) {

@@ -24,6 +24,12 @@ Status bindSymbol(MovieClip& clip, const std::string& symbolName) {
     return Status::success();
 }
 
+void keepStandIn(DisplayObjectPtr standIn) {
+    // Never destroyed: stand-ins may be reached by weak references until the very end of the run.
+    static auto* kept = new std::vector<DisplayObjectPtr>();
+    kept->push_back(std::move(standIn));
+}
+
 std::string demangledName(const std::type_info& type) {
     int status = 0;
     char* d = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);

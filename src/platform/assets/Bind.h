@@ -3,7 +3,9 @@
 // its symbol with bindSymbol(*this, "IntroScreen"); registering the class for the symbol name
 // makes every instance of that symbol (nested ones too) an instance of the class. Placed
 // children are found with requireChild, which never hands back null: a missing or mistyped
-// child is logged with its path and replaced by an empty node that is on no display list.
+// child is logged with its path and replaced by an empty node that is on no display list. The
+// stand-in lives for the rest of the run, so code that keeps only a weak reference to a child
+// (as screens do) still finds it, and broken art never becomes a null access.
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -30,6 +32,8 @@ std::string nodePath(const DisplayObject& node);
 // Readable class name of a node ("MovieClip", "TextField", ...).
 std::string nodeTypeName(const DisplayObject& node);
 std::string demangledName(const std::type_info& type);
+// Keeps a stand-in for a missing child alive for the run (broken art only, each logged).
+void keepStandIn(DisplayObjectPtr standIn);
 
 // The child (or descendant, "a/b") of parent with that name, as a T.
 template <typename T>
@@ -43,6 +47,7 @@ std::shared_ptr<T> requireChild(const DisplayObjectContainer& parent, const std:
         logError("missing child '", name, "' under '", nodePath(parent), "'");
     auto empty = std::make_shared<T>();
     empty->setName(name);
+    keepStandIn(empty);
     return empty;
 }
 

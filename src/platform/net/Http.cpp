@@ -70,6 +70,13 @@ HttpFailure classify(CURLcode rc, bool connected, bool tooLarge) {
 
 }  // namespace
 
+// A header name fit for the log: no control characters, and short.
+static std::string sanitizedHeaderName(const std::string& name) {
+    std::string out;
+    for (char c : name.substr(0, 40)) out += (static_cast<unsigned char>(c) < 0x20 ? '?' : c);
+    return out;
+}
+
 const char* httpFailureName(HttpFailure failure) {
     switch (failure) {
         case HttpFailure::None:
@@ -288,6 +295,16 @@ struct HttpClient::Impl {
         if (*scheme != "http" && *scheme != "https") {
             failAtOnce(tr, HttpFailure::UnsupportedScheme, "scheme not allowed: " + *scheme);
             return id;
+        }
+        // A header name or value with a line break would become a header of its own.
+        for (const auto& [name, value] : req.headers) {
+            if (name.find_first_of("\r\n:") != std::string::npos ||
+                value.find_first_of("\r\n") != std::string::npos || name.empty()) {
+                failAtOnce(tr, HttpFailure::BadUrl,
+                           "header refused: '" + sanitizedHeaderName(name) +
+                               "' holds a line break or is not a header name");
+                return id;
+            }
         }
         NetworkLimits lim = limits();
         tr.cap = lim.maxReplyBytes;

@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -98,36 +102,110 @@ Status append(const std::string& path, std::string_view data) {
     return Status::success();
 }
 
-Result<std::string> readAll(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Error{sysError("cannot open")};
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return Error{"is a folder"};
+ReadOutcome readRegular(const std::string& path, std::size_t maxBytes) {
+    ReadOutcome out;
+    // Non-blocking: opening a FIFO for reading would otherwise wait for a writer forever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        out.problem = errno == ENOENT || errno == ENOTDIR ? ReadProblem::absent : ReadProblem::unreadable;
+        out.why = sysError("cannot open");
+        return out;
     }
-    std::string out;
-    if (st.st_size > 0) out.reserve(size_t(st.st_size));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        out.problem = ReadProblem::unreadable;
+        out.why = sysError("cannot stat");
+        ::close(fd);
+        return out;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        out.problem = ReadProblem::damaged;
+        out.why = S_ISDIR(st.st_mode) ? "is a folder" : "is not a regular file";
+        ::close(fd);
+        return out;
+    }
+    if (st.st_size < 0 || std::uintmax_t(st.st_size) > maxBytes) {
+        out.problem = ReadProblem::damaged;
+        out.why = "is larger than " + std::to_string(maxBytes) + " bytes";
+        ::close(fd);
+        return out;
+    }
+    out.bytes.reserve(std::size_t(st.st_size));
     char buf[65536];
     while (true) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            std::string error = sysError("read failed");
-            ::close(fd);
-            return Error{error};
+            out.problem = ReadProblem::unreadable;
+            out.why = sysError("read failed");
+            out.bytes.clear();
+            break;
         }
         if (n == 0) break;
-        out.append(buf, size_t(n));
+        // A file that grows while it is read stops at the limit too.
+        if (out.bytes.size() + std::size_t(n) > maxBytes) {
+            out.problem = ReadProblem::damaged;
+            out.why = "is larger than " + std::to_string(maxBytes) + " bytes";
+            out.bytes.clear();
+            break;
+        }
+        out.bytes.append(buf, size_t(n));
     }
     ::close(fd);
     return out;
+}
+
+Result<std::string> readAll(const std::string& path, std::size_t maxBytes) {
+    ReadOutcome read = readRegular(path, maxBytes);
+    if (read.problem != ReadProblem::none) return Error{read.why};
+    return std::move(read.bytes);
 }
 
 Status moveAside(const std::string& path, std::string_view suffix) {
     std::string target = path + std::string(suffix);
     if (::rename(path.c_str(), target.c_str()) != 0) return Error{sysError("cannot rename")};
     return Status::success();
+}
+
+Result<std::string> moveAsideKept(const std::string& path, std::string_view suffix, std::size_t keep) {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    const std::string base = path + std::string(suffix) + "-" + stamp;
+    const fs::path p(path);
+    const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+    // Two damaged files in one second each keep their own copy: the later one takes a higher number,
+    // so the names still sort by age.
+    const std::string sameSecond = fs::path(base).filename().string();
+    int last = 0;
+    std::error_code scanError;
+    for (fs::directory_iterator it(folder, scanError), end; !scanError && it != end;
+         it.increment(scanError)) {
+        const std::string name = it->path().filename().string();
+        if (name == sameSecond) last = std::max(last, 1);
+        if (name.size() == sameSecond.size() + 3 && name.starts_with(sameSecond + "-"))
+            last = std::max(last, std::atoi(name.c_str() + sameSecond.size() + 1));
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "-%02d", last + 1);
+    const std::string target = last == 0 ? base : base + number;
+    if (::rename(path.c_str(), target.c_str()) != 0) return Error{sysError("cannot rename")};
+
+    // The stamps sort by time, so the oldest copies come first.
+    const std::string prefix = p.filename().string() + std::string(suffix) + "-";
+    std::vector<fs::path> kept;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().starts_with(prefix)) kept.push_back(it->path());
+    }
+    std::sort(kept.begin(), kept.end());
+    for (std::size_t i = 0; i + keep < kept.size(); ++i) {
+        std::error_code removeError;
+        fs::remove(kept[i], removeError);
+    }
+    return target;
 }
 
 void removeStaleTemps(const std::string& folder) {

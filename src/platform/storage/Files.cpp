@@ -255,6 +255,8 @@ std::string sanitizeFileName(std::string_view name) {
     }
     if (out.empty() || out == ".") return "_";
     if (out == "..") return "__";
+    // Such a name would be taken for a write in progress: hidden from lists, removed at the next start.
+    if (out.starts_with(fileio::kTempPrefix)) out[0] = '_';
     if (out.size() <= kMaxFileNameBytes) return out;
 
     char hash[17];

@@ -13,25 +13,39 @@ Store::Store(std::string name, std::string path) : name_(std::move(name)), path_
 }
 
 void Store::load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) return;  // a store never flushed starts empty
-    auto bytes = fileio::readAll(path_);
+    fileio::ReadOutcome read = fileio::readRegular(path_);
+    if (read.problem == fileio::ReadProblem::absent) return;  // a store never flushed starts empty
+    if (read.problem == fileio::ReadProblem::unreadable) {
+        loadState_ = LoadState::unreadable;
+        held_ = true;
+        heldReported_ = true;
+        logWarn("store '", name_, "': ", path_, " ", read.why,
+                "; left as it is, and nothing is saved to it in this run");
+        return;
+    }
     std::string why;
-    if (bytes) {
-        auto decoded = decodeStore(*bytes);
+    if (read.problem == fileio::ReadProblem::none) {
+        auto decoded = decodeStore(read.bytes);
         if (decoded) {
             values_ = std::move(*decoded);
+            loadState_ = LoadState::loaded;
             return;
         }
         why = "not a readable store: " + decoded.error();
     } else {
-        why = "cannot be read: " + bytes.error();
+        why = read.why;
     }
     // Kept aside rather than overwritten by the next flush, so nothing on disk is lost.
-    Status aside = fileio::moveAside(path_, ".corrupt");
+    loadState_ = LoadState::setAside;
+    auto aside = fileio::moveAsideKept(path_, ".corrupt");
     logWarn("store '", name_, "': ", path_, " ", why, "; ",
-            aside ? "kept aside as .corrupt" : "could not move it aside: " + aside.error(),
+            aside ? "kept aside as " + *aside : "could not move it aside: " + aside.error(),
             "; starting empty");
+    if (!aside) {
+        // Still in the way: a flush would replace it.
+        held_ = true;
+        heldReported_ = true;
+    }
 }
 
 const StoreValue* Store::get(std::string_view key) const {
@@ -66,6 +80,11 @@ void Store::clear() {
 
 Status Store::flush() {
     if (!dirty_) return Status::success();
+    if (held_) {
+        if (!heldReported_) logWarn("store '", name_, "': not saved in this run; its file could not be read");
+        heldReported_ = true;
+        return Error{"the store's writes are held"};
+    }
     auto text = encodeStore(values_);
     if (!text) {
         logWarn("store '", name_, "': not flushed: ", text.error());

@@ -5,8 +5,11 @@
 // Writes change memory only; flush() writes the whole store at once to
 // <app storage>/stores/<name>.json (see StoreCodec.h for the form) through a temporary file,
 // fsync and rename, so after a crash the file holds one complete state, the last flushed or
-// the one before. A file that cannot be read as a store is moved aside to <name>.json.corrupt
-// with a log line and the store starts empty; opening a store never fails.
+// the one before. A file that is damaged (not a store, a newer format, not a regular file, larger
+// than fileio::kMaxReadBytes) is moved aside to <name>.json.corrupt-<time> (the last few kept)
+// with a warning and the store starts empty. A file that exists but cannot be read now (no
+// permission, I/O error) is left where it is: the store starts empty and holds its writes, so
+// a flush never replaces data it could not read. Opening a store never fails.
 //
 // Stores::open() gives the same Store for the same name for as long as the Stores lives; the
 // host makes one Stores for app storage and installs it as current.
@@ -23,7 +26,21 @@ namespace platform {
 
 class Store {
   public:
+    // What opening found on disk.
+    enum class LoadState {
+        fresh,       // no file yet
+        loaded,      // the file was read
+        setAside,    // the file was damaged and moved aside
+        unreadable,  // the file is there but could not be read; writes are held
+    };
+
     Store(std::string name, std::string path);
+
+    LoadState loadState() const { return loadState_; }
+    // While held, flush() writes nothing (and says so once). An unreadable store starts held; the
+    // saved game holds a healthy store too when its partner could not be read.
+    void holdWrites() { held_ = true; }
+    bool writesHeld() const { return held_; }
 
     const std::string& name() const { return name_; }
     const std::string& path() const { return path_; }
@@ -47,6 +64,9 @@ class Store {
     std::string path_;
     StoreRecord values_;
     bool dirty_ = false;
+    bool held_ = false;
+    bool heldReported_ = false;
+    LoadState loadState_ = LoadState::fresh;
 };
 
 class Stores : public Installed<Stores> {

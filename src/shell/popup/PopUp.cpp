@@ -58,7 +58,7 @@ void PopUp::setUpExit() {
     text(*this, "btnYes/txt", 35, "G");
     text(*this, "btnNo/txt", 35, "H");
     text(*this, "download_txt", 33, "L");
-    requireChild<DisplayObject>(*this, "game_promo")->setY(DocumentClass::topY);
+    requireChild<DisplayObject>(*this, "game_promo")->setY(DocumentClass::shownTopY());
     requireChild<DisplayObject>(*this, "download_txt")->setVisible(true);
     svc.showExitBanner();
 }

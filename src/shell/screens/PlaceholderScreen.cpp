@@ -46,14 +46,17 @@ void PlaceholderScreen::setUp() {
             return;
         }
         if (Game* g = Game::getInstance()) {
-            NavigationEvent e(NavigationEvent::CHANGE_SCREEN,
-                              NavigationEvent::screen(DocumentClass::PreviousScreen, DocumentClass::handlePreviousScreen()),
-                              true);
+            NavigationEvent e(
+                NavigationEvent::CHANGE_SCREEN,
+                NavigationEvent::screen(DocumentClass::PreviousScreen, DocumentClass::handlePreviousScreen()),
+                true);
             g->dispatchEvent(e);
         }
     });
     auto next = requireChild<DisplayObjectContainer>(*this, "btnForward");
     if (forward_.arrive) forward_.arrive();
+    // Alone, Back sits in the middle of the bottom edge.
+    if (!forward_.act) requireChild<DisplayObject>(*this, "btnBack")->setX(264);
     if (forward_.act) {
         next->setName(forward_.childName);
         next->setVisible(true);
@@ -62,17 +65,19 @@ void PlaceholderScreen::setUp() {
     }
     // The bars sit against the visible edges of the device.
     for (auto* name : {"topBar", "patch", "gemCountMc"})
-        if (auto top = getChildByName(name)) top->setY(top->y() + DocumentClass::topY);
+        if (auto top = getChildByName(name)) top->setY(top->y() + DocumentClass::shownTopY());
     for (auto name : {std::string("btnBack"), forward_.childName})
-        if (auto bottom = getChildByName(name)) bottom->setY(bottom->y() + DocumentClass::bottomY - 1024);
+        if (auto bottom = getChildByName(name))
+            bottom->setY(bottom->y() + DocumentClass::shownBottomY() - 1024);
 }
 
 PlaceholderPopup::PlaceholderPopup(ScreenContext& context, const std::string& id, std::string className,
                                    std::string closeId)
-    : Popup(context, "PlaceholderPopup", id), className_(std::move(className)), closeId_(std::move(closeId)) {}
+    : Popup(context, "PlaceholderPopup", id),
+      className_(std::move(className)),
+      closeId_(std::move(closeId)) {}
 
 void PlaceholderPopup::setUp() {
-    Popup::setUp();
     setText(*this, "panel/title", className_);
     setText(*this, "panel/subtitle", "popup \"" + screenId() + "\"");
     setText(*this, "panel/btnBack/txt", backCaption());
@@ -85,9 +90,10 @@ void PlaceholderPopup::checkFrameNum() {
 
 void addPlaceholderScreen(ScreenCatalogue& catalogue, const std::string& id, const std::string& className,
                           bool withPatch, PlaceholderScreen::Forward forward) {
-    catalogue.add(id, [className, withPatch, forward](ScreenContext& c, const std::string& forId) -> ScreenPtr {
-        return std::make_shared<PlaceholderScreen>(c, forId, className, withPatch, forward);
-    });
+    catalogue.add(id,
+                  [className, withPatch, forward](ScreenContext& c, const std::string& forId) -> ScreenPtr {
+                      return std::make_shared<PlaceholderScreen>(c, forId, className, withPatch, forward);
+                  });
 }
 
 void addPlaceholderPopup(ScreenCatalogue& catalogue, const std::string& id, const std::string& className,

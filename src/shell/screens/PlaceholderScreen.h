@@ -37,7 +37,8 @@ class PlaceholderScreen : public Screen {
 
 class PlaceholderPopup : public Popup {
   public:
-    PlaceholderPopup(ScreenContext& context, const std::string& id, std::string className, std::string closeId);
+    PlaceholderPopup(ScreenContext& context, const std::string& id, std::string className,
+                     std::string closeId);
     // Any state label is accepted and shown.
     void showLabel(const std::string& label) override { label_ = label; }
     void checkFrameNum() override;

@@ -18,6 +18,7 @@ Screen::~Screen() = default;
 void Screen::arrive() {
     if (arrived_) return;
     arrived_ = true;
+    prepare();
     setUp();
 }
 
@@ -71,7 +72,7 @@ void Popup::keepBlockerBeneath() {
     if (auto blocker = getChildByName(kBlockerName)) setChildIndex(blocker, 0);
 }
 
-void Popup::setUp() {
+void Popup::prepare() {
     if (getChildByName(kBlockerName)) return;
     auto blocker = std::make_shared<Sprite>();
     blocker->setName(kBlockerName);

@@ -43,8 +43,10 @@ class Screen : public platform::MovieClip {
     virtual void handleText() {}
 
   protected:
-    // The screen's configuration on arrival (its Part's "on arrival").
+    // The screen's configuration on arrival.
     virtual void setUp() {}
+    // What the base kind itself does on arrival, before setUp (the popup's blocker).
+    virtual void prepare() {}
 
     ScreenContext& context() { return context_; }
     platform::ListenerScope& scope() { return scope_; }
@@ -79,7 +81,7 @@ class Popup : public Screen {
     static constexpr const char* kBlockerName = "blocker";
 
   protected:
-    void setUp() override;
+    void prepare() override;
     // Multi-state popups whose art changes call it after a frame change.
     void keepBlockerBeneath();
 };

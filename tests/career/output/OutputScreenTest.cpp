@@ -148,6 +148,8 @@ TEST_F(Output, ProductionCommitsTheWalletAndScoresWithTheAccessoriesCountedFirst
     EXPECT_EQ(DocumentClass::PreviousScreen, "customerOrderScreen");
     EXPECT_EQ(GameObj::totalCoins, 2400);
     EXPECT_EQ(row("status", "LA1", "ord1", 1), "production");
+    ASSERT_TRUE(Game::cityArr(1) && !Game::cityArr(1)->empty());
+    EXPECT_EQ((*Game::cityArr(1))[0].orderList.at(0).status, "production");
     EXPECT_EQ(row("coinSpent", "LA1", "ord1", 1), "600");
     EXPECT_EQ(row("score", "LA1", "ord1", 1), "450");
     EXPECT_EQ(row("hearts", "LA1", "ord1", 1), "4");

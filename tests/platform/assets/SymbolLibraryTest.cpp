@@ -3,6 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
 
 #include "platform/assets/Bind.h"
 #include "platform/assets/SymbolLibrary.h"
@@ -12,6 +16,8 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/text/PangoTextEngine.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -405,3 +411,81 @@ TEST(SymbolLibrary, CheckedInSymbolsLoadWithoutErrors) {
 }
 
 }  // namespace
+
+// Damaged copies of the real symbol library (members dropped, values of the wrong kind, whole symbols
+// gone): every symbol is made, every child the intact library places is looked up and kept by a weak
+// reference, as screens keep them, and used; the stage draws. Nothing crashes.
+TEST(SymbolLibrary, DamagedLibrariesNeverCrashTheirUsers) {
+    std::vector<nlohmann::json> files;
+    for (auto& e : fs::directory_iterator(fs::path(build::kSourceDir) / "assets/symbols")) {
+        std::ifstream in(e.path());
+        files.push_back(nlohmann::json::parse(in));
+    }
+    // Symbol name -> the names of the children it places (on any frame).
+    std::map<std::string, std::set<std::string>> placed;
+    for (const auto& file : files) {
+        for (const auto& symbol : file.value("symbols", nlohmann::json::array())) {
+            auto& names = placed[symbol.value("name", "")];
+            for (const auto& c : symbol.value("children", nlohmann::json::array()))
+                names.insert(c.value("name", ""));
+            for (const auto& f : symbol.value("frames", nlohmann::json::array()))
+                for (const auto& c : f.value("children", nlohmann::json::array()))
+                    names.insert(c.value("name", ""));
+        }
+    }
+    installPangoTextEngine();
+    std::mt19937 random(911);
+    const nlohmann::json oddValues[] = {
+        nullptr, 7, -1.5, "x", nlohmann::json::array(), nlohmann::json::object()};
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        LogCapture log;
+        SymbolLibrary lib;
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            nlohmann::json mutated = files[f];
+            for (int cut = 0, cuts = 1 + int(random() % 4); cut < cuts; ++cut) {
+                // Walk down to a random container and drop or replace one of its members.
+                nlohmann::json* at = &mutated;
+                for (int depth = 0; depth < 8 && (at->is_object() || at->is_array()) && !at->empty();
+                     ++depth) {
+                    auto it = at->begin();
+                    std::advance(it, long(random() % at->size()));
+                    if (!(it->is_object() || it->is_array()) || random() % 3 == 0) {
+                        if (random() % 2)
+                            at->erase(it);
+                        else
+                            *it = oddValues[random() % std::size(oddValues)];
+                        break;
+                    }
+                    at = &*it;
+                }
+            }
+            (void)lib.loadText("symbols/file" + std::to_string(f) + ".json", mutated.dump());
+        }
+        SymbolLibrary::setCurrent(&lib);
+        {
+            HeadlessHost host;
+            std::vector<std::weak_ptr<DisplayObject>> children;
+            std::vector<std::string> labels;
+            for (const auto& [name, childNames] : placed) {
+                MovieClipPtr clip = lib.create(name);
+                ASSERT_TRUE(clip);
+                host.stage().addChild(clip);
+                // Children of other frames go with their frame; look up on the frame that stays.
+                clip->gotoAndStop(clip->totalFrames());
+                for (const auto& child : childNames) {
+                    children.push_back(requireChild<DisplayObject>(*clip, child));
+                    labels.push_back(name + "/" + child);
+                }
+            }
+            for (std::size_t i = 0; i < children.size(); ++i) {
+                auto child = children[i].lock();
+                ASSERT_TRUE(child) << labels[i];
+                child->setX(child->x() + 1);
+            }
+            host.advance(100);
+            (void)host.frame();
+        }
+        SymbolLibrary::setCurrent(nullptr);
+    }
+}

@@ -289,3 +289,20 @@ TEST(UrlForLog, KeepsOnlySchemeHostAndPort) {
     EXPECT_EQ(urlForLog("http://h/x?user_id=me"), "http://h");
     EXPECT_EQ(urlForLog("not a url"), "(malformed address)");
 }
+
+TEST_F(HttpFixture, AHeaderWithALineBreakIsRefusedAndNothingIsSent) {
+    server.on("POST", "/x", FakeReply::text("ok"));
+    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+             {"Content-type", "text/plain\r\nX-Injected: 1"},
+             {"Content-type", "text/plain\nX-Injected: 1"},
+             {"X-Evil\r\nX-Injected", "1"},
+             {"X-Colon: a", "1"},
+         }) {
+        SCOPED_TRACE(name + " / " + value);
+        HttpRequest r = HttpRequest::postRaw(server.url("/x"), "body", "application/octet-stream");
+        r.headers.emplace_back(name, value);
+        EXPECT_EQ(fetch(r).failure, HttpFailure::BadUrl);
+    }
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(fetch(HttpRequest::postRaw(server.url("/x"), "body", "text/plain; charset=utf-8")).status, 200);
+}

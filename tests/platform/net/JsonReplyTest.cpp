@@ -89,6 +89,7 @@ TEST(JsonReply, SeededFuzzAgreesWithTheValidator) {
     int accepted = 0, rejected = 0;
     for (int round = 0; round < 4000; ++round) {
         std::string input = corpus[pick(corpus.size())];
+        std::size_t nesting = 0;  // only the deep-nesting rounds pass the reader's depth limit
         switch (round % 5) {
             case 0:  // flip bytes
                 for (int k = 0, n = 1 + int(pick(4)); k < n && !input.empty(); ++k)
@@ -110,11 +111,12 @@ TEST(JsonReply, SeededFuzzAgreesWithTheValidator) {
             case 4: {  // deep nesting, balanced or not
                 size_t depth = 1 + pick(2000);
                 input = std::string(depth, '[') + (pick(2) ? std::string(depth, ']') : "");
+                nesting = depth;
                 break;
             }
         }
         auto parsed = parseJson(input, "fuzz");
-        bool valid = nlohmann::json::accept(input);
+        bool valid = nlohmann::json::accept(input) && nesting <= kMaxJsonDepth;
         ASSERT_EQ(parsed.ok(), valid) << "round " << round;
         if (parsed.ok()) {
             ++accepted;
@@ -126,4 +128,19 @@ TEST(JsonReply, SeededFuzzAgreesWithTheValidator) {
     // The corpus and mutations are meant to exercise both outcomes.
     EXPECT_GT(accepted, 100);
     EXPECT_GT(rejected, 1000);
+}
+
+TEST(JsonReply, LargeOrDeepRepliesAreRefused) {
+    LogCapture log;
+    auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(parseJson(nested(kMaxJsonDepth), "deep").ok());
+    EXPECT_FALSE(parseJson(nested(kMaxJsonDepth + 1), "deep").ok());
+    EXPECT_FALSE(parseJson(nested(100000), "deep").ok());
+    EXPECT_FALSE(parseJson("{\"a\":" + nested(kMaxJsonDepth) + "}", "deep").ok());
+
+    std::string big = "[\"" + std::string(kMaxJsonReplyBytes, 'x') + "\"]";
+    EXPECT_FALSE(readJsonReply(replyWith(200, big), "big").ok());
+    std::string fits = "[\"" + std::string(kMaxJsonReplyBytes - 4, 'x') + "\"]";
+    EXPECT_TRUE(readJsonReply(replyWith(200, fits), "fits").ok());
+    for (const auto& line : gLines) EXPECT_EQ(line.find("xxxx"), std::string::npos) << "no body in the log";
 }

@@ -134,6 +134,10 @@ TEST(FileNames, SanitiserKeepsOrdinaryNamesAndConfinesTheRest) {
         {"a\\b", "a_b"},
         {std::string("a\0b", 3), "a_b"},
         {"line\nbreak\x7f", "line_break_"},
+        // A name the platform's own temporary files use would be removed as a stale one.
+        {".mdv-tmp-theme.png", "_mdv-tmp-theme.png"},
+        {".mdv-tmp-", "_mdv-tmp-"},
+        {"x.mdv-tmp-", "x.mdv-tmp-"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(sanitizeFileName(in), out) << in;
 }

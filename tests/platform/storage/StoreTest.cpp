@@ -1,11 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "TempDir.h"
@@ -30,6 +34,25 @@ struct LogCapture {
         setLogSink(captureLog);
     }
     ~LogCapture() { setLogSink(nullptr); }
+};
+
+// The copies of a store file set aside as damaged, oldest first.
+std::vector<std::string> keptAside(const TempDir& dir, const std::string& file) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (auto& e : std::filesystem::directory_iterator(dir / "stores", ec))
+        if (e.path().filename().string().starts_with(file + ".corrupt-")) out.push_back(e.path().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Runs the file checks of the enclosed block as an ordinary user, so that a permission test means
+// something when the tests run as root (who may read anything).
+struct AsOrdinaryUser {
+    bool switched = ::geteuid() == 0 && ::seteuid(65534) == 0;
+    ~AsOrdinaryUser() {
+        if (switched && ::seteuid(0) != 0) std::abort();
+    }
 };
 
 // A saved game in miniature: every kind, nesting like runningContest and itemTimeArray, and the
@@ -228,7 +251,7 @@ TEST(Store, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         Stores stores(dir.path);
         Store& s = stores.open("gcmSO");
         EXPECT_TRUE(s.values().empty());
-        EXPECT_EQ(slurp(storeFile(dir, "gcmSO") + ".corrupt"), bytes);
+        EXPECT_EQ(slurp(keptAside(dir, "gcmSO.json").at(0)), bytes);
         EXPECT_FALSE(std::filesystem::exists(storeFile(dir, "gcmSO")));
         ASSERT_EQ(gLogLines.size(), 1u);
         EXPECT_NE(gLogLines[0].find("gcmSO"), std::string::npos);
@@ -306,11 +329,97 @@ TEST(Store, KilledMidFlushAlwaysLeavesOneCompleteState) {
         EXPECT_EQ((*state)["payload"].textOr(), payloadFor(n));
         EXPECT_TRUE(StoreValue((*state)["list"]) == StoreValue(List{n, double(n) / 2, Record{{"n", n}}}));
         lastSeen = n;
-        EXPECT_FALSE(std::filesystem::exists(path + ".corrupt"));
+        EXPECT_TRUE(keptAside(dir, "crash.json").empty());
     }
     EXPECT_GT(lastSeen, 0);
     // Opening the stores again clears the temporary files that kills left behind.
     Stores stores(dir.path);
     for (auto& e : std::filesystem::directory_iterator(dir / "stores"))
         EXPECT_EQ(e.path().filename(), "crash.json");
+}
+
+// Files a store must not trust: what is set aside, what is kept, and that nothing hangs, aborts or
+// reads without end.
+TEST(Store, DamagedAndSpecialFiles) {
+    enum class Outcome { setAside, keptHeld };
+    struct Case {
+        const char* label;
+        void (*make)(const std::string& path);
+        Outcome outcome;
+    };
+    const std::vector<Case> cases = {
+        {"newer format version", [](const std::string& p) { spit(p, R"({"version":99,"values":{}})"); },
+         Outcome::setAside},
+        {"huge sparse file",
+         [](const std::string& p) {
+             spit(p, "{");
+             ASSERT_EQ(::truncate(p.c_str(), off_t(100) << 30), 0);  // 100 GB of holes
+         },
+         Outcome::setAside},
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, Outcome::setAside},
+        {"link to /dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         Outcome::setAside},
+        {"folder", [](const std::string& p) { std::filesystem::create_directories(p + "/x"); },
+         Outcome::setAside},
+        {"no permission",
+         [](const std::string& p) {
+             spit(p, *encodeStore({{"totalCoins", 4321}}));
+             ::chmod(p.c_str(), 0);
+         },
+         Outcome::keptHeld},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        std::filesystem::create_directories(dir / "stores");
+        const std::string path = storeFile(dir, "MDV_coin");
+        c.make(path);
+        struct stat before {};
+        ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+
+        LogCapture log;
+        Store* s = nullptr;
+        std::optional<Stores> stores;
+        {
+            // Permission problems are only real for an ordinary user; the folder lets them in.
+            ::chmod(dir.path.c_str(), 0777);
+            ::chmod((dir / "stores").c_str(), 0777);
+            AsOrdinaryUser user;
+            stores.emplace(dir.path);
+            s = &stores->open("MDV_coin");
+        }
+        EXPECT_TRUE(s->values().empty());
+        ASSERT_FALSE(gLogLines.empty());
+        EXPECT_NE(gLogLines[0].find("MDV_coin"), std::string::npos);
+        s->set("totalCoins", 10);
+        if (c.outcome == Outcome::setAside) {
+            EXPECT_EQ(s->loadState(), Store::LoadState::setAside);
+            ASSERT_EQ(keptAside(dir, "MDV_coin.json").size(), 1u);
+            EXPECT_TRUE(s->flush().ok());
+            EXPECT_EQ(Stores(dir.path).open("MDV_coin").get("totalCoins")->intOr(), 10);
+        } else {
+            EXPECT_EQ(s->loadState(), Store::LoadState::unreadable);
+            EXPECT_TRUE(s->writesHeld());
+            EXPECT_FALSE(s->flush().ok());
+            EXPECT_TRUE(keptAside(dir, "MDV_coin.json").empty());
+            struct stat after {};
+            ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            ::chmod(path.c_str(), 0644);
+            EXPECT_EQ(Stores(dir.path).open("MDV_coin").get("totalCoins")->intOr(), 4321);
+        }
+    }
+}
+
+TEST(Store, EachDamagedFileKeepsItsOwnCopy) {
+    TempDir dir;
+    for (int round = 0; round < 5; ++round) {
+        spit(storeFile(dir, "Modivane"), "garbage " + std::to_string(round));
+        LogCapture log;
+        Stores(dir.path).open("Modivane");
+    }
+    auto kept = keptAside(dir, "Modivane.json");
+    ASSERT_EQ(kept.size(), 3u);  // the newest three
+    EXPECT_EQ(slurp(kept.back()), "garbage 4");
+    EXPECT_EQ(slurp(kept.front()), "garbage 2");
 }

@@ -2,6 +2,7 @@
 
 #include "SaveTestSupport.h"
 #include "state/BackendContent.h"
+#include "state/CityTable.h"
 #include "state/SaveCodec.h"
 
 using namespace savetest;
@@ -151,14 +152,54 @@ TEST(RemoteConfiguration, Multipliers) {
     for (int k = 1; k <= 10; ++k) multipliers[std::to_string(k)] = k * 10;
     multipliers["4"] = "not a number";
     BackendContent::updateValues(replyWith({{"coin_multiplier", multipliers}}), kSource);
-    // Members in text order: 1, 10, 2, 3, 4 ... so "10" fills entry 2 and "4" leaves entry 5 as it was.
-    ASSERT_EQ(G::coinMultiplier.size(), 11u);
-    EXPECT_EQ(G::coinMultiplier[0], 0);
-    EXPECT_EQ(G::coinMultiplier[1], 10);
-    EXPECT_EQ(G::coinMultiplier[2], 100);
-    EXPECT_EQ(G::coinMultiplier[3], 20);
-    EXPECT_EQ(G::coinMultiplier[5], 3);
-    EXPECT_EQ(G::coinMultiplier[10], 90);
+    SavedGame::flushSharedObjectData();
+    // Members in text order: 1, 10, 2, 3, 4 ... so "10" fills entry 2 and "4" leaves entry 5 as it was;
+    // the list keeps its six entries (hearts 0 to 5), whatever the reply's length.
+    ASSERT_EQ(G::coinMultiplier.size(), 6u);
+    EXPECT_EQ(G::coinMultiplier, (std::vector<double>{0, 10, 100, 20, 30, 3}));
+    // Saved in the configuration's form: each entry it set as a one-element list, the others bare.
+    using List = StoreValue::List;
+    EXPECT_EQ(env.mainFile().at("coinMultiplier"),
+              (StoreValue(List{0.0, List{10.0}, List{100.0}, List{20.0}, List{30.0}, 3.0})));
+    // ... and read back as the numbers they hold, still in that form at the next save.
+    env.restart();
+    SavedGame::initSharedObjectData();
+    EXPECT_EQ(G::coinMultiplier, (std::vector<double>{0, 10, 100, 20, 30, 3}));
+    EXPECT_EQ(env.mainFile().at("coinMultiplier"),
+              (StoreValue(List{0.0, List{10.0}, List{100.0}, List{20.0}, List{30.0}, 3.0})));
+}
+
+TEST(RemoteConfiguration, AMemberWithoutItsNumberKeepsItsSlot) {
+    Started env;
+    BackendContent::updateValues(fullReply(), kSource);
+    const auto citiesBefore = G::dynamicHeartArray;
+
+    json reply = fullReply();
+    json& x = reply["result"]["extras"];
+    x["city_unlock"]["PARIS"] = {{"S", "twenty"}, {"C", 900}};
+    for (int c = 3; c <= 12; ++c) x["city_unlock"][std::string(CityTable::idOf(c))]["C"] = 7000 + c;
+    x["canvas_time_seconds"]["LA"]["top"] = json::object();  // no time: keeps the time it has
+    x["daily_bonus"]["Day_3"] = {{"g", "7"}, {"c", 999}};    // unusable day: keeps its values
+    x["daily_bonus"]["Day_4"]["c"] = 4444;
+    x["levelup_gems"] = 9;
+    const auto day3Before = G::bonusArray[3];
+    BackendContent::updateValues(reply, kSource);
+
+    // PARIS keeps slot 2 and its values; the later cities stay in their own slots.
+    ASSERT_EQ(G::dynamicHeartArray.size(), 13u);
+    EXPECT_EQ(G::dynamicHeartArray[2], citiesBefore[2]);
+    for (int c = 3; c <= 12; ++c)
+        EXPECT_EQ(G::dynamicHeartArray[c], (std::vector<double>{10.0 * c, 7000.0 + c}));
+    EXPECT_EQ(env.dbValue("SELECT money FROM city WHERE ID = ?", {"MILAN"}), "7003");
+    const auto& la = G::itemTimeArray[0];
+    EXPECT_EQ(la[0].item, "scarf");
+    EXPECT_EQ(la[1].item, "top");
+    EXPECT_EQ(la[1].time, 20);  // from the first reply
+    EXPECT_EQ(la[2].item, "dress");
+    // The rest of the reply applies and is saved.
+    EXPECT_EQ(G::bonusArray[3], day3Before);
+    EXPECT_EQ(G::bonusArray[4][1], 4444);
+    EXPECT_EQ(env.mainFile().at("levelUpGems"), StoreValue(9));
 }
 
 TEST(RemoteConfiguration, PartialReplies) {
@@ -184,7 +225,6 @@ TEST(RemoteConfiguration, PartialReplies) {
     for (const Stop& s :
          {Stop{"no daily bonus", [](json& x) { x.erase("daily_bonus"); }, 0, nullptr},
           Stop{"a day missing", [](json& x) { x["daily_bonus"].erase("Day_3"); }, 100, nullptr},
-          Stop{"a day of texts", [](json& x) { x["daily_bonus"]["Day_3"]["g"] = "2"; }, 100, nullptr},
           Stop{"no feedback text", [](json& x) { x["feedback"].erase("feedback_text"); }, 100,
                "Enjoying the studio?"},
           Stop{"no theme name", [](json& x) { x.erase("specialThemeName"); }, 100, "Enjoying the studio?"}}) {
@@ -225,14 +265,16 @@ TEST(RemoteConfiguration, MalformedReplies) {
     Started env;
     json reply = fullReply();
     json& x = reply["result"]["extras"];
-    x["city_unlock"]["LA"]["S"] = "10";          // left out: the other eleven fill entries 1 to 11
-    x["canvas_time_seconds"]["LA"]["top"] = 20;  // no {T}: left out
+    // A city never set before has no slot value to sort by: it comes after the others and sets nothing.
+    x["city_unlock"]["LA"]["S"] = "10";
+    x["canvas_time_seconds"]["LA"]["top"] = 20;  // no {T}: sorts by its current time
     x["specialThemeBg"] = 42;
     BackendContent::updateValues(reply, kSource);
     EXPECT_EQ(G::dynamicHeartArray.size(), 12u);
     EXPECT_EQ(G::dynamicHeartArray[1], (std::vector<double>{20, 500}));
     EXPECT_EQ(G::itemTimeArray[0][0].item, "scarf");
-    EXPECT_EQ(G::itemTimeArray[0][1].item, "dress");
+    EXPECT_EQ(G::itemTimeArray[0][1].item, "top");
+    EXPECT_EQ(G::itemTimeArray[0][2].item, "dress");
     EXPECT_EQ(G::spclThemeBgUrl, "");
     EXPECT_TRUE(env.services.specialImages.empty());
 }
@@ -246,8 +288,9 @@ TEST(RemoteConfiguration, OnlyFromAVerifiedSource) {
          {Case{kSource, true}, Case{"HTTPS://content.example/games/init", true},
           Case{"http://content.example/games/init", false}, Case{"http://127.0.0.1:8123/games/init", true},
           Case{"http://localhost/games/init", true}, Case{"http://[::1]:80/x", true},
-          Case{"http://127.0.0.1.example.com/x", true}, Case{"http://user@127.0.0.1/x", false},
-          Case{"ftp://content.example/x", false}, Case{"", false}, Case{"https://", false}}) {
+          Case{"http://127.0.0.1.example.com/x", false}, Case{"http://127.0.0.2/x", false},
+          Case{"http://user@127.0.0.1/x", false}, Case{"ftp://content.example/x", false}, Case{"", false},
+          Case{"https://", false}}) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(BackendContent::isVerifiedSource(c.url), c.verified);
     }

@@ -58,20 +58,48 @@ TEST_F(ImageWriterTest, SavesIntoTheFolderOfTheCurrentScreen) {
     struct Case {
         const char* screen;
         fs::path root;
+        std::string path;
     };
     const std::string gallery = ImageWriter::galleryPicturePath(kStartMs);
     EXPECT_EQ(gallery, "Pictures/ModivaneGallery/mdv_1700000000000.jpg");
-    for (const Case& c : {Case{"finalScreen", env.documents()}, Case{"outputScreen", env.storage()}}) {
+    const std::string career = ImageWriter::careerPicturePath("LA1", "ord1", "item1");
+    for (const Case& c :
+         {Case{"finalScreen", env.documents(), gallery}, Case{"outputScreen", env.storage(), career}}) {
         SCOPED_TRACE(c.screen);
         D::CurrentScreen = c.screen;
         Reports r;
         r.listenSave();
-        writer.saveImage(gallery, bytesOf(c.screen));
+        writer.saveImage(c.path, bytesOf(c.screen));
         EXPECT_FALSE(r.saved) << "the report comes after the call returns";
         env.loop.drain();
         EXPECT_EQ(r.saved, true);
-        EXPECT_EQ(readFile(c.root / gallery), c.screen);
+        EXPECT_EQ(readFile(c.root / c.path), c.screen);
     }
+}
+
+// Only the picture folders: never the stores, the database or a file elsewhere in app storage.
+TEST_F(ImageWriterTest, OnlyItsOwnFolders) {
+    SavedGame::initSharedObjectData();
+    const std::string storeBefore = readFile(env.storeFilePath("Modivane"));
+    for (const char* path : {"stores/Modivane.json", "modivane.db", "ModivaneResource", "ModivaneResource/",
+                             "Pictures/ModivaneGallery/x.jpg", "ModivaneResourceX/a.png"}) {
+        SCOPED_TRACE(path);
+        D::CurrentScreen = "outputScreen";
+        Reports r;
+        r.listenSave();
+        writer.saveImage(path, bytesOf("overwritten"));
+        env.loop.drain();
+        EXPECT_EQ(r.saved, false);
+        writer.deleteSelectedFile(path);
+    }
+    D::CurrentScreen = "finalScreen";
+    Reports r;
+    r.listenSave();
+    writer.saveImage("ModivaneResource/a.png", bytesOf("into documents"));
+    env.loop.drain();
+    EXPECT_EQ(r.saved, false);
+    EXPECT_EQ(readFile(env.storeFilePath("Modivane")), storeBefore);
+    EXPECT_TRUE(fs::exists(env.storage() / "modivane.db"));
 }
 
 TEST_F(ImageWriterTest, ASaveReplacesTheWholeFile) {

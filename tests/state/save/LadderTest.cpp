@@ -41,52 +41,53 @@ struct LadderCase {
 
 }  // namespace
 
-// Which steps a stored label takes, seen through what each step leaves behind, with the current label
-// one that no step is keyed on.
+// Which steps a stored label takes, seen through what each step leaves behind, with the build's current
+// label "2.1": every path ends with the live catalogue (237 cuts, 83 prints, 75 textures).
 TEST(VersionLadder, StepsTakenByEachStoredLabel) {
     const std::vector<LadderCase> cases = {
         {"label_absent.json",
-         0,
-         90,
+         1,
+         237,
          true,
          250,
-         "2.2",
+         "2.1",
          {{"custAttended", StoreValue(10)},
           {"isNormTutShown", StoreValue(true)},
           {"_gameVersion", StoreValue("4.2.0")}}},
         {"label_1.2.json",
-         0,
-         90,
+         1,
+         237,
          true,
          250,
-         "2.2",
+         "2.1",
          {{"custAttended", StoreValue(10)}, {"isNormTutShown", StoreValue(true)}}},
         {"label_1.3.json",
-         0,
+         1,
          237,
          true,
          250,
-         "2.2",
+         "2.1",
          {{"custAttended", std::nullopt}, {"isNormTutShown", StoreValue(true)}}},
-        {"label_1.5.json", 0, 128, true, 0, "2.2", {{"isNormTutShown", std::nullopt}}},
+        {"label_1.5.json", 1, 237, true, 0, "2.1", {{"isNormTutShown", std::nullopt}}},
         {"label_1.7.json",
-         0,
+         1,
          237,
-         false,
+         true,
          250,
-         "2.2",
+         "2.1",
          {{"blinkShown", StoreValue(true)}, {"LastLevelPlayed", StoreValue(4)}}},
         {"label_1.8.json",
-         0,
+         1,
          237,
-         false,
+         true,
          250,
-         "2.2",
+         "2.1",
          {{"isChallengeUnlocked", StoreValue(true)},
           {"isChallengeUnlockedPopShown", StoreValue(true)},
           {"blinkShown", std::nullopt}}},
-        {"label_1.9.json", 1, 225, true, 250, "2.2", {{"isNormTutShown", std::nullopt}}},
-        {"label_2.1.json", 1, 237, true, 0, "2.2", {{"isNormTutShown", std::nullopt}}},
+        {"label_1.9.json", 2, 237, true, 250, "2.1", {{"isNormTutShown", std::nullopt}}},
+        // The current label: its step runs again, but it is no update.
+        {"label_2.1.json", 0, 237, true, 0, "2.1", {{"isNormTutShown", std::nullopt}}},
         {"label_2.0.json", 0, 237, false, 0, "2.0", {{"_gameVersion", StoreValue("3.0")}}},
     };
     for (const LadderCase& c : cases) {
@@ -101,6 +102,8 @@ TEST(VersionLadder, StepsTakenByEachStoredLabel) {
 
         EXPECT_EQ(updatedUserEvents(env.services), c.updatedEvents);
         EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM canvas"), std::to_string(c.canvasRows));
+        EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM prints"), "83");
+        EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM textures"), "75");
         EXPECT_EQ(env.dbValue("SELECT state FROM canvas WHERE ID = ?", {1}) != "marked", c.canvasTouched);
         EXPECT_EQ(G::totalCoins, walletBefore + c.coinsOwed);
         EXPECT_EQ(D::_versionLabel, c.labelAfter);
@@ -142,7 +145,7 @@ TEST(VersionLadder, StepAOnACompletedOldGame) {
     EXPECT_EQ(main.at("isGameCompleted"), StoreValue(false));
     EXPECT_EQ(main.at("isRewardAdded"), StoreValue(false));
     EXPECT_EQ(main.at("levelCompletedArr"), savecodec::toStore(levels));
-    EXPECT_EQ(main.at("_versionLabel"), StoreValue("2.2"));
+    EXPECT_EQ(main.at("_versionLabel"), StoreValue("2.1"));
     EXPECT_EQ(main.at("_gameVersion"), StoreValue("4.2.0"));
 
     // The achievement list is completed to 18 entries and saved in its store.
@@ -179,7 +182,7 @@ TEST(VersionLadder, StepAKeepsEarnedAchievementsAndGivesTheIds) {
 }
 
 TEST(VersionLadder, StepBResetsTheContestKeys) {
-    SaveEnv env;
+    SaveEnv env("2.2");  // a label no step names: the catalogue rebuild of "2.1" would relock three cuts
     env.placeFixture("label_1.3.json");
     env.restart();
     SavedGame::initSharedObjectData();
@@ -226,7 +229,8 @@ TEST(VersionLadder, AStepKeyedOnTheCurrentLabelRunsAtEveryStart) {
         const char* current;
         std::vector<int> eventsPerStart;  // "Updated Users" events of the first, second and third start
     };
-    for (const Case& c : {Case{"2.1", {2, 1, 1}}, Case{"2.2", {1, 0, 0}}}) {
+    // Only a start that came from another label counts as an update.
+    for (const Case& c : {Case{"2.1", {2, 0, 0}}, Case{"2.2", {1, 0, 0}}}) {
         SCOPED_TRACE(c.current);
         SaveEnv env(c.current, "4.1");
         env.placeFixture("label_1.9.json");

@@ -88,7 +88,7 @@ TEST(OrderReset, CoinsOwedSurviveALostCoinStoreFlush) {
     fs::remove(env.storeFilePath("MDV_coin"));
     env.restart();
     SavedGame::initSharedObjectData();
-    EXPECT_EQ(D::_versionLabel, "2.2");
+    EXPECT_EQ(D::_versionLabel, "2.1");
     EXPECT_EQ(G::totalCoins, 2850);
 
     env.restart();

@@ -56,7 +56,7 @@ inline StoreRecord storeFile(const fs::path& path) {
 
 class SaveEnv {
   public:
-    explicit SaveEnv(std::string label = "2.2", std::string number = "4.2.0")
+    explicit SaveEnv(std::string label = "2.1", std::string number = "4.2.0")
         : label_(std::move(label)), number_(std::move(number)) {
         fs::create_directories(storage());
         fs::create_directories(documents());

@@ -265,7 +265,7 @@ TEST(SavedGame, TheSaveWritesItsKeysAndNothingElse) {
 TEST(SavedGame, AbsentAndMalformedKeys) {
     SaveEnv env;
     env.placeStore("Modivane", {{"previouslyViewed", true},
-                                {"_versionLabel", "2.2"},
+                                {"_versionLabel", "2.1"},
                                 {"_gameVersion", "4.2.0"},
                                 {"currentLevel", 7.9},  // a real into a whole number: the fraction is cut
                                 {"storedHeart", "12"},  // a text that is a number

@@ -1,0 +1,18 @@
+#pragma once
+// Every folder's screens and popups in the catalogue, in folder order: a later folder's
+// registration of an id replaces an earlier placeholder. main() calls it once; the start-up
+// benchmarks and the shell tests call it for their own runs.
+#include "career/registerCareerScreens.h"
+#include "contests/registerContestScreens.h"
+#include "services/registerServicesScreens.h"
+#include "shell/registerShellScreens.h"
+#include "shell/screens/ScreenCatalogue.h"
+#include "studio/registerStudioScreens.h"
+
+inline void registerAllScreens(ScreenCatalogue& catalogue) {
+    registerShellScreens(catalogue);
+    registerStudioScreens(catalogue);
+    registerCareerScreens(catalogue);
+    registerContestScreens(catalogue);
+    registerServicesScreens(catalogue);
+}

@@ -1,0 +1,92 @@
+// The counter refresh by current screen, and bad input at start.
+#include <fstream>
+
+#include "platform/display/TextField.h"
+#include "shell/ShellFixture.h"
+
+using namespace shelltest;
+using Ids = std::vector<std::string>;
+
+namespace {
+
+std::string counter(Screen& s, const std::string& path) {
+    auto t = std::dynamic_pointer_cast<platform::TextField>(s.getDescendant(path));
+    return t ? t->text() : "(none)";
+}
+
+}  // namespace
+
+TEST_F(ShellFixture, CountersFollowTheWalletOnTheScreensThatShowThem) {
+    launch();
+    host.advance(600);
+    struct Row {
+        Ids before;
+        std::string id;
+        std::string path;  // "" : the screen's counters stay as they were
+    };
+    const std::vector<Row> rows = {
+        {{"challengeScreen", "levelSelect"}, "customerScreen", "patch/gemCountMc"},
+        {{"challengeScreen", "themeScreen"}, "challengeOrderScreen", "patch/gemCountMc"},
+        {{"levelSelect", "customerScreen", "customerOrderScreen"}, "productionScreen", "gemCountMc"},
+        {{"levelSelect", "customerScreen", "customerOrderScreen"}, "dressScreen", "gemCountMc"},
+        {{}, "challengeScreen", ""},
+        {{"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen"}, "ingameScreen", ""},
+    };
+    int32_t coins = 3000;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.id);
+        for (auto& id : r.before) screen(id, "x");
+        screen(r.id, "x");
+        Screen& s = *game().findLive(r.id);
+        std::string shownBefore = counter(s, r.path.empty() ? "gemCountMc/coins" : r.path + "/coins");
+        coins += 111;
+        GameObj::totalCoins = coins;
+        GameObj::totalGems = 7;
+        game().checkScreen("result");
+        if (r.path.empty()) {
+            EXPECT_EQ(counter(s, "gemCountMc/coins"), shownBefore);
+        } else {
+            EXPECT_EQ(counter(s, r.path + "/coins"), std::to_string(coins));
+            EXPECT_EQ(counter(s, r.path + "/gems"), "7");
+        }
+    }
+    // The picker's refresh also resets the studio's provisional wallet; elsewhere it does nothing.
+    EXPECT_EQ(int32_t(GameObj::inGameCoins), 3000 + 4 * 111);
+    screen("levelSelect", "x");
+    GameObj::inGameCoins = 5;
+    game().updateReward();
+    EXPECT_EQ(int32_t(GameObj::inGameCoins), 5);
+}
+
+TEST_F(ShellFixture, CorruptStoresAndDatabaseStillReachTheHomeScreen) {
+    fs::create_directories(dir / "data" / "stores");
+    std::ofstream(dir / "data" / "stores" / "Modivane.json") << "{ not json";
+    std::ofstream(dir / "data" / "stores" / "MDV_coin.json") << "\x01\x02";
+    std::ofstream(dir / "data" / "modivane.db") << "this is no database";
+    launch();
+    host.advance(600);
+    EXPECT_EQ(DocumentClass::CurrentScreen, "introScreen");
+    bool setAside = false;
+    for (auto& e : fs::directory_iterator(dir / "data" / "stores"))
+        setAside |= e.path().filename().string().rfind("Modivane.json.corrupt", 0) == 0;
+    EXPECT_TRUE(setAside);
+}
+
+TEST_F(ShellFixture, ALaunchArgumentThatIsNoJsonIsIgnored) {
+    tearDownGame();
+    env.reset();
+    platform::AppConfig config;
+    config.headless = true;
+    config.appDir = platform::build::kAppDir;
+    config.launch.dataDir = (dir / "data").string();
+    config.launch.documentsDir = (dir / "docs").string();
+    config.launch.launchArgs = {"{broken"};
+    env = std::make_unique<platform::AppEnvironment>(config, &host.stage());
+    context = makeScreenContext(*env, host.stage());
+    context.services = &services;
+    context.extensions = &extensions;
+    context.catalogue = &catalogue;
+    launch();
+    host.advance(600);
+    EXPECT_EQ(DocumentClass::CurrentScreen, "introScreen");
+}

@@ -1,0 +1,293 @@
+// The container's cases against the set of live screens, the records and the banner calls, with
+// spy screens that log their arrival and their removeListeners.
+#include "shell/ShellFixture.h"
+
+using namespace shelltest;
+
+namespace {
+
+const char* const kScreenIds[] = {
+    "introScreen",       "gamePlayIntroScreen",  "storyScreen",         "challengeScreen",
+    "levelSelect",       "customerScreen",       "customerOrderScreen", "dressScreen",
+    "ingameScreen",      "outputScreen",         "productionScreen",    "rewardScreen",
+    "themeScreen",       "fashionThemeScreen",   "voteThemeScreen",     "pastThemeScreen",
+    "leaderBoardScreen", "challengeOrderScreen", "finalScreen"};
+const char* const kPopupIds[] = {
+    "tipPopup",       "settingScreen",           "addDailyBonus",     "addChallengePopUp",
+    "addPopUp",       "addPreviewScreen",        "addDesignerScreen", "addTutorialScreen",
+    "addRewardPopUp", "addChallengeRewardPopUp", "addVotePopup",      "addVoteScreen"};
+
+// Logs "arrive <id>" and "stop <id>"; may send one navigation event on arrival.
+class SpyScreen : public Popup {
+  public:
+    SpyScreen(ScreenContext& c, const std::string& id, platform::CallLog& log,
+              std::optional<platform::Params> onArrive)
+        : Popup(c, "", id), log_(log), onArrive_(std::move(onArrive)) {}
+    void removeListeners() override {
+        log_.record("stop " + screenId());
+        Screen::removeListeners();
+    }
+    void showLabel(const std::string& label) override { log_.record("label " + label); }
+    void checkFrameNum() override { log_.record("checkFrameNum " + screenId()); }
+
+  protected:
+    void setUp() override {
+        log_.record("arrive " + screenId());
+        if (onArrive_) {
+            NavigationEvent e(NavigationEvent::CHANGE_SCREEN, *onArrive_, true);
+            dispatchEvent(e);  // bubbles from the new screen up to the container
+        }
+    }
+
+  private:
+    platform::CallLog& log_;
+    std::optional<platform::Params> onArrive_;
+};
+
+class NavigationTest : public ShellFixture {
+  protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        for (auto* id : kScreenIds) spy(id);
+        for (auto* id : kPopupIds) spy(id);
+        launch();
+        host.advance(600);
+        timeline.clear();
+    }
+    void spy(const std::string& id, std::optional<platform::Params> onArrive = std::nullopt) {
+        catalogue.add(id, [this, onArrive](ScreenContext& c, const std::string& forId) -> ScreenPtr {
+            return std::make_shared<SpyScreen>(c, forId, timeline, onArrive);
+        });
+    }
+    void records(const std::string& current, const std::string& previous, const std::string& type,
+                 const std::string& popup) {
+        EXPECT_EQ(DocumentClass::CurrentScreen, current);
+        EXPECT_EQ(DocumentClass::PreviousScreen, previous);
+        EXPECT_EQ(DocumentClass::ScreenType, type);
+        EXPECT_EQ(DocumentClass::CurrentPopup, popup);
+    }
+};
+
+using Ids = std::vector<std::string>;
+
+struct ScreenCaseRow {
+    Ids before;  // screen changes that set the scene, in order
+    std::string id;
+    Ids live;  // the container's screens afterwards, bottom to top
+    Ids log;   // spy and banner calls of the case itself
+};
+
+}  // namespace
+
+TEST_F(NavigationTest, ScreenCasesStopDropAndCreate) {
+    const std::vector<ScreenCaseRow> rows = {
+        {{},
+         "challengeScreen",
+         {"challengeScreen"},
+         {"showBanner", "stop introScreen", "arrive challengeScreen"}},
+        // The hub stays beneath the home screen ...
+        {{"challengeScreen"},
+         "introScreen",
+         {"challengeScreen", "introScreen"},
+         {"hideBanner", "hideExitBanner", "arrive introScreen"}},
+        // ... and a new hub first stops the one left there.
+        {{"challengeScreen", "introScreen"},
+         "challengeScreen",
+         {"challengeScreen"},
+         {"showBanner", "stop introScreen", "stop challengeScreen", "arrive challengeScreen"}},
+        {{"challengeScreen"},
+         "storyScreen",
+         {"challengeScreen", "storyScreen"},
+         {"hideBanner", "arrive storyScreen"}},
+        {{"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen", "ingameScreen",
+          "outputScreen"},
+         "levelSelect",
+         {"levelSelect"},
+         {"showBanner", "stop ingameScreen", "arrive levelSelect"}},
+        {{"levelSelect", "customerScreen", "customerOrderScreen"},
+         "dressScreen",
+         {"dressScreen"},
+         {"showBanner", "stop customerOrderScreen", "arrive dressScreen"}},
+        {{"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen"},
+         "ingameScreen",
+         {"ingameScreen"},
+         {"showBanner", "stop dressScreen", "arrive ingameScreen"}},
+        // The output screen goes over the studio; production drops it and stops the studio.
+        {{"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen", "ingameScreen"},
+         "outputScreen",
+         {"ingameScreen", "outputScreen"},
+         {"showBanner", "arrive outputScreen"}},
+        {{"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen", "ingameScreen",
+          "outputScreen"},
+         "productionScreen",
+         {"productionScreen"},
+         {"showBanner", "stop ingameScreen", "arrive productionScreen"}},
+        // The reward screen leaves the list it was opened from beneath it, banner untouched.
+        {{"levelSelect", "customerScreen"},
+         "rewardScreen",
+         {"customerScreen", "rewardScreen"},
+         {"arrive rewardScreen"}},
+        {{"levelSelect", "customerScreen", "rewardScreen"},
+         "customerScreen",
+         {"customerScreen"},
+         {"showBanner", "stop customerScreen", "arrive customerScreen"}},
+        // The leaderboard stopped the past contests; going back drops it without removeListeners.
+        {{"challengeScreen", "pastThemeScreen", "leaderBoardScreen"},
+         "pastThemeScreen",
+         {"pastThemeScreen"},
+         {"showBanner", "arrive pastThemeScreen"}},
+        {{"challengeScreen", "themeScreen", "challengeOrderScreen"},
+         "finalScreen",
+         {"finalScreen"},
+         {"showBanner", "stop challengeOrderScreen", "arrive finalScreen"}},
+        {{"challengeScreen", "themeScreen", "challengeOrderScreen", "finalScreen"},
+         "rewardScreen",
+         {"rewardScreen"},
+         {"arrive rewardScreen"}},
+        // An id without a case changes only the records.
+        {{"challengeScreen"}, "noSuchScreen", {"challengeScreen"}, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        TearDown();
+        SetUp();
+        for (auto& id : row.before) screen(id, "x");
+        timeline.clear();
+        screen(row.id, "prev");
+        EXPECT_EQ(live(), row.live);
+        EXPECT_EQ(timeline.calls(), row.log);
+        records(row.id, "prev", "screen", "");
+    }
+}
+
+TEST_F(NavigationTest, RemoveOutputScreenReturnsToTheStudio) {
+    int resets = 0, redraws = 0, dressCleared = 0;
+    Game::outputResetDB = [&](Screen& s) { resets += s.screenId() == "outputScreen"; };
+    Game::displayAgain = [&] { ++redraws; };
+    Game::clearCurrentDress = [&] { ++dressCleared; };
+    GameObj::SELECTED_DESIGN = "topScreen";
+    for (auto* id : {"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen"}) screen(id, "x");
+    screen("ingameScreen", "topScreen");
+    screen("outputScreen", "removeoutputScreen");
+    timeline.clear();
+    screen("removeoutputScreen", "whatever");
+    EXPECT_EQ(live(), Ids{"ingameScreen"});
+    EXPECT_EQ(timeline.calls(), Ids{"showBanner"});  // dropped: no removeListeners
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(dressCleared, 1);
+    records("ingameScreen", "topScreen", "screen", "");
+    Game::outputResetDB = nullptr;
+    Game::displayAgain = nullptr;
+    Game::clearCurrentDress = nullptr;
+}
+
+TEST_F(NavigationTest, PopupCasesAndTheirRecords) {
+    screen("challengeScreen", "introScreen");
+    popup("settingScreen");
+    popup("addPopUp", "feedback");
+    EXPECT_EQ(live(), (Ids{"challengeScreen", "settingScreen", "addPopUp"}));
+    records("challengeScreen", "introScreen", "popup", "addPopUp");
+    EXPECT_EQ(Game::currenPopUpLabel, "feedback");
+    // Closing the message popup over the settings makes the settings current again.
+    popup("removePopUp");
+    records("challengeScreen", "introScreen", "popup", "settingScreen");
+    timeline.clear();
+    popup("addTutorialScreen");
+    popup("removeTutorialScreen");
+    EXPECT_EQ(timeline.calls(), (Ids{"hideBanner", "arrive addTutorialScreen", "showBanner"}));
+    records("challengeScreen", "introScreen", "popup", "settingScreen");
+    popup("removeSettingScreen");
+    records("challengeScreen", "introScreen", "screen", "removeSettingScreen");
+    EXPECT_EQ(live(), Ids{"challengeScreen"});
+    // A close id whose popup is not open changes only the records.
+    popup("removeRewardPopUp");
+    records("challengeScreen", "introScreen", "screen", "removeRewardPopUp");
+}
+
+TEST_F(NavigationTest, LabelledPopupsOpenAtTheirStateAndTheDesignerNeedsOne) {
+    timeline.clear();
+    popup("addVotePopup", "failed1");
+    EXPECT_EQ(timeline.calls(), (Ids{"arrive addVotePopup", "label failed1", "checkFrameNum addVotePopup"}));
+    timeline.clear();
+    send({{"type", std::string("popup")}, {"popup", std::string("addDesignerScreen")}});
+    EXPECT_FALSE(Game::currenPopUpLabel.has_value());
+    EXPECT_EQ(timeline.calls(), Ids{});
+    popup("addDesignerScreen", "LA1");
+    EXPECT_EQ(live(), (Ids{"introScreen", "addVotePopup", "addDesignerScreen"}));
+}
+
+TEST_F(NavigationTest, ASecondOpenOfAPopupReplacesTheFirst) {
+    popup("addPopUp", "exit");
+    auto first = game().popUp;
+    timeline.clear();
+    popup("addPopUp", "exit");
+    EXPECT_NE(game().popUp, first);
+    EXPECT_EQ(live(), (Ids{"introScreen", "addPopUp"}));
+    EXPECT_EQ(timeline.calls().front(), "stop addPopUp");
+}
+
+TEST_F(NavigationTest, ContestDialogFollowUps) {
+    screen("challengeScreen", "introScreen");
+    screen("themeScreen", "challengeScreen");
+    popup("addVoteScreen");
+    popup("addVotePopup", "endVote");
+    // Closed by another sender with no network: the no-internet alert, one more refusal counted.
+    GameObj::votePopupLabel = "endVote";
+    int refusals = GameObj::noInternetCount;
+    timeline.clear();
+    popup("removeVotePopup");
+    EXPECT_EQ(timeline.calls(), (Ids{"stop addVotePopup", "showNetConnectionAlert"}));
+    EXPECT_EQ(int(GameObj::noInternetCount), refusals + 1);
+    EXPECT_EQ(GameObj::votePopupLabel, "");
+    records("themeScreen", "challengeScreen", "popup", "addVoteScreen");
+    // With a network: the opaque overlay and the vote-list request, values encoded.
+    popup("addVotePopup", "endVote");
+    GameObj::votePopupLabel = "endVote";
+    DocumentClass::netConnectionAvailable = true;
+    DocumentClass::googlePlayerId = "a b&c";
+    timeline.clear();
+    popup("removeVotePopup");
+    EXPECT_TRUE(GameObj::loadingVisible);
+    EXPECT_EQ(root->whitePatch->alpha(), 1);
+    ASSERT_EQ(timeline.calls().size(), 2u);
+    EXPECT_EQ(timeline.calls()[1],
+              "getVotingChallenges " + GameObj::BASE_URL +
+                  "/contest_schedules/?game_id=mdv_portrait_android&user_id=a%20b%26c&lang=en"
+                  "&mode=vote");
+    root->hideAnimation();
+    // An accepted entry returns to the contest list.
+    popup("addVotePopup", "qualify");
+    GameObj::votePopupLabel = "qualify";
+    popup("removeVotePopup");
+    // The follow-up's screen change ran inside the close, so the records show it.
+    records("themeScreen", "challengeScreen", "screen", "addVoteScreen");
+    EXPECT_EQ(live(), (Ids{"addVoteScreen", "themeScreen"}));
+    // Closing the vote screen opens the vote list when voting was asked for.
+    GameObj::VoteButtonClicked = true;
+    popup("removeVoteScreen");
+    records("voteThemeScreen", "challengeScreen", "screen", "removeVoteScreen");
+    EXPECT_EQ(live(), Ids{"voteThemeScreen"});
+}
+
+TEST_F(NavigationTest, RequestsMadeDuringACaseRunBeforeTheOuterSendReturns) {
+    spy("customerOrderScreen", NavigationEvent::popup("addChallengePopUp", "normalMode"));
+    screen("customerScreen", "levelSelect");
+    timeline.clear();
+    screen("customerOrderScreen", "customerScreen");
+    // The board's own request ran after its case, within the same send.
+    EXPECT_EQ(timeline.calls(),
+              (Ids{"showBanner", "stop customerScreen", "arrive customerOrderScreen",
+                   "arrive addChallengePopUp", "label normalMode", "checkFrameNum addChallengePopUp"}));
+    records("customerOrderScreen", "customerScreen", "popup", "addChallengePopUp");
+}
+
+TEST_F(NavigationTest, StudioCommandsAreNoNavigation) {
+    for (auto* id : {"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen"}) screen(id, "x");
+    screen("ingameScreen", "dressScreen");
+    NavigationEvent task(NavigationEvent::CHANGE_TASK,
+                         platform::Params{{"id", std::string("FILL_COLOR_TO_GARMENT")}}, true);
+    game().ingameScreen->dispatchEvent(task);
+    records("ingameScreen", "dressScreen", "screen", "");
+    EXPECT_EQ(live(), Ids{"ingameScreen"});
+}

@@ -1,0 +1,197 @@
+// The root's contact with the platform: the network flag, notifications, pause and resume, the
+// geometry of both device profiles, and the catalogue picture preload.
+#include "fakes/FakeHttpServer.h"
+#include "fakes/LoopRunner.h"
+#include "shell/ShellFixture.h"
+#include "shell/util.h"
+
+using namespace shelltest;
+
+TEST(ShellGeometry, PhoneTestUsesTheLongerSideInInches) {
+    struct Row {
+        int w, h;
+        double dpi;
+        bool tablet;
+    };
+    const Row rows[] = {{1080, 1920, 480, false}, {1200, 1920, 240, true}, {1000, 1500, 300, true},
+                        {1920, 1080, 480, false}, {1536, 2048, 264, true}, {1080, 1920, 420, false}};
+    for (const Row& r : rows) EXPECT_EQ(util::isTablet(r.w, r.h, r.dpi), r.tablet) << r.w << "x" << r.h;
+    EXPECT_EQ(util::distance(0, 0, 3, 4), 5);
+}
+
+TEST(ShellGeometry, VisibleEdgesAndApplicationRectangle) {
+    auto phone = util::visibleEdges(1080, 1920);
+    EXPECT_NEAR(phone.localHeight, 1365.333, 0.001);
+    EXPECT_NEAR(phone.topY, -170.667, 0.001);
+    EXPECT_NEAR(phone.bottomY, 1194.667, 0.001);
+    auto tablet = util::visibleEdges(1536, 2048);
+    EXPECT_EQ(tablet.topY, 0);
+    EXPECT_EQ(tablet.bottomY, 1024);
+    auto app = util::appEdges(1080, 1920);
+    EXPECT_EQ(app.appRect.x, 0);
+    EXPECT_EQ(app.appRect.y, -170);
+    EXPECT_EQ(app.appRect.width, 768);
+    EXPECT_EQ(app.appRect.height, 1364);
+    EXPECT_EQ(util::appEdges(1536, 2048).appRect.height, 1024);
+}
+
+class RootServicesTest : public ShellFixture {};
+
+TEST_F(RootServicesTest, TheNetworkFlagFollowsTheProbeStartedLast) {
+    fakes::FakeHttpServer server;
+    ASSERT_TRUE(server.ok());
+    // The first probe answers late and well; the second at once and badly.
+    server.on("GET", "/slow", fakes::FakeReply::text("ok").after(300));
+    server.on("GET", "/bad", fakes::FakeReply::withStatus(503));
+    server.on("GET", "/good", fakes::FakeReply::text("ok"));
+    context.probeAddress = server.url("/slow");
+    launch();
+    context.probeAddress = server.url("/bad");
+    root->checkNetConnection();
+    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return root->probe()->status().has_value(); }));
+    EXPECT_FALSE(DocumentClass::netConnectionAvailable);
+    host.advance(500);
+    fakes::runUntil(
+        host.loop(), [] { return false; }, 600, 600);
+    EXPECT_FALSE(DocumentClass::netConnectionAvailable);
+    EXPECT_FALSE(services.log.contains("onConnectionChange true"));
+    // A newest probe that finds the address gives the flag and tells the advert module.
+    context.probeAddress = server.url("/good");
+    root->checkNetConnection();
+    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return DocumentClass::netConnectionAvailable; }));
+    EXPECT_EQ(services.log.count("onConnectionChange true"), 1u);
+}
+
+TEST_F(RootServicesTest, GarmentNoticesNeedMoreThanAMinute) {
+    launch();
+    auto& notes = static_cast<TimelineNotifications&>(*extensions.notifications);
+    DocumentClass::setLocalNotificationForOrder(61, 7);
+    DocumentClass::setLocalNotificationForOrder(60, 8);
+    DocumentClass::setLocalNotificationForChallenge(3600, 9, "Your contest outfit is ready!");
+    DocumentClass::setLocalNotificationForChallenge(-5, 10, "never");
+    ASSERT_EQ(notes.pending.count(7), 1u);
+    EXPECT_EQ(notes.pending.count(8), 0u);
+    EXPECT_EQ(notes.pending.count(10), 0u);
+    const auto& n = notes.pending[7];
+    EXPECT_EQ(n.timeMs, host.loop().wallClockMs() + 61'000);
+    EXPECT_EQ(n.title, "Modivane");
+    EXPECT_EQ(n.text, "Ooh! The outfit\u2019s ready. Collect Reward Now!");
+    EXPECT_EQ(n.action, "Play now");
+    EXPECT_EQ(n.payload, (nlohmann::json{{"coins", 0}, {"name", "MDV"}}));
+    EXPECT_EQ(notes.pending[9].text, "Your contest outfit is ready!");
+    // Without local notifications nothing is scheduled.
+    notes.supported = false;
+    DocumentClass::setLocalNotificationForOrder(120, 11);
+    EXPECT_EQ(notes.pending.count(11), 0u);
+}
+
+TEST_F(RootServicesTest, PauseMutesOnlyASoundThatWasOn) {
+    launch();
+    root->handleDeactivate();
+    EXPECT_TRUE(root->pauseMuteState);
+    root->handleActivate();
+    EXPECT_FALSE(root->pauseMuteState);
+    DocumentClass::soundState = false;
+    root->handleDeactivate();
+    EXPECT_FALSE(root->pauseMuteState);
+    root->handleActivate();
+    EXPECT_FALSE(DocumentClass::soundState);
+    EXPECT_EQ(services.log.count("endSession"), 2u);
+    EXPECT_EQ(services.log.count("startSession"), 2u);
+    // The device's own notices reach the same handlers.
+    env->device().deactivate();
+    host.loop().drain();
+    EXPECT_EQ(services.log.count("endSession"), 3u);
+}
+
+TEST_F(RootServicesTest, RegistrationWaitsForBothIds) {
+    launch();
+    DocumentClass::registerUser();
+    EXPECT_EQ(DocumentClass::email, "");
+    services.reg = "token";
+    DocumentClass::googlePlayerId = "player";
+    context.contactEmail = "studio@example.com";
+    DocumentClass::registerUser();
+    EXPECT_EQ(DocumentClass::email, "studio@example.com");
+}
+
+TEST_F(RootServicesTest, PreloadFillsTheFourListsInNumberOrder) {
+    launch();
+    ASSERT_TRUE(fakes::runUntil(
+        host.loop(), [] { return Game::getInstance()->preloadDone(); }, 60'000, 30'000));
+    EXPECT_EQ(GameObj::_PatternArray.size(), 41u);
+    EXPECT_EQ(GameObj::_AccessoryArray.size(), 41u);
+    EXPECT_EQ(GameObj::_PrintArray.size(), 84u);
+    EXPECT_EQ(GameObj::_TextureArray.size(), 76u);
+    EXPECT_FALSE(GameObj::_PatternArray[0]);
+    for (size_t n = 1; n < GameObj::_TextureArray.size(); ++n) EXPECT_TRUE(GameObj::_TextureArray[n]) << n;
+    EXPECT_EQ(Game::loadAssets->name(), "texture75");
+    EXPECT_EQ(game().counter, 1);
+}
+
+TEST_F(RootServicesTest, AMissingPictureLeavesAnEmptyEntryAndTheChainGoesOn) {
+    // An application folder like the build's, with pattern 5 missing.
+    fs::path app = dir / "app";
+    fs::path real = fs::path(platform::build::kAppDir).parent_path();
+    fs::create_directories(app / "Patterns");
+    fs::create_directory_symlink(real / "game", app / "game");
+    for (auto* kind : {"Accessories", "Prints", "Texture"})
+        fs::create_directory_symlink(real / kind, app / kind);
+    for (int n = 1; n <= 40; ++n)
+        if (n != 5) {
+            std::string f = "Pattern" + std::to_string(n) + ".png";
+            fs::create_symlink(real / "Patterns" / f, app / "Patterns" / f);
+        }
+    prepare(platform::DeviceKind::Tablet, "", (app / "game").string());
+    launch();
+    ASSERT_TRUE(fakes::runUntil(
+        host.loop(), [] { return Game::getInstance()->preloadDone(); }, 60'000, 30'000));
+    ASSERT_EQ(GameObj::_PatternArray.size(), 41u);
+    EXPECT_FALSE(GameObj::_PatternArray[5]);
+    EXPECT_TRUE(GameObj::_PatternArray[6]);
+    EXPECT_EQ(GameObj::_TextureArray.size(), 76u);
+}
+
+TEST_F(RootServicesTest, ThePostsToTheContestServer) {
+    fakes::FakeHttpServer server;
+    ASSERT_TRUE(server.ok());
+    server.on("POST", "/submit", fakes::FakeReply::text("{}"));
+    server.on("POST", "/", fakes::FakeReply::text("{}"));
+    // A push token that changed since the last run: the push status goes out at start.
+    services.reg = "token-2";
+    services.lastReg = "token-1";
+    services.player = "g-17";
+    launch();
+    GameObj::BASE_URL = server.url("");
+    root->checkPNSStatus();
+    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return server.requests().size() == 1; }));
+    auto pns = server.requests()[0];
+    EXPECT_EQ(pns.formValue("contestMode"), "update_pns");
+    EXPECT_EQ(pns.formValue("googleId"), "g-17");
+    EXPECT_EQ(pns.formValue("registration_id"), "token-2");
+    EXPECT_EQ(pns.formValue("v"), platform::build::kVersionLabel);
+    EXPECT_EQ(pns.formValue("osv"), "android");
+    // Sign-in while the entry screen is current: the entry is sent once the registration answers.
+    int submitted = 0;
+    Game::submitContest = [&](Screen&) { ++submitted; };
+    host.advance(600);
+    screen("finalScreen", "challengeOrderScreen");
+    services.signedIn = true;
+    context.contactEmail = "studio@example.com";
+    DocumentClass::PlayerName = "Zoë & Co";
+    DocumentClass::registerUser();
+    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return submitted == 1; }));
+    auto reg = server.requests()[1];
+    EXPECT_EQ(reg.path, "/submit");
+    EXPECT_EQ(reg.formValue("contestMode"), "register");
+    EXPECT_EQ(reg.formValue("googleName"), "Zoë & Co");
+    EXPECT_EQ(reg.formValue("emailAddress"), "studio@example.com");
+    EXPECT_EQ(reg.formValue("game_id"), "mdv_portrait_android");
+    // On another screen a sign-in only registers.
+    screen("challengeScreen", "introScreen");
+    DocumentClass::registerUser();
+    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return server.requests().size() == 3; }));
+    host.advance(100);
+    EXPECT_EQ(submitted, 1);
+    Game::submitContest = nullptr;
+}

@@ -1,0 +1,118 @@
+// The start-up order, as the recording fakes see it, and the teaser's hand-over to the home
+// screen.
+#include "shell/ShellFixture.h"
+
+using namespace shelltest;
+
+namespace {
+
+// Besides the calls, notes what had happened by the time of two of them.
+struct SnapshotServices : RecordingShellServices {
+    using RecordingShellServices::RecordingShellServices;
+    void initTracker() override {
+        RecordingShellServices::initTracker();
+        log.record(
+            std::string("  stores ") + (DocumentClass::sharedObjectData ? "open" : "closed") + ", probe " +
+            (DocumentClass::getInstance() && DocumentClass::getInstance()->probe() ? "started" : "none") +
+            ", bottomY " + std::to_string(int(DocumentClass::bottomY)) + ", database " +
+            (DocumentClass::sqlConn ? "open" : "closed") + ", saved game " +
+            (DocumentClass::USERID == 0 ? "not loaded" : "loaded"));
+    }
+    void initPNS(const std::string& a, const std::string& v, const std::string& e) override {
+        RecordingShellServices::initPNS(a, v, e);
+        log.record("  version label " + DocumentClass::_versionLabel + ", teaser " +
+                   DocumentClass::CurrentScreen);
+    }
+};
+
+}  // namespace
+
+TEST_F(ShellFixture, StartUpStepsRunInTheirOrder) {
+    SnapshotServices recording(timeline);
+    context.services = &recording;
+    launch();
+    const std::vector<std::string> expected = {
+        std::string("initPNS 54 ") + platform::build::kVersionLabel + " production",
+        // The container has opened the teaser before the first step; the version comes in step 3.
+        "  version label 2.1, teaser teaser",
+        "initAdHelper false " + GameObj::_AndroidfreqURL + " 1536 2048 false",
+        "hideBanner",
+        "EventTracker.init",
+        "  stores open, probe started, bottomY 1024, database open, saved game not loaded",
+        "cancelAll",
+        "schedule 100",
+        "schedule 200",
+        "setVisitUserId " +
+            [] {
+                char t[32];
+                std::snprintf(t, sizeof t, "%.0f", DocumentClass::USERID);
+                return std::string(t);
+            }(),
+        "requestModel",
+        "AchievementManager.init android",
+    };
+    EXPECT_EQ(timeline.calls(), expected);
+    EXPECT_NE(DocumentClass::USERID, 0);
+    EXPECT_EQ(DocumentClass::lang, "en");
+    EXPECT_EQ(DocumentClass::instance, Game::getInstance());
+    // The answers come later: the device model on the loop.
+    EXPECT_EQ(DocumentClass::MODEL, "Fake Model");
+    ASSERT_TRUE(DocumentClass::appRect.has_value());
+    EXPECT_EQ(DocumentClass::appRect->height, 1024);
+}
+
+TEST_F(ShellFixture, TheTeaserHandsOverToTheHomeScreenAt600Ms) {
+    launch();
+    EXPECT_EQ(DocumentClass::CurrentScreen, "teaser");
+    EXPECT_EQ(live(), std::vector<std::string>{"teaser"});
+    host.advance(599);
+    EXPECT_EQ(DocumentClass::CurrentScreen, "teaser");
+    host.advance(1);
+    EXPECT_EQ(DocumentClass::CurrentScreen, "introScreen");
+    EXPECT_EQ(DocumentClass::PreviousScreen, "");
+    EXPECT_EQ(live(), std::vector<std::string>{"introScreen"});
+    // The home screen hides the banner and the exit advert; the teaser touched neither.
+    EXPECT_EQ(services.log.count("hideExitBanner"), 1u);
+    host.advance(2000);
+    EXPECT_EQ(live(), std::vector<std::string>{"introScreen"});
+}
+
+TEST_F(ShellFixture, PhoneProfileGivesThePhoneGeometry) {
+    prepare(platform::DeviceKind::Phone, "");
+    launch();
+    EXPECT_TRUE(DocumentClass::isPhone);
+    EXPECT_NEAR(DocumentClass::topY, -170.667, 0.001);
+    EXPECT_NEAR(DocumentClass::bottomY, 1194.667, 0.001);
+    EXPECT_TRUE(services.log.contains("initAdHelper false " + GameObj::_AndroidfreqURL + " 1080 1920 true"));
+}
+
+TEST_F(ShellFixture, ALaterStartKeepsTheSavedGameAndMovesTheReminders) {
+    launch();
+    double firstUser = DocumentClass::USERID;
+    tearDownGame();
+    restoreAllDefaults();
+    timeline.clear();
+    context = makeScreenContext(*env, host.stage());
+    context.services = &services;
+    context.extensions = &extensions;
+    context.catalogue = &catalogue;
+    host.advance(24 * 3600 * 1000);
+    launch();
+    EXPECT_EQ(DocumentClass::USERID, firstUser);
+    auto& notes = static_cast<TimelineNotifications&>(*extensions.notifications);
+    ASSERT_EQ(notes.pending.count(100), 1u);
+    int64_t now = host.loop().wallClockMs();
+    EXPECT_EQ(notes.pending[100].timeMs, now + 2LL * 86400 * 1000);
+    EXPECT_EQ(notes.pending[200].timeMs, now + 3LL * 86400 * 1000);
+    EXPECT_EQ(notes.pending[100].payload["type"], "48_HOURS");
+    EXPECT_EQ(notes.pending[200].text, "Clients are asking for you! Come soon!");
+}
+
+TEST_F(ShellFixture, AMissingTextTableFallsBackToEnglish) {
+    prepare(platform::DeviceKind::Tablet, "ja");
+    launch();
+    EXPECT_EQ(DocumentClass::lang, "en");
+    prepare(platform::DeviceKind::Tablet, "tr");
+    launch();
+    EXPECT_EQ(DocumentClass::lang, "tr");
+}
