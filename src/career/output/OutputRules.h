@@ -3,6 +3,7 @@
 // form, how the picture is framed by garment kind, which designer comment the design earns, the
 // usage counts and score that Production records, and the contest garment's notification text.
 // OutputScreen applies them when it opens and on Production.
+#include <cstdint>
 #include <optional>
 #include <string>
 

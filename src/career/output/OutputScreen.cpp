@@ -1,5 +1,6 @@
 #include "career/output/OutputScreen.h"
 
+#include "career/output/GarmentPicture.h"
 #include "career/output/OutputRules.h"
 #include "career/rules/CareerServices.h"
 #include "career/rules/OrderItems.h"
@@ -8,7 +9,6 @@
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
-#include "platform/render/BitmapOps.h"
 #include "platform/storage/Files.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
@@ -137,36 +137,9 @@ void OutputScreen::crateGarment() {
     auto body = requireChild<DisplayObject>(*mannequin, "main");
     body->setAlpha(0.01);
 
-    // Every pixel the form draws at all comes out opaque red: its visible bounds.
-    const Rect geometric = mannequin->getBounds(mannequin.get());
-    Rect visible;
-    {
-        const int w = int(std::lround(geometric.width)), h = int(std::lround(geometric.height));
-        if (w > 0 && h > 0) {
-            BitmapData probe(w, h, true, 0);
-            ColorTransform red;
-            red.redOffset = 255;
-            red.greenOffset = -255;
-            red.blueOffset = -255;
-            red.alphaOffset = 255;
-            draw(probe, *mannequin, Matrix{1, 0, 0, 1, -geometric.x, -geometric.y}, &red, false);
-            visible = opaqueBounds(probe);
-            visible.x += geometric.x;
-            visible.y += geometric.y;
-        }
-    }
-    const Rect bodyBox = body->getBounds(mannequin.get());
-    frame_ = career::framePicture(G::SELECTED_DESIGN, visible, bodyBox);
-
-    const int fw = int(frame_.width), fh = int(frame_.height);
-    if (fw > 0 && fh > 0) {
-        BitmapData picture(fw, fh, true, 0);
-        draw(picture, *mannequin, Matrix{1, 0, 0, 1, -frame_.x, -frame_.y}, nullptr, true);
-        if (auto png = encodePng(picture))
-            bytes_ = std::move(*png);
-        else
-            logWarn("output screen: the garment picture did not encode: ", png.error());
-    }
+    career::GarmentPicture picture = career::takeGarmentPicture(*mannequin, *body, G::SELECTED_DESIGN);
+    frame_ = picture.frame;
+    bytes_ = std::move(picture.png);
     body->setAlpha(1);
     saveGarment();
     updateDB();
