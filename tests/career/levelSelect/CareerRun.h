@@ -28,6 +28,7 @@
 #include "shell/ShellStart.h"
 #include "shell/registerShellScreens.h"
 #include "shell/screens/ScreenCatalogue.h"
+#include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
 #include "state/StateServices.h"
 #include "studio/registerStudioScreens.h"
@@ -75,6 +76,7 @@ class CareerRun {
         driver_.reset();
         host_->stage().removeChild(root_);
         root_.reset();
+        SoundManager::restoreDefaults();
         env_.reset();
         host_.reset();
         restoreAll();
@@ -133,6 +135,7 @@ class CareerRun {
 
   private:
     static void restoreAll() {
+        SoundManager::restoreDefaults();
         DocumentClass::restoreDefaults();
         Game::restoreDefaults();
         GameObj::restoreDefaults();

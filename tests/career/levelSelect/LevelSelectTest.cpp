@@ -40,6 +40,11 @@ TEST_F(Map, FreshInstallOpensLaAtItsFirstCustomer) {
     open();
     EXPECT_EQ(DocumentClass::CurrentScreen, "levelSelect");
     EXPECT_EQ(GameObj::GameMode, "Normal");
+    // The map's own music, alone.
+    const auto& playing = SoundManager::callBack().inGameSound();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_EQ(playing[0]->linkName(), "Intro");
+    EXPECT_TRUE(playing[0]->loop());
     EXPECT_TRUE(shown("container/city_1"));
     EXPECT_FALSE(shown("container/cityGrey_1"));
     EXPECT_EQ(marker(1, 1), 4);

@@ -295,3 +295,38 @@ TEST_F(Output, AContestGarmentKeepsItsPictureInsideItsFolder) {
     std::string text((std::istreambuf_iterator<char>(notices)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("The Dress for your challenge is ready."), std::string::npos) << text;
 }
+
+TEST(OutputLayout, BarsFollowTheVisibleEdgesInBothProfiles) {
+    for (auto device : {platform::DeviceKind::Tablet, platform::DeviceKind::Phone}) {
+        careerrun::Options o;
+        o.device = device;
+        o.lang = device == platform::DeviceKind::Phone ? "pl" : "tr";
+        CareerRun game(o);
+        GameObj::currentCity = 9;
+        Game::currentCust = 3;
+        Game::currentCustID = "SHANGHAI3";
+        Game::currentOrderID = "ord1";
+        Game::currentorderNum = 1;
+        Game::currentItemID = "item1";
+        GameObj::SELECTED_DESIGN =
+            game.db("SELECT itemType FROM orders WHERE custID = ? AND itemID = ?", {"SHANGHAI3", "item1"}) +
+            "Screen";
+        game.openScreen("ingameScreen", GameObj::SELECTED_DESIGN);
+        DocumentClass::PreviousScreen = GameObj::SELECTED_DESIGN;
+        auto design = std::make_shared<GarmentClass>();
+        game.game().ingameScreen->addChild(design);
+        design->setBaseColor(0x26a69a, 0);
+        GameObj::orderHearts = 3;
+        OutputScreen::currentDress = [design] { return design; };
+        game.openScreen("outputScreen", "removeoutputScreen");
+        game.host().advance(100);
+        EXPECT_DOUBLE_EQ(game.node("outputScreen/btnEdit")->y(), DocumentClass::bottomY - 140);
+        EXPECT_DOUBLE_EQ(game.node("outputScreen/btnProduction")->y(), DocumentClass::bottomY - 140);
+        EXPECT_DOUBLE_EQ(game.node("outputScreen/gemCountMc")->y(), DocumentClass::topY + 170);
+        EXPECT_DOUBLE_EQ(game.node("outputScreen/designerMc")->y(), DocumentClass::topY + 135);
+        EXPECT_EQ(game.node<MovieClip>("outputScreen/designerMc")->currentFrame(), 9);
+        EXPECT_FALSE(game.node<platform::TextField>("outputScreen/designerMc/box/heartText")->text().empty());
+        game.shot(device == platform::DeviceKind::Phone ? "output_phone_pl" : "output_tablet_tr");
+        OutputScreen::currentDress = nullptr;
+    }
+}
