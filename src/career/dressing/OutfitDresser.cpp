@@ -81,6 +81,33 @@ void showContestFigure(MovieClip& figure, int custNo) {
     requireChild<DisplayObject>(figure, "mc_predefined")->setVisible(false);
 }
 
+bool careerMode() {
+    return GameObj::GameMode != "Challenge";
+}
+
+ContestRecord* contestInHand() {
+    auto it = GameObj::runningContest.find(GameObj::contestId);
+    return it == GameObj::runningContest.end() ? nullptr : &it->second;
+}
+
+void showBackground(MovieClip& background, DisplayObjectContainer& contestHolder) {
+    if (careerMode()) {
+        contestHolder.setVisible(false);
+        background.gotoAndStop(int(GameObj::currentCity));
+        return;
+    }
+    if (GameObj::currentBackGround) {
+        auto picture =
+            std::make_shared<Bitmap>(std::make_shared<BitmapData>(GameObj::currentBackGround), true);
+        picture->setWidth(800);
+        picture->setHeight(1420);
+        picture->setPosition(-16, -198);
+        contestHolder.addChild(picture);
+        background.setVisible(false);
+    }
+    background.gotoAndStop(2);
+}
+
 OutfitDresser::OutfitDresser(std::shared_ptr<MovieClip> figure, ListenerScope& scope)
     : figure_(std::move(figure)), scope_(scope) {
     scope_.onClear([pending = std::weak_ptr<Connection>(pending_)] {

@@ -62,6 +62,15 @@ void showCareerFigure(platform::MovieClip& figure, int currentCust, const std::s
 // Contest figure: the model's state, no predefined look.
 void showContestFigure(platform::MovieClip& figure, int custNo);
 
+// The career runs unless GameMode says "Challenge".
+bool careerMode();
+// The ContestRecord of contestId in runningContest, or null.
+ContestRecord* contestInHand();
+// The scene behind the figure: the city's background state in the career; in a contest the
+// contest's loaded picture (800 x 1420 units from (-16, -198)) over a hidden background, else the
+// background's state 2.
+void showBackground(platform::MovieClip& background, platform::DisplayObjectContainer& contestHolder);
+
 class OutfitDresser {
   public:
     // figure: the Customers asset; scope: the owner's scope, whose clear() ends a pending load.

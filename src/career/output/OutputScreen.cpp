@@ -41,11 +41,6 @@ sqlconnect* sql() {
     return DocumentClass::sqlConn.get();
 }
 
-ContestRecord* contestInHand() {
-    auto it = G::runningContest.find(G::contestId);
-    return it == G::runningContest.end() ? nullptr : &it->second;
-}
-
 int64_t itemTimeOf(const std::string& kind) {
     return sql() ? career::OrderItems(*sql(), career::loopWallClock()).itemTime(kind) : 0;
 }
@@ -60,7 +55,7 @@ OutputScreen::OutputScreen(ScreenContext& context, const std::string& id)
     : Screen(context, "OutputScreen", id) {}
 
 bool OutputScreen::career() const {
-    return G::GameMode != "Challenge";
+    return career::careerMode();
 }
 
 // =====================================================================================
@@ -80,25 +75,13 @@ void OutputScreen::setUp() {
     crateGarment();
     requireChild<DisplayObject>(*this, "mannequin")->setVisible(false);
 
-    auto background = requireChild<MovieClip>(*this, "mc_Bg");
-    auto contestBg = requireChild<DisplayObjectContainer>(*this, "challenge_bg");
+    career::showBackground(*requireChild<MovieClip>(*this, "mc_Bg"),
+                           *requireChild<DisplayObjectContainer>(*this, "challenge_bg"));
+    requireChild<DisplayObject>(*this, "designerMc")->setVisible(career());
     if (career()) {
-        contestBg->setVisible(false);
-        background->gotoAndStop(int(G::currentCity));
-        requireChild<DisplayObject>(*this, "designerMc")->setVisible(true);
         career::showCareerFigure(*figure, Game::currentCust, Game::currentCustID);
     } else {
-        if (G::currentBackGround) {
-            auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(G::currentBackGround), true);
-            picture->setWidth(800);
-            picture->setHeight(1420);
-            picture->setPosition(-16, -198);
-            contestBg->addChild(picture);
-            background->setVisible(false);
-        }
-        background->gotoAndStop(2);
-        requireChild<DisplayObject>(*this, "designerMc")->setVisible(false);
-        const ContestRecord* contest = contestInHand();
+        const ContestRecord* contest = career::contestInHand();
         career::showContestFigure(*figure, contest ? int(contest->custNo) : 1);
     }
     alignButtons();
@@ -148,8 +131,8 @@ void OutputScreen::crateGarment() {
 void OutputScreen::saveGarment() {
     path_ = career() ? ImageWriter::careerPicturePath(Game::currentCustID, Game::currentOrderID,
                                                       Game::currentItemID)
-                     : ImageWriter::contestPicturePath(contestInHand() ? contestInHand()->theme : "",
-                                                       G::challengeItem);
+                     : ImageWriter::contestPicturePath(
+                           career::contestInHand() ? career::contestInHand()->theme : "", G::challengeItem);
     // The figure reads the new picture back: only once it is completely written.
     std::weak_ptr<DisplayObject> weak = self();
     auto written = std::make_shared<Connection>();
@@ -179,7 +162,7 @@ void OutputScreen::dressFigure() {
     std::vector<career::OutfitPiece> pieces;
     if (career()) {
         if (sql()) pieces = career::careerOutfit(*sql(), Game::currentCustID, Game::currentOrderID);
-    } else if (const ContestRecord* contest = contestInHand()) {
+    } else if (const ContestRecord* contest = career::contestInHand()) {
         pieces = career::contestOutfit(*contest);
     }
     dresser_->dress(std::move(pieces));
@@ -313,10 +296,11 @@ void OutputScreen::contestProduction() {
     tracker.triggerEvent(G::spclThemeTapped ? "End Screen - FW" : "End Screen - MP", "Tap");
     tracker.triggerEvent(G::spclThemeTapped ? "FW - Start Production" : "MP - Start Production", "Tap");
     G::totalCoins = G::inGameCoins;
-    if (ContestRecord* contest = contestInHand()) contest->coinSpent = contest->coinSpent + G::coinsSpent;
+    if (ContestRecord* contest = career::contestInHand())
+        contest->coinSpent = contest->coinSpent + G::coinsSpent;
     G::coinsSpent = 0;
     L::accCostAfter3 = 0;
-    if (const ContestRecord* contest = contestInHand(); contest && contest->beachwear == "no")
+    if (const ContestRecord* contest = career::contestInHand(); contest && contest->beachwear == "no")
         G::manageChallengeOrders();
     setState("production");
     const int64_t t = itemTimeOf(G::challengeItem);
@@ -327,7 +311,7 @@ void OutputScreen::contestProduction() {
 }
 
 void OutputScreen::setState(const std::string& state) {
-    ContestRecord* contest = contestInHand();
+    ContestRecord* contest = career::contestInHand();
     if (!contest) return;
     const int64_t t = itemTimeOf(G::challengeItem);
     const int64_t now = career::loopWallClock()();
@@ -381,7 +365,7 @@ void OutputScreen::resetDB() {
         return;
     }
     // The contest garment back to "start"; its picture stays for the next one to overwrite.
-    if (ContestRecord* contest = contestInHand()) {
+    if (ContestRecord* contest = career::contestInHand()) {
         ContestOutfit& outfit = contest->outfits[G::challengeItem];
         outfit.status = "start";
         outfit.output.clear();

@@ -1,7 +1,6 @@
 #include "career/preview/PreviewScreen.h"
 
 #include "platform/assets/Bind.h"
-#include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
@@ -11,20 +10,11 @@
 using namespace platform;
 using G = GameObj;
 
-namespace {
-
-const ContestRecord* contestInHand() {
-    auto it = G::runningContest.find(G::contestId);
-    return it == G::runningContest.end() ? nullptr : &it->second;
-}
-
-}  // namespace
-
 PreviewScreen::PreviewScreen(ScreenContext& context, const std::string& id)
     : Popup(context, "PreviewScreen", id) {}
 
 bool PreviewScreen::career() const {
-    return G::GameMode != "Challenge";
+    return career::careerMode();
 }
 
 void PreviewScreen::setUp() {
@@ -37,29 +27,19 @@ void PreviewScreen::setUp() {
     onClick("btnBackClient", [this] { goBack(); });
     onClick("btnBack", [this] { goTocust(); });
 
-    auto background = requireChild<MovieClip>(*this, "mc_Bg");
-    background->gotoAndStop(int(G::currentCity));
+    career::showBackground(*requireChild<MovieClip>(*this, "mc_Bg"),
+                           *requireChild<DisplayObjectContainer>(*this, "challenge_bg"));
     requireChild<DisplayObject>(*this, "mannequin")->setVisible(false);
-    auto contestBg = requireChild<DisplayObjectContainer>(*this, "challenge_bg");
     std::vector<career::OutfitPiece> pieces;
     if (career()) {
-        contestBg->setVisible(false);
         career::showCareerFigure(*figure, Game::currentCust, Game::currentCustID);
         if (DocumentClass::sqlConn)
             pieces = career::careerOutfit(*DocumentClass::sqlConn, Game::currentCustID, Game::currentOrderID);
+    } else if (const ContestRecord* contest = career::contestInHand()) {
+        career::showContestFigure(*figure, int(contest->custNo));
+        pieces = career::contestOutfit(*contest);
     } else {
-        if (G::currentBackGround) {
-            auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(G::currentBackGround), true);
-            picture->setWidth(800);
-            picture->setHeight(1420);
-            picture->setPosition(-16, -198);
-            contestBg->addChild(picture);
-            background->setVisible(false);
-        }
-        background->gotoAndStop(2);
-        const ContestRecord* contest = contestInHand();
-        career::showContestFigure(*figure, contest ? int(contest->custNo) : 1);
-        if (contest) pieces = career::contestOutfit(*contest);
+        career::showContestFigure(*figure, 1);
     }
     dresser_->dress(std::move(pieces));
 
