@@ -193,6 +193,9 @@ void LevelSelect::installHooks() {
     Game::setMapColor = [](Screen& s) {
         if (auto* map = dynamic_cast<LevelSelect*>(&s)) map->setMapColor();
     };
+    Game::handleButtons = [](Screen& s) {
+        if (auto* map = dynamic_cast<LevelSelect*>(&s)) map->handleButtons();
+    };
     // The decorating screen may have installed its own answer first; the map adds its own.
     auto previous = DocumentClass::rewardVisibilityHook;
     DocumentClass::rewardVisibilityHook = [previous](const std::string& screenId) {

@@ -98,7 +98,9 @@ TEST_F(Map, RateOfferOpensTheIncentiveUntilThePlayerRated) {
     EXPECT_EQ(game->stateServices.events.back(),
               (RecordingStateServices::Event{"Rate to Unlock - Popup", "Source", "Home Screen", 1}));
     game->openPopup("removePopUp", "");
-    map().handleButtons();
+    // The rating, through the container's hook.
+    ASSERT_TRUE(Game::handleButtons);
+    Game::handleButtons(*game->game().levelSelect);
     EXPECT_FALSE(shown("btnRateUnlock"));
 }
 
