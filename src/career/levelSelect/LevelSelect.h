@@ -8,8 +8,8 @@
 //
 // Game makes a new one at every "levelSelect"; it calls setMapColor() again on a counter refresh
 // (Game::setMapColor), handleRewardVisibility() through DocumentClass, and handleButtons() once
-// the player has rated (Game::handleButtons, from the rate offer and the rating link). What the map shows comes from LevelSelectRules; the map keeps only its
-// page index.
+// the player has rated (Game::handleButtons, from the rate offer and the rating link). What the
+// map shows comes from LevelSelectRules; the map keeps only its page index.
 #include "shell/screens/Screen.h"
 
 class LevelSelect : public Screen {
