@@ -1,6 +1,8 @@
 // A busy 768 x 1024 frame drawn by the renderer and by hand-written Cairo calls of the same
 // content, in one run: the renderer must stay within 4 ms (median, one core) and within 1.3
-// times the hand-written drawing. A frame with no change must not be drawn at all.
+// times the hand-written drawing. A frame with no change must not be drawn at all. A frame in
+// which only a 64 x 64 clip changed frame, or only a 20-character text changed, redraws just
+// that part: at most 0.15 times the full busy frame of the same run.
 //
 // The content: an opaque background picture, 64 transformed pictures with transparency (some
 // smoothed, some not), 20 text fields (some two-coloured, some bold, some wrapped), a list
@@ -15,8 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "MedianRun.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -349,6 +353,63 @@ void BM_OneChangePerFrame(benchmark::State& state) {
     }
 }
 
+// A 64 x 64 clip in the middle of the busy frame, flipping between two frames each frame, like a
+// looping badge.
+void BM_ClipFrameChange(benchmark::State& state) {
+    Scene scene(content());
+    auto clip = std::make_shared<MovieClip>();
+    std::vector<FrameDecl> frames(2);
+    frames[0].drawGraphics = [](Graphics& g) {
+        g.beginFill(0xffcc00);
+        g.drawRoundRect(0, 0, 64, 64, 16);
+    };
+    frames[1].drawGraphics = [](Graphics& g) {
+        g.beginFill(0xff6600);
+        g.drawCircle(32, 32, 30);
+    };
+    clip->setFrames(std::move(frames));
+    clip->stop();
+    clip->setPosition(352, 480);
+    scene.stage->addChild(clip);
+    Renderer r(*scene.stage);
+    r.renderIfChanged();
+    int frame = 1;
+    int64_t area = 0;
+    for (auto _ : state) {
+        frame = 3 - frame;
+        clip->gotoAndStop(frame);
+        benchmark::DoNotOptimize(r.renderIfChanged());
+        area = r.redrawnArea();
+    }
+    state.counters["redrawnShare"] = double(area) / (768.0 * 1024.0);
+}
+
+// A countdown-like text of 20 characters over the busy frame, changed each frame.
+void BM_TextChange(benchmark::State& state) {
+    Scene scene(content());
+    auto field = std::make_shared<TextField>();
+    TextFormat fmt;
+    fmt.size = 18;
+    fmt.bold = true;
+    field->setFormat(fmt);
+    field->setWidth(260);
+    field->setHeight(28);
+    field->setPosition(250, 300);  // across the pictures, not on bare background
+    scene.stage->addChild(field);
+    const std::string texts[] = {"Sale ends in 2:14:07", "Sale ends in 2:14:06"};
+    field->setText(texts[0]);
+    Renderer r(*scene.stage);
+    r.renderIfChanged();
+    int i = 0;
+    int64_t area = 0;
+    for (auto _ : state) {
+        field->setText(texts[i ^= 1]);
+        benchmark::DoNotOptimize(r.renderIfChanged());
+        area = r.redrawnArea();
+    }
+    state.counters["redrawnShare"] = double(area) / (768.0 * 1024.0);
+}
+
 constexpr int kRepetitions = 15;
 BENCHMARK(BM_RendererFrame)
     ->Unit(benchmark::kMillisecond)
@@ -366,37 +427,22 @@ BENCHMARK(BM_OneChangePerFrame)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
-
-// Keeps the medians so the budget can be checked after the run.
-class BudgetReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> medianMs;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.aggregate_name != "median") continue;
-            double seconds = r.real_accumulated_time / double(r.iterations);
-            medianMs[r.run_name.function_name] = seconds * 1e3;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+BENCHMARK(BM_ClipFrameChange)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TextChange)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Repetitions of the renderer and of the hand-written drawing take turns, so a busy
-    // machine slows both alike and the ratio stays fair. A flag given later wins.
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int n = int(args.size());
-    benchmark::Initialize(&n, args.data());
-    BudgetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto get = [&](const char* n) {
-        auto it = reporter.medianMs.find(n);
-        return it == reporter.medianMs.end() ? -1.0 : it->second;
-    };
+    // Repetitions of the renderer and of the hand-written drawing take turns.
+    bench::MedianReporter reporter;
+    bench::runInterleaved(argc, argv, reporter);
+    auto get = [&](const char* n) { return reporter.medianMs(n); };
     double renderer = get("BM_RendererFrame"), hand = get("BM_HandWrittenFrame"),
            idle = get("BM_UnchangedFrame");
     if (renderer > 0 && hand > 0) {
@@ -407,6 +453,15 @@ int main(int argc, char** argv) {
                     ratio <= 1.3 ? "met" : "MISSED");
     }
     if (idle >= 0) std::printf("unchanged frame: %.6f ms (no redraw)\n", idle);
+    for (const char* name : {"BM_ClipFrameChange", "BM_TextChange", "BM_OneChangePerFrame"}) {
+        double ms = get(name);
+        if (ms < 0 || renderer <= 0) continue;
+        double share = ms / renderer;
+        std::printf("%s: %.3f ms, %.3f of the full busy frame%s\n", name, ms, share,
+                    std::string(name) == "BM_OneChangePerFrame"
+                        ? ""
+                        : (share <= 0.15 ? " (<= 0.15 met)" : " (<= 0.15 MISSED)"));
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -82,7 +82,7 @@ void DocumentClass::restoreDefaults() {
 namespace {
 
 ShellServices& services(ScreenContext& c) {
-    return c.services ? *c.services : ShellServices::current();
+    return ShellServices::of(&c);
 }
 
 }  // namespace

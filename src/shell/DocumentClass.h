@@ -87,6 +87,10 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
     bool pauseMuteState = false;
 
     // ---- Loading overlay
+    // Shown once however often asked; the first hideAnimation ends it for every wait. A wait the
+    // player cannot cancel (cancel button left disabled) must call hideAnimation from its
+    // request's completion whatever the outcome, failure and time-out included, so input is never
+    // blocked for good.
     void showAnimation();
     void hideAnimation();
     // What callers of a wait the player may abandon do right after showAnimation: the patch

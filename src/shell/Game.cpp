@@ -418,8 +418,7 @@ const ScreenCase& garmentCase() {
 }  // namespace
 
 void Game::screenCase(const std::string& id) {
-    ShellServices& services =
-        context() && context()->services ? *context()->services : ShellServices::current();
+    ShellServices& services = ShellServices::of(context());
     if (id == "removeoutputScreen") {
         removeOutput();
         return;
@@ -448,8 +447,7 @@ void Game::screenCase(const std::string& id) {
 }
 
 void Game::removeOutput() {
-    ShellServices& services =
-        context() && context()->services ? *context()->services : ShellServices::current();
+    ShellServices& services = ShellServices::of(context());
     DocumentClass::CurrentScreen = "ingameScreen";
     DocumentClass::PreviousScreen = GameObj::SELECTED_DESIGN;
     if (clearCurrentDress) clearCurrentDress();
@@ -462,8 +460,7 @@ void Game::removeOutput() {
 }
 
 void Game::popupCase(const std::string& popupId) {
-    ShellServices& services =
-        context() && context()->services ? *context()->services : ShellServices::current();
+    ShellServices& services = ShellServices::of(context());
     struct PopupCase {
         std::string open, close;
         ScreenPtr Game::*field;
@@ -546,8 +543,7 @@ void Game::afterVotePopupClosed() {
                                      "challengeScreen"));
     } else if (GameObj::votePopupLabel == "endVote") {
         GameObj::votePopupLabel.clear();
-        ShellServices& services =
-            context() && context()->services ? *context()->services : ShellServices::current();
+        ShellServices& services = ShellServices::of(context());
         if (DocumentClass::netConnectionAvailable) {
             if (auto* root = DocumentClass::getInstance()) {
                 root->showAnimation();
@@ -572,8 +568,7 @@ std::string Game::voteListUrl() {
 }
 
 void Game::cancelLoading() {
-    ShellServices& services =
-        context() && context()->services ? *context()->services : ShellServices::current();
+    ShellServices& services = ShellServices::of(context());
     services.cancelLoading();
     if (auto* root = DocumentClass::getInstance()) root->hideAnimation();
 }

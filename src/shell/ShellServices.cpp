@@ -2,20 +2,9 @@
 
 #include "platform/core/Log.h"
 
-namespace {
-PlaceholderShellServices& placeholder() {
-    static PlaceholderShellServices p;
-    return p;
-}
-ShellServices* installed = nullptr;
-}  // namespace
-
-ShellServices& ShellServices::current() {
-    return installed ? *installed : placeholder();
-}
-
-void ShellServices::setCurrent(ShellServices* services) {
-    installed = services;
+ShellServices& ShellServices::installedFallback() {
+    static PlaceholderShellServices placeholder;
+    return placeholder;
 }
 
 void PlaceholderShellServices::initAdHelper(bool, const std::string&, int, int, bool) {

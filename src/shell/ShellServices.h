@@ -3,20 +3,25 @@
 // (PLMAdHelper), analytics (EventTracker and the visit service), achievements and sign-in
 // (AchievementManager), remote push (AndroidPNSHelper), the shared alerts (ExternalLink) and the
 // contest client (ChallengeHelper). The services and contests folders install the real
-// implementation with setCurrent at start; until then (and in tests that install nothing)
-// current() gives a placeholder that does nothing but log. RecordingShellServices is the test
+// implementation at start (an InstallScope, or setCurrent); until then (and in tests that install
+// nothing) current() gives a placeholder that does nothing but log. RecordingShellServices is the test
 // fake: one line per call in call order, so the start-up order can be read off it.
 #include <cstdint>
 #include <string>
 
+#include "platform/core/Installed.h"
 #include "platform/extensions/CallLog.h"
+#include "shell/screens/ScreenContext.h"
 
-class ShellServices {
+class ShellServices : public platform::Installed<ShellServices> {
   public:
     virtual ~ShellServices() = default;
-    static ShellServices& current();
-    // nullptr goes back to the placeholder. The instance is not owned.
-    static void setCurrent(ShellServices* services);
+    // What current() gives while nothing is installed: the placeholder below.
+    static ShellServices& installedFallback();
+    // The services a context carries, else the installed ones.
+    static ShellServices& of(const ScreenContext* context) {
+        return context && context->services ? *context->services : current();
+    }
 
     // ---- PLMAdHelper
     virtual void initAdHelper(bool netAvailable, const std::string& initUrl, int widthPx, int heightPx,

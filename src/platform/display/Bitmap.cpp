@@ -52,6 +52,12 @@ Rect Bitmap::contentBounds() const {
     return {0, 0, double(data_->width()), double(data_->height())};
 }
 
+Rect Bitmap::drawnContentBounds() const {
+    Rect r = contentBounds();
+    if (r.isEmpty()) return r;
+    return {r.x - 1, r.y - 1, r.width + 2, r.height + 2};
+}
+
 bool Bitmap::hitTestContent(Point local) const {
     if (!data_) return false;
     return local.x >= 0 && local.y >= 0 && local.x < data_->width() && local.y < data_->height();

@@ -23,7 +23,8 @@ class BitmapData {
     bool transparent() const { return transparent_; }
     const PixelBuffer& pixels() const { return *pixels_; }
     SharedPixels sharedPixels() const { return pixels_; }
-    // Copy-on-write access for drawing into this bitmap; bumps version().
+    // Copy-on-write access for drawing into this bitmap; bumps version(). Which nodes show the
+    // pixels is not known here, so the next frame is drawn whole.
     PixelBuffer& mutablePixels();
     uint64_t version() const { return version_; }
 
@@ -48,15 +49,20 @@ class Bitmap : public DisplayObject {
 
     const BitmapDataPtr& bitmapData() const { return data_; }
     void setBitmapData(BitmapDataPtr d) {
+        beginChange();
         data_ = std::move(d);
-        markSceneChanged();
+        endChange(true);
     }
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool s) {
+        if (s == smoothing_) return;
+        beginChange();
         smoothing_ = s;
-        markSceneChanged();
+        endChange(true);
     }
     Rect contentBounds() const override;
+    // Smoothing blends the edge texels with the transparent outside, half a texel out.
+    Rect drawnContentBounds() const override;
     // A bitmap takes hits over its whole rectangle, transparent pixels included.
     bool hitTestContent(Point local) const override;
 

@@ -44,7 +44,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->setParent(this);
-    markSceneChanged();
+    child->endChange(false);
     Event added(Event::ADDED, true);
     child->dispatchEvent(added);
     if (stage() && child->parent() == this) notifyStage(*child, true);
@@ -73,10 +73,12 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     // Handlers may have moved it already.
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) {
+        child->beginChange();
         children_.erase(it);
         child->setParent(nullptr);
+        forgetDrawnBounds();
+        ++revision_;
     }
-    markSceneChanged();
     return child;
 }
 
@@ -125,17 +127,22 @@ void DisplayObjectContainer::setChildIndex(const DisplayObjectPtr& child, int in
     if (cur < 0) return;
     index = std::clamp(index, 0, numChildren() - 1);
     if (cur == index) return;
+    // Only where the child overlaps its siblings does the picture change.
     DisplayObjectPtr keep = children_[size_t(cur)];
+    keep->beginChange();
     children_.erase(children_.begin() + cur);
     children_.insert(children_.begin() + index, keep);
-    markSceneChanged();
+    keep->endChange(false);
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObjectPtr& a, const DisplayObjectPtr& b) {
     int ia = getChildIndex(a.get()), ib = getChildIndex(b.get());
-    if (ia < 0 || ib < 0) return;
+    if (ia < 0 || ib < 0 || ia == ib) return;
+    a->beginChange();
+    b->beginChange();
     std::swap(children_[size_t(ia)], children_[size_t(ib)]);
-    markSceneChanged();
+    a->endChange(false);
+    b->endChange(false);
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* node) const {

@@ -62,9 +62,11 @@ class DisplayObjectContainer : public DisplayObject {
 // A container that also draws vector graphics beneath its children.
 class Sprite : public DisplayObjectContainer {
   public:
+    Sprite() : graphics_(this) {}
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
     Rect contentBounds() const override { return graphics_.bounds(); }
+    Rect drawnContentBounds() const override { return graphics_.drawnBounds(); }
     bool hitTestContent(Point local) const override { return graphics_.hitTest(local); }
     // A sprite with buttonMode shows a hand cursor in the desktop host; it changes nothing else.
     bool buttonMode = false;

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "platform/display/Container.h"
+#include "platform/display/SceneDamage.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Loop.h"
 
 namespace platform {
 
 uint64_t DisplayObject::revision_ = 1;
+int DisplayObject::masksInUse_ = 0;
 
 namespace {
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
@@ -74,7 +76,8 @@ struct EnterFrameNotices {
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
-    if (mask_) --mask_->maskUsers_;
+    // The mask shows as itself again where it stands.
+    if (mask_) mask_->maskUsersChanged(-1);
     if (enterFrameRegistered_) EnterFrameNotices::remove(this);
 }
 
@@ -93,31 +96,108 @@ Stage* DisplayObject::stage() const {
     return dynamic_cast<Stage*>(const_cast<DisplayObject*>(n));
 }
 
+void DisplayObject::markSceneChanged() {
+    ++revision_;
+    SceneDamage::shared().addEverywhere();
+}
+
+namespace {
+bool anyMaskBelow(const DisplayObject& n) {
+    if (const auto* c = n.asContainer()) {
+        for (const auto& k : c->children())
+            if (k->isMaskOfSomething() || anyMaskBelow(*k)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void DisplayObject::markDrawnArea() const {
+    // Does this node show? On the stage under shown parents, or as (part of) a mask, which
+    // masks wherever it is and however hidden it is itself; under a hidden parent it does not.
+    bool shows = false;
+    for (const DisplayObject* n = this; n; n = n->parent_) {
+        if (n->maskUsers_ > 0) {
+            shows = true;
+            break;
+        }
+        if (!n->visible_) break;
+        if (!n->parent_) shows = dynamic_cast<const Stage*>(n) != nullptr;
+    }
+    // Masks inside move with this node wherever it is, and mask in the root's space.
+    const bool masksInside = masksInUse_ > 0 && anyMaskBelow(*this);
+    if (!shows && !masksInside) return;
+    const Matrix m = concatenatedMatrix();
+    Rect area = m.applyBounds(drawnBounds());
+    if (masksInside) area = area.united(boundsUnder(m));
+    SceneDamage::shared().add(area);
+}
+
+void DisplayObject::forgetDrawnBounds() {
+    for (DisplayObject* n = this; n; n = n->parent_) n->drawnValid_ = false;
+}
+
+void DisplayObject::endChange(bool contentChanged) {
+    if (contentChanged)
+        forgetDrawnBounds();
+    else if (parent_)
+        parent_->forgetDrawnBounds();
+    markDrawnArea();
+    ++revision_;
+}
+
+Rect DisplayObject::drawnBounds() const {
+    if (!drawnValid_) {
+        Rect r = drawnContentBounds();
+        if (const auto* c = asContainer()) {
+            for (const auto& k : c->children())
+                if (k->visible_ && k->maskUsers_ == 0)
+                    r = r.united(k->matrix().applyBounds(k->drawnBounds()));
+        }
+        drawnBounds_ = r;
+        drawnValid_ = true;
+    }
+    return drawnBounds_;
+}
+
 void DisplayObject::setX(double v) {
     if (x_ == v) return;
+    beginChange();
     x_ = v;
-    transformChanged();
+    matrixValid_ = false;
+    endChange(false);
 }
 void DisplayObject::setY(double v) {
     if (y_ == v) return;
+    beginChange();
     y_ = v;
-    transformChanged();
+    matrixValid_ = false;
+    endChange(false);
 }
 void DisplayObject::setPosition(double x, double y) {
     setX(x);
     setY(y);
 }
 void DisplayObject::setScaleX(double v) {
+    if (scaleX_ == v) return;
+    beginChange();
     scaleX_ = v;
-    transformChanged();
+    matrixValid_ = false;
+    endChange(false);
 }
 void DisplayObject::setScaleY(double v) {
+    if (scaleY_ == v) return;
+    beginChange();
     scaleY_ = v;
-    transformChanged();
+    matrixValid_ = false;
+    endChange(false);
 }
 void DisplayObject::setRotation(double degrees) {
-    rotation_ = normaliseDegrees(degrees);
-    transformChanged();
+    double r = normaliseDegrees(degrees);
+    if (rotation_ == r) return;
+    beginChange();
+    rotation_ = r;
+    matrixValid_ = false;
+    endChange(false);
 }
 
 Matrix DisplayObject::matrix() const {
@@ -135,6 +215,7 @@ Matrix DisplayObject::matrix() const {
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {
+    beginChange();
     x_ = m.tx;
     y_ = m.ty;
     double sx = std::hypot(m.a, m.b);
@@ -161,7 +242,7 @@ void DisplayObject::setMatrix(const Matrix& m) {
     // The matrix reads back exactly as given; the properties are its decomposition.
     matrix_ = m;
     matrixValid_ = true;
-    markSceneChanged();
+    endChange(false);
 }
 
 Matrix DisplayObject::concatenatedMatrix() const {
@@ -182,17 +263,22 @@ Matrix DisplayObject::transformTo(const DisplayObject* targetSpace) const {
 }
 
 void DisplayObject::setAlpha(double a) {
-    alpha_ = std::isfinite(a) ? std::clamp(a, 0.0, 1.0) : 1.0;
-    markSceneChanged();
+    a = std::isfinite(a) ? std::clamp(a, 0.0, 1.0) : 1.0;
+    if (alpha_ == a) return;
+    beginChange();
+    alpha_ = a;
+    endChange(false);
 }
 void DisplayObject::setVisible(bool v) {
     if (visible_ == v) return;
+    beginChange();
     visible_ = v;
-    markSceneChanged();
+    endChange(false);
 }
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
+    beginChange();
     colorTransform_ = ct;
-    markSceneChanged();
+    endChange(false);
 }
 
 ColorTransform DisplayObject::concatenatedColorTransform() const {
@@ -207,15 +293,30 @@ ColorTransform DisplayObject::concatenatedColorTransform() const {
 }
 
 void DisplayObject::setColorMatrix(std::optional<ColorMatrix> cm) {
+    beginChange();
     colorMatrix_ = std::move(cm);
-    markSceneChanged();
+    endChange(false);
 }
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (m.get() == this) return;  // a node cannot clip itself
-    if (mask_) --mask_->maskUsers_;
+    if (m == mask_) return;
+    // A mask only takes away, so what changes lies within this node's own area.
+    beginChange();
+    std::shared_ptr<DisplayObject> old = std::move(mask_);
     mask_ = std::move(m);
-    if (mask_) ++mask_->maskUsers_;
-    markSceneChanged();
+    if (old) old->maskUsersChanged(-1);
+    if (mask_) mask_->maskUsersChanged(+1);
+    endChange(false);
+}
+
+void DisplayObject::maskUsersChanged(int delta) {
+    // A node that starts masking stops showing as itself, and the other way round.
+    beginChange();
+    const bool before = maskUsers_ > 0;
+    maskUsers_ += delta;
+    const bool after = maskUsers_ > 0;
+    if (after != before) masksInUse_ += after ? 1 : -1;
+    endChange(false);
 }
 
 Rect DisplayObject::boundsUnder(const Matrix& toTarget) const {
@@ -264,9 +365,11 @@ void DisplayObject::setWidth(double w) {
     // Out of reach of the x scale alone (turned by about 90 degrees): scale both ways.
     double current = width();
     if (current <= 0) return;
+    beginChange();
     scaleX_ *= w / current;
     scaleY_ *= w / current;
-    transformChanged();
+    matrixValid_ = false;
+    endChange(false);
 }
 
 void DisplayObject::setHeight(double h) {
@@ -287,9 +390,11 @@ void DisplayObject::setHeight(double h) {
     }
     double current = height();
     if (current <= 0) return;
+    beginChange();
     scaleX_ *= h / current;
     scaleY_ *= h / current;
-    transformChanged();
+    matrixValid_ = false;
+    endChange(false);
 }
 
 bool DisplayObject::dispatchEvent(Event& event) {

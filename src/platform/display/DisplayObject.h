@@ -97,6 +97,12 @@ class DisplayObject : public EventDispatcher {
     Rect getBounds(const DisplayObject* targetSpace) const;
     // Bounds of what this node itself draws (graphics, pixels, text), in its own space.
     virtual Rect contentBounds() const { return {}; }
+    // The same for drawing: smoothed pictures reach a little past their own edge.
+    virtual Rect drawnContentBounds() const { return contentBounds(); }
+    // What this node and its shown children draw, in its own space: hidden children and masks
+    // are left out. The renderer skips whole subtrees by it and the damage record marks it; it is
+    // kept until a change in the subtree.
+    Rect drawnBounds() const;
     Point localToGlobal(Point p) const;
     Point globalToLocal(Point p) const;
 
@@ -119,7 +125,17 @@ class DisplayObject : public EventDispatcher {
 
     // Every visible change anywhere bumps one counter; the renderer redraws only when it moved.
     static uint64_t sceneRevision() { return revision_; }
-    static void markSceneChanged() { ++revision_; }
+    // A visible change whose place is not known (pixels edited in place): the next frame is
+    // drawn whole.
+    static void markSceneChanged();
+
+    // Brackets a visible change of this node, so the renderer redraws only where it shows:
+    // beginChange() marks the stage area the node covers before the change, endChange() the
+    // area after it and bumps the revision. contentChanged: what the node draws in its own
+    // space changed (graphics, pixels, text, children), not only where or how it is shown.
+    // Nodes that show nowhere (off stage, under a hidden parent) mark nothing.
+    void beginChange() { markDrawnArea(); }
+    void endChange(bool contentChanged);
 
   protected:
     friend class DisplayObjectContainer;
@@ -129,15 +145,18 @@ class DisplayObject : public EventDispatcher {
     virtual void stageChanged(bool onStage) { (void)onStage; }
     void listenerAdded(const std::string& type) override;
 
+    // Drops the kept drawn bounds of this node and its parents.
+    void forgetDrawnBounds();
+
   private:
     friend struct EnterFrameNotices;
     Rect boundsUnder(const Matrix& toTarget) const;
+    void markDrawnArea() const;
+    void maskUsersChanged(int delta);
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
-    void transformChanged() {
-        matrixValid_ = false;
-        markSceneChanged();
-    }
+    mutable Rect drawnBounds_;
+    mutable bool drawnValid_ = false;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skew_ = 0;
     // matrix() is read by every bounds, hit test and draw; it is rebuilt only after a change.
     mutable Matrix matrix_;
@@ -152,6 +171,7 @@ class DisplayObject : public EventDispatcher {
     bool enterFrameRegistered_ = false;  // in the per-frame notice list
     std::map<std::string, std::any> props_;
     static uint64_t revision_;
+    static int masksInUse_;  // nodes that mask something; none: no subtree needs a look for masks
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

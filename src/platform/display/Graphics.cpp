@@ -46,26 +46,50 @@ bool insideRoundRect(const GraphicsShape& s, Point p) {
 
 }  // namespace
 
+// Brackets one change of the drawing: the owner marks where it drew before and after. A
+// drawing of no node (there should be none on screen) makes the next frame whole.
+class GraphicsChange {
+  public:
+    explicit GraphicsChange(Graphics& g) : g_(g) {
+        if (g_.owner_) g_.owner_->beginChange();
+    }
+    ~GraphicsChange() {
+        if (g_.owner_)
+            g_.owner_->endChange(true);
+        else
+            DisplayObject::markSceneChanged();
+    }
+    GraphicsChange(const GraphicsChange&) = delete;
+    GraphicsChange& operator=(const GraphicsChange&) = delete;
+
+  private:
+    Graphics& g_;
+};
+
 void Graphics::add(GraphicsShape s) {
+    GraphicsChange change(*this);
     s.fill = fill_;
     s.line = line_;
     shapes_.push_back(std::move(s));
-    DisplayObject::markSceneChanged();
 }
 
 void Graphics::finishPath() {
     if (!pathOpen_) return;
     pathOpen_ = false;
     auto& s = shapes_.back();
-    if (s.fill.enabled) s.closed = true;
+    if (s.fill.enabled && !s.closed) {
+        // Closing adds the last edge to the outline.
+        GraphicsChange change(*this);
+        s.closed = true;
+    }
 }
 
 void Graphics::clear() {
+    GraphicsChange change(*this);
     shapes_.clear();
     fill_ = {};
     line_ = {};
     pathOpen_ = false;
-    DisplayObject::markSceneChanged();
 }
 
 void Graphics::beginFill(uint32_t color, double alpha) {
@@ -129,8 +153,8 @@ void Graphics::moveTo(double x, double y) {
 
 void Graphics::lineTo(double x, double y) {
     if (!pathOpen_) moveTo(0, 0);
+    GraphicsChange change(*this);
     shapes_.back().points.push_back({x, y});
-    DisplayObject::markSceneChanged();
 }
 
 void Graphics::drawPolyline(const std::vector<Point>& pts) {
@@ -147,6 +171,14 @@ void Graphics::drawPolygon(const std::vector<Point>& pts) {
 }
 
 Rect Graphics::bounds() const {
+    return boundsWithLines(0);
+}
+
+Rect Graphics::drawnBounds() const {
+    return boundsWithLines(1e-3);
+}
+
+Rect Graphics::boundsWithLines(double minHalfLine) const {
     Rect out;
     for (const auto& s : shapes_) {
         Rect r = s.rect;
@@ -157,8 +189,8 @@ Rect Graphics::bounds() const {
                 l = std::min(l, p.x), t = std::min(t, p.y), rr = std::max(rr, p.x), b = std::max(b, p.y);
             r = {l, t, rr - l, b - t};
         }
-        if (s.line.enabled && s.line.thickness > 0) {
-            double h = s.line.thickness / 2;
+        if (s.line.enabled && std::max(s.line.thickness / 2, minHalfLine) > 0) {
+            double h = std::max(s.line.thickness / 2, minHalfLine);
             r = {r.x - h, r.y - h, r.width + 2 * h, r.height + 2 * h};
         } else if (r.isEmpty()) {
             continue;

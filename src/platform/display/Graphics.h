@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class DisplayObject;
+
 struct FillStyle {
     bool enabled = false;
     uint32_t color = 0;  // 0xRRGGBB
@@ -34,8 +36,15 @@ struct GraphicsShape {
     LineStyle line;
 };
 
+// The drawing of one Shape or Sprite (its owner), which it tells of every change so the
+// renderer redraws where the drawing was and is.
 class Graphics {
   public:
+    explicit Graphics(DisplayObject* owner = nullptr) : owner_(owner) {}
+    // A copy would report its changes to the owner of the original.
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
     void clear();
     void beginFill(uint32_t color, double alpha = 1);
     void endFill();
@@ -57,15 +66,21 @@ class Graphics {
     bool empty() const { return shapes_.empty(); }
     // Local bounds including half the line thickness.
     Rect bounds() const;
+    // The same for drawing: a hairline (thickness 0, one device pixel at any scale) counts even
+    // when it is straight across, so the renderer neither skips it nor forgets where it was.
+    Rect drawnBounds() const;
     bool hitTest(Point local) const;
 
   private:
+    friend class GraphicsChange;
     void add(GraphicsShape s);
+    Rect boundsWithLines(double minHalfLine) const;
     void finishPath();
     std::vector<GraphicsShape> shapes_;
     FillStyle fill_;
     LineStyle line_;
     bool pathOpen_ = false;
+    DisplayObject* owner_ = nullptr;
 };
 
 }  // namespace platform

@@ -133,10 +133,11 @@ void TextField::changed() {
             if (autoSize_ == AutoSize::Right) setX(x() + (oldW - boxW_));
         }
     }
-    markSceneChanged();
+    endChange(true);
 }
 
 void TextField::setText(const std::string& t) {
+    beginChange();
     text_ = t;
     html_.clear();
     isHtml_ = false;
@@ -146,6 +147,7 @@ void TextField::setText(const std::string& t) {
 }
 
 void TextField::setHtmlText(const std::string& html) {
+    beginChange();
     html_ = html;
     isHtml_ = true;
     runs_ = parseHtmlSubset(html, format_.color, format_.bold, &text_);
@@ -153,6 +155,7 @@ void TextField::setHtmlText(const std::string& html) {
 }
 
 void TextField::setFormat(const TextFormat& f) {
+    beginChange();
     format_ = f;
     if (isHtml_) {
         runs_ = parseHtmlSubset(html_, format_.color, format_.bold, &text_);
@@ -169,26 +172,31 @@ void TextField::setTextColor(uint32_t c) {
 }
 
 void TextField::setMultiline(bool v) {
+    beginChange();
     multiline_ = v;
     changed();
 }
 void TextField::setWordWrap(bool v) {
+    beginChange();
     wordWrap_ = v;
     changed();
 }
 void TextField::setAutoSize(AutoSize a) {
+    beginChange();
     autoSize_ = a;
     changed();
 }
 void TextField::setBackground(bool on, uint32_t color) {
+    beginChange();
     background_ = on;
     backgroundColor_ = color;
-    markSceneChanged();
+    endChange(true);
 }
 void TextField::setBorder(bool on, uint32_t color) {
+    beginChange();
     border_ = on;
     borderColor_ = color;
-    markSceneChanged();
+    endChange(true);
 }
 
 double TextField::boxWidth() const {
@@ -200,13 +208,15 @@ double TextField::boxHeight() const {
 
 void TextField::setWidth(double w) {
     // A text field's width is its box, not a scale (text keeps its size).
+    beginChange();
     boxW_ = std::max(0.0, w / (scaleX() == 0 ? 1 : std::abs(scaleX())));
     changed();
 }
 
 void TextField::setHeight(double h) {
+    beginChange();
     boxH_ = std::max(0.0, h / (scaleY() == 0 ? 1 : std::abs(scaleY())));
-    markSceneChanged();
+    endChange(true);
 }
 
 TextEngine::Metrics TextField::metrics() const {

@@ -82,7 +82,12 @@ class TextField : public DisplayObject {
     int maxChars() const { return maxChars_; }
     void setMaxChars(int n) { maxChars_ = n; }
     bool displayAsPassword() const { return password_; }
-    void setDisplayAsPassword(bool v) { password_ = v; }
+    void setDisplayAsPassword(bool v) {
+        if (v == password_) return;
+        beginChange();
+        password_ = v;
+        endChange(true);
+    }
     bool background() const { return background_; }
     uint32_t backgroundColor() const { return backgroundColor_; }
     void setBackground(bool on, uint32_t color = 0xffffff);

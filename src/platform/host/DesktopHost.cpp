@@ -8,6 +8,7 @@
 #include "platform/display/TextField.h"
 #include "platform/host/Letterbox.h"
 #include "platform/media/ImageCodec.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 
@@ -203,8 +204,13 @@ int DesktopHost::run() {
     while (!exitRequested_) {
         int sleepMs = core_.loop().runOnce();
         if (core_.drawer().drawIfChanged()) {
+            // Only the redrawn parts travel to the texture.
             const PixelBuffer& px = core_.drawer().pixels();
-            SDL_UpdateTexture(sdl_->texture, nullptr, px.pixels.data(), px.strideBytes());
+            for (const PixelRect& r : core_.drawer().redrawn()) {
+                SDL_Rect area{r.x, r.y, r.width, r.height};
+                SDL_UpdateTexture(sdl_->texture, &area,
+                                  &px.pixels[size_t(r.y) * size_t(px.width) + size_t(r.x)], px.strideBytes());
+            }
             needPresent_ = true;
         }
         bool capture = options_.smokeFrames > 0 && !smokeDone &&

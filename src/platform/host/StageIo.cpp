@@ -24,6 +24,14 @@ const PixelBuffer& StageDrawer::pixels() const {
     return impl_->renderer.pixels();
 }
 
+void StageDrawer::setPartialRedraw(bool on) {
+    impl_->renderer.setPartialRedraw(on);
+}
+
+const std::vector<PixelRect>& StageDrawer::redrawn() const {
+    return impl_->renderer.redrawn();
+}
+
 Status StageDrawer::setScale(double scale) {
     return impl_->renderer.setScale(scale);
 }

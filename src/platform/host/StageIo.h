@@ -4,6 +4,7 @@
 // the hosts' and the driver's needs in one place.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Geom.h"
 #include "platform/core/PixelBuffer.h"
@@ -12,6 +13,7 @@
 namespace platform {
 
 class Stage;
+struct PixelRect;
 
 class StageDrawer {
   public:
@@ -21,9 +23,13 @@ class StageDrawer {
     // did); true when it did.
     bool drawIfChanged();
     const PixelBuffer& pixels() const;
+    // The parts of pixels() the last draw changed (all of it after a whole frame).
+    const std::vector<PixelRect>& redrawn() const;
     int64_t framesDrawn() const { return framesDrawn_; }
     // Pixels per stage unit (1: 768 x 1024). The desktop draws at the window's size.
     Status setScale(double scale);
+    // On (the default): only the changed parts are drawn again. Off: whole frames.
+    void setPartialRedraw(bool on);
 
   private:
     struct Impl;

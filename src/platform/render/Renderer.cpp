@@ -1,8 +1,10 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/display/SceneDamage.h"
 #include "platform/media/ImageCodec.h"
 #include "platform/render/RenderCache.h"
 #include "platform/render/SceneDrawer.h"
@@ -20,6 +22,21 @@ bool pixelSize(double scale, int& w, int& h) {
     h = int(fh);
     return true;
 }
+
+// A pass's ring of extra pixels, walked row by row in the same order when saved and when put
+// back: whole rows above and below the part, the pieces left and right of it beside it.
+template <typename Visit>
+void forRing(const PixelRect& outer, const PixelRect& inner, Visit visit) {
+    for (int y = outer.y; y < outer.y + outer.height; ++y) {
+        if (y < inner.y || y >= inner.y + inner.height) {
+            visit(y, outer.x, outer.width);
+        } else {
+            visit(y, outer.x, inner.x - outer.x);
+            visit(y, inner.x + inner.width, outer.x + outer.width - inner.x - inner.width);
+        }
+    }
+}
+
 }  // namespace
 
 Renderer::Renderer(Stage& stage, double scale) : stage_(stage) {
@@ -66,13 +83,93 @@ void Renderer::releaseSurface() {
     surface_ = nullptr;
 }
 
+int64_t Renderer::redrawnArea() const {
+    int64_t a = 0;
+    for (const PixelRect& r : redrawn_) a += r.area();
+    return a;
+}
+
 bool Renderer::renderIfChanged() {
-    if (!forceNext_ && drawnRevision_ == DisplayObject::sceneRevision()) return false;
-    render();
+    const uint64_t revision = DisplayObject::sceneRevision();
+    if (!forceNext_ && drawnRevision_ == revision) return false;
+    SceneDamage::Taken damage = SceneDamage::shared().take();
+    // Someone else took damage since this renderer did: what it missed is not known.
+    const bool missed = damage.takesBefore != damageTakes_;
+    damageTakes_ = damage.takesBefore + 1;
+    if (forceNext_ || damage.everywhere || missed || !partial_) {
+        draw({});
+        return true;
+    }
+    bool whole = false;
+    std::vector<PixelRect> parts = passes(damage.rects, whole);
+    if (whole) {
+        draw({});
+        return true;
+    }
+    if (parts.empty()) {
+        // Every change since the last frame was out of sight.
+        drawnRevision_ = revision;
+        return false;
+    }
+    draw(parts);
     return true;
 }
 
+std::vector<PixelRect> Renderer::passes(const std::vector<Rect>& stageRects, bool& whole) const {
+    const double w = pixels_.width, h = pixels_.height;
+    std::vector<Rect> boxes;
+    for (const Rect& r : stageRects) {
+        // One pixel more on each side for anti-aliased edges and hairlines, out to whole pixels.
+        // A pass spans whole rows: Cairo splits an outline where it crosses a clip's left or
+        // right side, and the split changes how it samples the coverage of the whole row, so a
+        // clip narrower than the picture would shade edges a few units off. Cut only above and
+        // below, every pixel comes out as in a whole frame.
+        double l = std::floor(r.x * scale_ - 1), t = std::floor(r.y * scale_ - 1);
+        double rt = std::ceil(r.right() * scale_ + 1), b = std::ceil(r.bottom() * scale_ + 1);
+        if (Rect{l, t, rt - l, b - t}.intersected({0, 0, w, h}).isEmpty()) continue;
+        Rect band = Rect{0, t, w, b - t}.intersected({0, 0, w, h});
+        if (!band.isEmpty()) boxes.push_back(band);
+    }
+    mergeRects(boxes, kMaxPasses);
+    double area = 0;
+    for (const Rect& b : boxes) area += b.width * b.height;
+    whole = area > kFullShare * w * h;
+    std::vector<PixelRect> out;
+    for (const Rect& b : boxes) out.push_back({int(b.x), int(b.y), int(b.width), int(b.height)});
+    return out;
+}
+
 void Renderer::render() {
+    draw({});
+}
+
+PixelRect Renderer::widened(const PixelRect& r, int by) const {
+    int l = std::max(0, r.x - by), t = std::max(0, r.y - by);
+    int rt = std::min(pixels_.width, r.x + r.width + by), b = std::min(pixels_.height, r.y + r.height + by);
+    return {l, t, rt - l, b - t};
+}
+
+void Renderer::saveRing(const PixelRect& outer, const PixelRect& inner) {
+    cairo_surface_flush(surface_);
+    ring_.clear();
+    forRing(outer, inner, [&](int y, int x, int n) {
+        const uint32_t* row = &pixels_.pixels[size_t(y) * size_t(pixels_.width) + size_t(x)];
+        ring_.insert(ring_.end(), row, row + n);
+    });
+}
+
+void Renderer::restoreRing(const PixelRect& outer, const PixelRect& inner) {
+    cairo_surface_flush(surface_);
+    size_t at = 0;
+    forRing(outer, inner, [&](int y, int x, int n) {
+        std::copy_n(ring_.begin() + std::ptrdiff_t(at), n,
+                    pixels_.pixels.begin() + std::ptrdiff_t(size_t(y) * size_t(pixels_.width) + size_t(x)));
+        at += size_t(n);
+    });
+    cairo_surface_mark_dirty_rectangle(surface_, outer.x, outer.y, outer.width, outer.height);
+}
+
+void Renderer::draw(const std::vector<PixelRect>& parts) {
     // Taken before drawing: a change made while drawing (there should be none) is not lost.
     drawnRevision_ = DisplayObject::sceneRevision();
     forceNext_ = false;
@@ -87,19 +184,43 @@ void Renderer::render() {
     cache.beginFrame();
     text.sweep();
 
-    cairo_save(cr_);
-    cairo_identity_matrix(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr_, ((background_ >> 16) & 0xff) / 255.0, ((background_ >> 8) & 0xff) / 255.0,
-                         (background_ & 0xff) / 255.0);
-    cairo_paint(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
-    SceneDrawer drawer(cr_, cache, text, {0, 0, double(pixels_.width), double(pixels_.height)});
-    Matrix toDevice{scale_, 0, 0, scale_, 0, 0};
-    drawer.drawTree(stage_, toDevice);
-    cairo_restore(cr_);
+    const bool whole = parts.empty();
+    const PixelRect all{0, 0, pixels_.width, pixels_.height};
+    redrawn_ = whole ? std::vector<PixelRect>{all} : parts;
+    const Matrix toDevice{scale_, 0, 0, scale_, 0, 0};
+    for (const PixelRect& part : redrawn_) {
+        // Cairo's rasteriser treats the first and last pixel rows of a clip a little differently
+        // from the same rows inside a larger one. A pass therefore draws a few rows more than
+        // its part and puts their old pixels back afterwards, so every pixel it keeps matches a
+        // whole frame.
+        const PixelRect drawn = whole ? part : widened(part, kPassMargin);
+        if (!whole) saveRing(drawn, part);
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        if (!whole) {
+            cairo_rectangle(cr_, drawn.x, drawn.y, drawn.width, drawn.height);
+            cairo_clip(cr_);
+        }
+        // Each pass starts from the background, as a whole frame does.
+        cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgb(cr_, ((background_ >> 16) & 0xff) / 255.0, ((background_ >> 8) & 0xff) / 255.0,
+                             (background_ & 0xff) / 255.0);
+        cairo_paint(cr_);
+        cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+        SceneDrawer drawer(cr_, cache, text,
+                           {double(drawn.x), double(drawn.y), double(drawn.width), double(drawn.height)});
+        drawer.drawTree(stage_, toDevice);
+        cairo_restore(cr_);
+        if (!whole) restoreRing(drawn, part);
+    }
     cairo_surface_flush(surface_);
     ++framesDrawn_;
+    if (logLevel() <= LogLevel::Debug) {
+        const int64_t area = redrawnArea(), total = all.area();
+        logDebug("renderer: frame ", framesDrawn_, " redrew ", area, " of ", total, " pixels (",
+                 total > 0 ? (100 * area + total / 2) / total : 0, "%) in ", redrawn_.size(),
+                 redrawn_.size() == 1 ? " pass" : " passes", whole ? ", whole frame" : "");
+    }
 }
 
 Result<PixelBuffer> renderToPixels(Stage& stage, double scale) {

@@ -5,17 +5,29 @@
 // is the host's business: the picture is exactly the stage.
 //
 // A frame is drawn only when the scene revision, the scale or the background moved since the
-// last drawn frame.
+// last drawn frame, and then only where the display tree marked a change (SceneDamage): the rows
+// those rectangles cover, widened by a pixel and merged into a few bands, are cleared and drawn
+// again under a clip, visiting only the nodes that reach into them. A change of unknown place,
+// changes over most of the stage, a new scale or background, or damage another renderer took,
+// draw the whole frame.
 #include <cairo.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/PixelBuffer.h"
 #include "platform/core/Result.h"
 #include "platform/display/Stage.h"
 
 namespace platform {
+
+// A rectangle of whole pixels of the picture.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    int64_t area() const { return int64_t(width) * height; }
+    bool operator==(const PixelRect&) const = default;
+};
 
 class Renderer {
   public:
@@ -34,18 +46,40 @@ class Renderer {
     // Shown where the stage has no content; white unless set.
     void setBackgroundColor(uint32_t rgb);
 
-    // Draws when something changed since the last drawn frame; returns whether it drew.
+    // Draws when something changed since the last drawn frame, only where it changed; returns
+    // whether it drew. Changes that show nowhere (off stage, under hidden parents) draw nothing.
     bool renderIfChanged();
-    // Draws now.
+    // Draws the whole frame now. The marked damage stays for the next renderIfChanged().
     void render();
+    // Off: renderIfChanged() draws whole frames, as exact as render() (a smoothed picture may
+    // otherwise differ by one unit of one channel here and there).
+    void setPartialRedraw(bool on) { partial_ = on; }
 
     // The last drawn frame: premultiplied ARGB32, rows of pixelWidth() words.
     const PixelBuffer& pixels() const { return pixels_; }
     uint64_t framesDrawn() const { return framesDrawn_; }
+    // What the last drawn frame drew again (the whole picture after a full frame): the desktop
+    // host uploads only these parts to its texture.
+    const std::vector<PixelRect>& redrawn() const { return redrawn_; }
+    int64_t redrawnArea() const;
+
+    // A frame's damage is drawn in at most this many passes, one clip rectangle each.
+    static constexpr size_t kMaxPasses = 4;
+    // Past this share of the picture, one full pass costs less than clipped ones.
+    static constexpr double kFullShare = 0.5;
 
   private:
     void makeSurface();
     void releaseSurface();
+    // The damage as bands of whole pixel rows, merged into passes; whole: draw the whole frame.
+    std::vector<PixelRect> passes(const std::vector<Rect>& stageRects, bool& whole) const;
+    // Draws the given parts of the picture; none: all of it.
+    void draw(const std::vector<PixelRect>& parts);
+    PixelRect widened(const PixelRect& r, int by) const;
+    void saveRing(const PixelRect& outer, const PixelRect& inner);
+    void restoreRing(const PixelRect& outer, const PixelRect& inner);
+    // Pixels drawn around each part and then put back (see draw()).
+    static constexpr int kPassMargin = 2;
 
     Stage& stage_;
     double scale_ = 1;
@@ -55,7 +89,11 @@ class Renderer {
     cairo_t* cr_ = nullptr;
     uint64_t drawnRevision_ = 0;
     bool forceNext_ = true;
+    bool partial_ = true;
     uint64_t framesDrawn_ = 0;
+    uint64_t damageTakes_ = 0;  // the damage record's take count after this renderer's last take
+    std::vector<PixelRect> redrawn_;
+    std::vector<uint32_t> ring_;
 };
 
 // One frame of the stage at a scale, for screenshots and tests.

@@ -181,7 +181,10 @@ void SceneDrawer::drawChild(const DisplayObject& n, const Matrix& parentM, const
     if (!n.visible() || n.isMaskOfSomething()) return;
     double alpha = maskMode_ ? 1.0 : n.alpha();
     if (alpha <= 0) return;
-    drawNode(n, n.matrix().then(parentM), maskMode_ ? ColorTransform{} : n.colorTransform(), parentCt, alpha);
+    const Matrix m = n.matrix().then(parentM);
+    // A subtree wholly outside the area being drawn is not visited at all.
+    if (!visibleArea(n.drawnBounds(), m)) return;
+    drawNode(n, m, maskMode_ ? ColorTransform{} : n.colorTransform(), parentCt, alpha);
 }
 
 void SceneDrawer::drawNode(const DisplayObject& n, const Matrix& m, const ColorTransform& ownCt,
@@ -304,6 +307,7 @@ void SceneDrawer::drawContent(const DisplayObject& n, const Matrix& m, const Col
 }
 
 bool SceneDrawer::visibleArea(const Rect& local, const Matrix& m) const {
+    if (local.isEmpty()) return false;
     Rect r = m.applyBounds(local);
     // One pixel of slack for anti-aliased edges and hairlines.
     r = {r.x - 1, r.y - 1, r.width + 2, r.height + 2};
@@ -324,7 +328,7 @@ Rect SceneDrawer::deviceBounds(const DisplayObject& n, const Matrix& m) const {
 }
 
 void SceneDrawer::drawGraphics(const Graphics& g, const Matrix& m, const ColorTransform& ct) {
-    if (g.empty() || !visibleArea(g.bounds(), m)) return;
+    if (g.empty() || !visibleArea(g.drawnBounds(), m)) return;
     setMatrix(m);
     for (const GraphicsShape& s : g.shapes()) {
         bool doFill = fillable(s), doStroke = strokable(s);
@@ -364,7 +368,7 @@ void SceneDrawer::drawGraphics(const Graphics& g, const Matrix& m, const ColorTr
 void SceneDrawer::drawBitmap(const Bitmap& b, const Matrix& m, const ColorTransform& ct) {
     const BitmapDataPtr& data = b.bitmapData();
     if (!data || data->width() <= 0 || data->height() <= 0) return;
-    if (!visibleArea({0, 0, double(data->width()), double(data->height())}, m)) return;
+    if (!visibleArea(b.drawnContentBounds(), m)) return;
     cairo_filter_t filter = (forceSmoothing_ || b.smoothing()) ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST;
     setMatrix(m);
     if (!maskMode_ && isFlatTint(ct) && !isAlphaOnly(ct)) {

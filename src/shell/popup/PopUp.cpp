@@ -14,7 +14,7 @@ using namespace platform;
 namespace {
 
 ShellServices& services(ScreenContext& c) {
-    return c.services ? *c.services : ShellServices::current();
+    return ShellServices::of(&c);
 }
 
 void text(DisplayObjectContainer& parent, const std::string& path, int record, const char* letter) {
