@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "MedianRun.h"
 #include "app/registerAllScreens.h"
 #include "career/output/GarmentPicture.h"
 #include "career/output/OutputRules.h"
@@ -145,29 +145,17 @@ void BM_DoneToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_GarmentPicture)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DoneToFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-class MedianReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> medianMs;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.aggregate_name == "median")
-                medianMs[r.run_name.function_name] = r.real_accumulated_time / double(r.iterations) * 1e3;
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench::MedianReporter reporter;
+    bench::runInterleaved(argc, argv, reporter);
     const std::pair<const char*, double> budgets[] = {{"BM_GarmentPicture", 50},
                                                       {"BM_DoneToFirstFrame", 100}};
     for (auto [name, budget] : budgets)
-        if (reporter.medianMs.count(name))
-            std::printf("%s %.2f ms: budget <= %.0f ms %s\n", name, reporter.medianMs[name], budget,
-                        reporter.medianMs[name] <= budget ? "met" : "MISSED");
+        if (double ms = reporter.medianMs(name); ms >= 0)
+            std::printf("%s %.2f ms: budget <= %.0f ms %s\n", name, ms, budget,
+                        ms <= budget ? "met" : "MISSED");
     benchmark::Shutdown();
     return 0;
 }
