@@ -1,10 +1,13 @@
 #include "career/registerCareerScreens.h"
 
+#include "career/customerList/CustomerScreen.h"
 #include "career/designer/DesignerScreen.h"
 #include "career/gameIntro/GamePlayIntroScreen.h"
 #include "career/levelSelect/LevelSelect.h"
+#include "career/orderBoard/CustomerOrderScreen.h"
 #include "career/output/OutputScreen.h"
 #include "career/preview/PreviewScreen.h"
+#include "career/production/ProductionScreen.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
 
@@ -13,11 +16,11 @@ void registerCareerScreens(ScreenCatalogue& catalogue) {
     addPlaceholderScreen(catalogue, "storyScreen", "StoryScreen");
     catalogue.add<LevelSelect>("levelSelect");
     LevelSelect::installHooks();
-    addPlaceholderScreen(catalogue, "customerScreen", "CustomerScreen", true);
-    addPlaceholderScreen(catalogue, "customerOrderScreen", "CustomerOrderScreen", true);
+    CustomerScreen::registerScreen(catalogue);
+    CustomerOrderScreen::registerScreen(catalogue);
     catalogue.add<OutputScreen>("outputScreen");
     OutputScreen::installHooks();
-    addPlaceholderScreen(catalogue, "productionScreen", "ProductionScreen");
+    ProductionScreen::registerScreen(catalogue);
     addPlaceholderScreen(catalogue, "rewardScreen", "RewardScreen");
     catalogue.add<PreviewScreen>("addPreviewScreen");
     catalogue.add<DesignerScreen>("addDesignerScreen");

@@ -78,16 +78,21 @@ TEST_F(Designer, CityDoneMovesOnAtOnceAndItsButtonOpensTheNextCity) {
     EXPECT_TRUE(game->game().designerScreen);
 
     EXPECT_EQ(game->run("tap addDesignerScreen/btnCool\nexpect screen customerScreen"), "");
-    EXPECT_FALSE(game->game().designerScreen);
     EXPECT_FALSE(game->game().rewardScreen);
     EXPECT_EQ(DocumentClass::PreviousScreen, "levelSelect");
     // PARIS's eleven production times, and the flag kept for the welcome.
     for (const ItemTime& t : GameObj::itemTimeArray[1])
         EXPECT_EQ(game->db("SELECT itemTime FROM items WHERE ID = ?", {t.item}), std::to_string(int(t.time)));
     EXPECT_EQ(game->db("SELECT COUNT(*) FROM items WHERE itemTime = ?", {99}), "0");
+    // PARIS's customer list opens with PARIS's welcome, whose button ends the chain.
+    ASSERT_TRUE(game->game().designerScreen);
+    EXPECT_EQ(game->node<platform::MovieClip>("addDesignerScreen")->currentFrameLabel(), "PARIS1");
+    EXPECT_EQ(text("txt"), shellseams::otherText(30, "D"));
     EXPECT_TRUE(GameObj::showDesignerScreen);
-    // The customer list that opens now finds PARIS's welcome due.
-    EXPECT_EQ(career::checkForDesignerScreen(), std::optional<std::string>("PARIS1"));
+    EXPECT_EQ(game->run("tap addDesignerScreen/btnCool\nexpect screen customerScreen"), "");
+    EXPECT_FALSE(game->game().designerScreen);
+    EXPECT_FALSE(GameObj::showDesignerScreen);
+    EXPECT_EQ(GameObj::currentCity, 2);
 }
 
 TEST_F(Designer, WelcomeClearsTheFlagSavesAndReopensTheList) {
