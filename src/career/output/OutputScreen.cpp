@@ -375,10 +375,6 @@ void OutputScreen::resetDB() {
     DocumentClass::flushSharedObjectData();
 }
 
-void OutputScreen::removeListeners() {
-    Screen::removeListeners();
-}
-
 void OutputScreen::installHooks() {
     Game::outputResetDB = [](Screen& s) {
         if (auto* out = dynamic_cast<OutputScreen*>(&s)) out->resetDB();

@@ -28,7 +28,6 @@ class OutputScreen : public Screen {
     // Undoes what the opening recorded: the career picture deleted and the row's output emptied,
     // or the contest garment back to "start". Safe to run twice.
     void resetDB();
-    void removeListeners() override;
 
     // The design lent by the decorating screen (myCurrentDress of IngameScreen), read on arrival.
     static std::function<std::shared_ptr<GarmentClass>()> currentDress;
