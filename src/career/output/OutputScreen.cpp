@@ -71,6 +71,8 @@ void OutputScreen::setUp() {
     onClick("btnEdit", [this] { gotoIngame(); });
 
     design_ = currentDress ? currentDress() : nullptr;
+    if (!design_)
+        logWarn("output screen: no design lent by the decorating screen; the picture shows the form alone");
     placeDesign();
     crateGarment();
     requireChild<DisplayObject>(*this, "mannequin")->setVisible(false);
