@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "career/output/OutputScreen.h"
 #include "career/registerCareerScreens.h"
 #include "career/rules/RewardCollector.h"
 #include "contests/registerContestScreens.h"
@@ -31,6 +32,7 @@
 #include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
 #include "state/StateServices.h"
+#include "studio/design/GarmentClass.h"
 #include "studio/registerStudioScreens.h"
 
 namespace careerrun {
@@ -73,6 +75,7 @@ class CareerRun {
         host_->advance(700);
     }
     ~CareerRun() {
+        OutputScreen::currentDress = nullptr;
         driver_.reset();
         host_->stage().removeChild(root_);
         root_.reset();
@@ -102,6 +105,18 @@ class CareerRun {
     }
     void openPopup(const std::string& id, const std::string& label) {
         send(NavigationEvent::popup(id, label));
+    }
+
+    // What the decorating screen holds at Done: a tinted design of the kind of SELECTED_DESIGN on
+    // its canvas, lent to the output screen (the lending ends with the run).
+    std::shared_ptr<GarmentClass> lendDesign(uint32_t colour) {
+        openScreen("ingameScreen", GameObj::SELECTED_DESIGN);
+        DocumentClass::PreviousScreen = GameObj::SELECTED_DESIGN;
+        auto design = std::make_shared<GarmentClass>();
+        game().ingameScreen->addChild(design);
+        design->setBaseColor(colour, 0);
+        OutputScreen::currentDress = [design] { return design; };
+        return design;
     }
 
     Game& game() { return *Game::getInstance(); }

@@ -40,7 +40,6 @@ class ScreensRoad : public ::testing::TestWithParam<Profile> {
         o.lang = GetParam().lang;
         game = std::make_unique<CareerRun>(o);
     }
-    void TearDown() override { OutputScreen::currentDress = nullptr; }
 
     // The script with its shots named for this profile.
     std::string run(const std::string& name) {
@@ -63,13 +62,7 @@ class ScreensRoad : public ::testing::TestWithParam<Profile> {
             game->db("SELECT itemType FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
                      {"LA1", "ord1", Game::currentItemID}) +
             "Screen";
-        game->openScreen("ingameScreen", GameObj::SELECTED_DESIGN);
-        DocumentClass::PreviousScreen = GameObj::SELECTED_DESIGN;
-        design = std::make_shared<GarmentClass>();
-        game->game().ingameScreen->addChild(design);
-        design->setBaseColor(colour, 0);
-        auto lent = design;
-        OutputScreen::currentDress = [lent] { return lent; };
+        design = game->lendDesign(colour);
         game->openScreen("outputScreen", "removeoutputScreen");
     }
     void takeLa1() {

@@ -30,7 +30,6 @@ struct Output : ::testing::Test {
     std::shared_ptr<GarmentClass> design;
 
     void SetUp() override { GameObj::currentCity = 1; }
-    void TearDown() override { OutputScreen::currentDress = nullptr; }
 
     // The order in hand at entry `entry` of the city's table, its garment itemNo of kind.
     void takeOrder(const std::string& cust, int entry, const std::string& order, int itemNo,
@@ -43,15 +42,7 @@ struct Output : ::testing::Test {
         GameObj::SELECTED_DESIGN = kind + "Screen";
     }
     // What the decorating screen would hold: a design of the kind in hand, tinted.
-    void design_(uint32_t colour = 0xe91e63) {
-        game->openScreen("ingameScreen", GameObj::SELECTED_DESIGN);
-        DocumentClass::PreviousScreen = GameObj::SELECTED_DESIGN;
-        design = std::make_shared<GarmentClass>();
-        game->game().ingameScreen->addChild(design);
-        design->setBaseColor(colour, 0);
-        auto lent = design;
-        OutputScreen::currentDress = [lent] { return lent; };
-    }
+    void design_(uint32_t colour = 0xe91e63) { design = game->lendDesign(colour); }
     void done() {
         game->openScreen("outputScreen", "removeoutputScreen");
         game->host().advance(100);
@@ -311,13 +302,8 @@ TEST(OutputLayout, BarsFollowTheVisibleEdgesInBothProfiles) {
         GameObj::SELECTED_DESIGN =
             game.db("SELECT itemType FROM orders WHERE custID = ? AND itemID = ?", {"SHANGHAI3", "item1"}) +
             "Screen";
-        game.openScreen("ingameScreen", GameObj::SELECTED_DESIGN);
-        DocumentClass::PreviousScreen = GameObj::SELECTED_DESIGN;
-        auto design = std::make_shared<GarmentClass>();
-        game.game().ingameScreen->addChild(design);
-        design->setBaseColor(0x26a69a, 0);
+        game.lendDesign(0x26a69a);
         GameObj::orderHearts = 3;
-        OutputScreen::currentDress = [design] { return design; };
         game.openScreen("outputScreen", "removeoutputScreen");
         game.host().advance(100);
         EXPECT_DOUBLE_EQ(game.node("outputScreen/btnEdit")->y(), DocumentClass::bottomY - 140);
@@ -327,6 +313,5 @@ TEST(OutputLayout, BarsFollowTheVisibleEdgesInBothProfiles) {
         EXPECT_EQ(game.node<MovieClip>("outputScreen/designerMc")->currentFrame(), 9);
         EXPECT_FALSE(game.node<platform::TextField>("outputScreen/designerMc/box/heartText")->text().empty());
         game.shot(device == platform::DeviceKind::Phone ? "output_phone_pl" : "output_tablet_tr");
-        OutputScreen::currentDress = nullptr;
     }
 }
