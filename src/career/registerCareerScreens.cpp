@@ -10,6 +10,7 @@
 #include "career/production/ProductionScreen.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
+#include "studio/ingame/IngameScreen.h"
 
 void registerCareerScreens(ScreenCatalogue& catalogue) {
     GamePlayIntroScreen::registerScreen(catalogue);
@@ -20,6 +21,7 @@ void registerCareerScreens(ScreenCatalogue& catalogue) {
     CustomerOrderScreen::registerScreen(catalogue);
     catalogue.add<OutputScreen>("outputScreen");
     OutputScreen::installHooks();
+    OutputScreen::currentDress = [] { return IngameScreen::myCurrentDress; };
     ProductionScreen::registerScreen(catalogue);
     addPlaceholderScreen(catalogue, "rewardScreen", "RewardScreen");
     catalogue.add<PreviewScreen>("addPreviewScreen");

@@ -33,6 +33,7 @@
 #include "state/GameObj.h"
 #include "state/StateServices.h"
 #include "studio/design/GarmentClass.h"
+#include "studio/ingame/IngameScreen.h"
 #include "studio/registerStudioScreens.h"
 
 namespace careerrun {
@@ -75,7 +76,7 @@ class CareerRun {
         host_->advance(700);
     }
     ~CareerRun() {
-        OutputScreen::currentDress = nullptr;
+        IngameScreen::myCurrentDress.reset();
         driver_.reset();
         host_->stage().removeChild(root_);
         root_.reset();
@@ -108,14 +109,14 @@ class CareerRun {
     }
 
     // What the decorating screen holds at Done: a tinted design of the kind of SELECTED_DESIGN on
-    // its canvas, lent to the output screen (the lending ends with the run).
+    // its canvas, lent to the output screen as myCurrentDress (the lending ends with the run).
     std::shared_ptr<GarmentClass> lendDesign(uint32_t colour) {
         openScreen("ingameScreen", GameObj::SELECTED_DESIGN);
         DocumentClass::PreviousScreen = GameObj::SELECTED_DESIGN;
         auto design = std::make_shared<GarmentClass>();
         game().ingameScreen->addChild(design);
         design->setBaseColor(colour, 0);
-        OutputScreen::currentDress = [design] { return design; };
+        IngameScreen::myCurrentDress = design;
         return design;
     }
 
