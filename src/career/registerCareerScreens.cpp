@@ -1,8 +1,12 @@
 #include "career/registerCareerScreens.h"
 
 #include "career/customerList/CustomerScreen.h"
+#include "career/designer/DesignerScreen.h"
 #include "career/gameIntro/GamePlayIntroScreen.h"
+#include "career/levelSelect/LevelSelect.h"
 #include "career/orderBoard/CustomerOrderScreen.h"
+#include "career/output/OutputScreen.h"
+#include "career/preview/PreviewScreen.h"
 #include "career/production/ProductionScreen.h"
 #include "career/reward/RewardScreen.h"
 #include "career/rewardPanel/RewardPopUp.h"
@@ -10,8 +14,8 @@
 #include "career/story/StoryScreen.h"
 #include "career/tutorial/TutorialScreen.h"
 #include "shell/DocumentClass.h"
-#include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
+#include "studio/ingame/IngameScreen.h"
 #include "studio/ingame/StudioHooks.h"
 
 void registerCareerScreens(ScreenCatalogue& catalogue) {
@@ -24,14 +28,17 @@ void registerCareerScreens(ScreenCatalogue& catalogue) {
     StudioHooks::current().rewardCount = [] { return RewardPopUp::NoOfCust; };
     GamePlayIntroScreen::registerScreen(catalogue);
     StoryScreen::registerScreen(catalogue);
-    addPlaceholderScreen(catalogue, "levelSelect", "LevelSelect");
+    catalogue.add<LevelSelect>("levelSelect");
+    LevelSelect::installHooks();
     CustomerScreen::registerScreen(catalogue);
     CustomerOrderScreen::registerScreen(catalogue);
-    addPlaceholderScreen(catalogue, "outputScreen", "OutputScreen");
+    catalogue.add<OutputScreen>("outputScreen");
+    OutputScreen::installHooks();
+    OutputScreen::currentDress = [] { return IngameScreen::myCurrentDress; };
     ProductionScreen::registerScreen(catalogue);
     RewardScreen::registerScreen(catalogue);
-    addPlaceholderPopup(catalogue, "addPreviewScreen", "PreviewScreen", "removePreviewScreen");
-    addPlaceholderPopup(catalogue, "addDesignerScreen", "DesignerScreen", "removeDesignerScreen");
+    catalogue.add<PreviewScreen>("addPreviewScreen");
+    catalogue.add<DesignerScreen>("addDesignerScreen");
     TutorialScreen::registerScreen(catalogue);
     RewardPopUp::registerScreen(catalogue);
 }
