@@ -3,9 +3,9 @@
 // customers served through their order boards and the reward screen, the level gained and PARIS opened
 // with the city-done message and the new city's welcome; a garment in production when the process
 // ends, still counting down after the new start, then ready and delivered; the story and the tutorial
-// from the hub. Where a step belongs to a screen not built yet (the studio and the output screen that
-// make the garments, the hub's tiles, the designer message's Cool), the test does what that screen does
-// and the script goes on. The screenshots land in the test's working folder, delivery_<profile>_<file>.
+// from the hub. Where a step belongs to a screen the scripts do not drive here (the studio and the
+// output screen that make the garments, the hub's tiles), the test does what that screen does and the
+// script goes on. The screenshots land in the test's working folder, delivery_<profile>_<file>.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -100,13 +100,10 @@ TEST_P(DeliveryRoad, SevenCustomersOfLAThenParisOpensWithItsWelcome) {
     EXPECT_EQ(G::totalCoins, 3000 + 6 * 120 + 180);
     EXPECT_EQ(G::totalGems, 50 + 4 * 3);
 
-    // The city-done message's Cool: PARIS in hand, the message closed, its list with the welcome.
-    NavigationEvent close(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup("removeDesignerScreen", ""),
-                          true);
-    r.game().dispatchEvent(close);
-    r.openCity(2);
+    // The city-done message's OK moves the career to PARIS; its list greets with the welcome.
     ASSERT_EQ(run(r, "delivery_new_city.txt"), "");
-    EXPECT_EQ(Game::currenPopUpLabel.value_or(""), "PARIS1");
+    EXPECT_EQ(G::cityName, "PARIS");
+    EXPECT_FALSE(G::showDesignerScreen);
 }
 
 TEST_P(DeliveryRoad, AGarmentInProductionWhenTheProcessEndsIsDeliveredAfterTheNextStart) {

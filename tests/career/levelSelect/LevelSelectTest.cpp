@@ -194,6 +194,10 @@ TEST_F(Map, LastPlayedCityChoosesThePage) {
 
 TEST_F(Map, CollectRewardOpensThePanelOnlyOncePerRun) {
     open();
+    // Two orders whose garments are all produced: the real panel lists them (an empty one closes).
+    for (const char* cust : {"LA1", "LA2"})
+        DocumentClass::sqlConn->updateTable("UPDATE orders SET status = ? WHERE custID = ? AND orderID = ?",
+                                            {"ready", cust, "ord1"});
     GameObj::showRewardButton = true;
     career::RewardCollector::NoOfCust = 2;
     DocumentClass::handleRewardVisibility();
