@@ -43,3 +43,27 @@ void RecordingShellServices::initPNS(const std::string& appId, const std::string
                                      const std::string& environment) {
     log.record("initPNS " + appId + " " + version + " " + environment);
 }
+
+void ShellServices::onRateUsClick() {
+    platform::logInfo("rate page (no outside links installed)");
+}
+
+void ShellServices::unlockAchievement(const std::string& id, int entry) {
+    platform::logDebug("achievement ", entry, " (no achievements installed): ", id);
+}
+
+void ShellServices::visitEvent(const std::string& name,
+                               const std::vector<std::pair<std::string, std::string>>&) {
+    platform::logDebug("visit event (no analytics installed): ", name);
+}
+
+void RecordingShellServices::unlockAchievement(const std::string& id, int entry) {
+    log.record("unlock " + id + " " + std::to_string(entry));
+}
+
+void RecordingShellServices::visitEvent(const std::string& name,
+                                        const std::vector<std::pair<std::string, std::string>>& params) {
+    std::string line = "visitEvent " + name;
+    for (const auto& [k, v] : params) line += "|" + k + "=" + v;
+    log.record(line);
+}

@@ -8,6 +8,8 @@
 // fake: one line per call in call order, so the start-up order can be read off it.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Installed.h"
 #include "platform/extensions/CallLog.h"
@@ -58,6 +60,15 @@ class ShellServices : public platform::Installed<ShellServices> {
     // ---- ChallengeHelper
     virtual void getVotingChallenges(const std::string& url) = 0;
     virtual void cancelLoading() = 0;
+
+    // ---- Used by the message popup. They only log until the services folder overrides them.
+    // ExternalLink::onRateUsClick: the store's rating page.
+    virtual void onRateUsClick();
+    // AchievementManager::unlock of entry `entry` (id only logged).
+    virtual void unlockAchievement(const std::string& id, int entry);
+    // One event sent straight to the analytics-visit service with its parameters.
+    virtual void visitEvent(const std::string& name,
+                            const std::vector<std::pair<std::string, std::string>>& params);
 };
 
 // Does nothing; the calls are logged at debug level.
@@ -119,6 +130,10 @@ class RecordingShellServices : public ShellServices {
     void showNetConnectionAlert() override { log.record("showNetConnectionAlert"); }
     void getVotingChallenges(const std::string& url) override { log.record("getVotingChallenges " + url); }
     void cancelLoading() override { log.record("cancelLoading"); }
+    void onRateUsClick() override { log.record("onRateUsClick"); }
+    void unlockAchievement(const std::string& id, int entry) override;
+    void visitEvent(const std::string& name,
+                    const std::vector<std::pair<std::string, std::string>>& params) override;
 
   private:
     platform::CallLog ownLog_;
