@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "MedianRun.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
 #include "platform/display/MovieClip.h"
@@ -435,36 +436,13 @@ BENCHMARK(BM_TextChange)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 
-// Keeps the medians so the budget can be checked after the run.
-class BudgetReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> medianMs;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.aggregate_name != "median") continue;
-            double seconds = r.real_accumulated_time / double(r.iterations);
-            medianMs[r.run_name.function_name] = seconds * 1e3;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Repetitions of the renderer and of the hand-written drawing take turns, so a busy
-    // machine slows both alike and the ratio stays fair. A flag given later wins.
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int n = int(args.size());
-    benchmark::Initialize(&n, args.data());
-    BudgetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto get = [&](const char* n) {
-        auto it = reporter.medianMs.find(n);
-        return it == reporter.medianMs.end() ? -1.0 : it->second;
-    };
+    // Repetitions of the renderer and of the hand-written drawing take turns.
+    bench::MedianReporter reporter;
+    bench::runInterleaved(argc, argv, reporter);
+    auto get = [&](const char* n) { return reporter.medianMs(n); };
     double renderer = get("BM_RendererFrame"), hand = get("BM_HandWrittenFrame"),
            idle = get("BM_UnchangedFrame");
     if (renderer > 0 && hand > 0) {

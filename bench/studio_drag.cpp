@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "MedianRun.h"
 #include "platform/assets/SymbolLibrary.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/display/Stage.h"
@@ -138,30 +139,14 @@ BENCHMARK(BM_PlainRedraw)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 
-class MedianReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> medianMs;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.aggregate_name == "median")
-                medianMs[r.run_name.function_name] = r.real_accumulated_time / double(r.iterations) * 1e3;
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The two take turns, so a busy machine slows both alike. A flag given later wins.
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int n = int(args.size());
-    benchmark::Initialize(&n, args.data());
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    double drag = reporter.medianMs.count("BM_DragFrame") ? reporter.medianMs["BM_DragFrame"] : -1;
-    double plain = reporter.medianMs.count("BM_PlainRedraw") ? reporter.medianMs["BM_PlainRedraw"] : -1;
+    // The two take turns, so a busy machine slows both alike.
+    bench::MedianReporter reporter;
+    bench::runInterleaved(argc, argv, reporter);
+    double drag = reporter.medianMs("BM_DragFrame");
+    double plain = reporter.medianMs("BM_PlainRedraw");
     if (drag > 0 && plain > 0) {
         double ratio = drag / plain;
         std::printf(

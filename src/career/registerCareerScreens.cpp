@@ -1,6 +1,9 @@
 #include "career/registerCareerScreens.h"
 
+#include "career/customerList/CustomerScreen.h"
 #include "career/gameIntro/GamePlayIntroScreen.h"
+#include "career/orderBoard/CustomerOrderScreen.h"
+#include "career/production/ProductionScreen.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
 
@@ -8,10 +11,10 @@ void registerCareerScreens(ScreenCatalogue& catalogue) {
     GamePlayIntroScreen::registerScreen(catalogue);
     addPlaceholderScreen(catalogue, "storyScreen", "StoryScreen");
     addPlaceholderScreen(catalogue, "levelSelect", "LevelSelect");
-    addPlaceholderScreen(catalogue, "customerScreen", "CustomerScreen", true);
-    addPlaceholderScreen(catalogue, "customerOrderScreen", "CustomerOrderScreen", true);
+    CustomerScreen::registerScreen(catalogue);
+    CustomerOrderScreen::registerScreen(catalogue);
     addPlaceholderScreen(catalogue, "outputScreen", "OutputScreen");
-    addPlaceholderScreen(catalogue, "productionScreen", "ProductionScreen");
+    ProductionScreen::registerScreen(catalogue);
     addPlaceholderScreen(catalogue, "rewardScreen", "RewardScreen");
     addPlaceholderPopup(catalogue, "addPreviewScreen", "PreviewScreen", "removePreviewScreen");
     addPlaceholderPopup(catalogue, "addDesignerScreen", "DesignerScreen", "removeDesignerScreen");

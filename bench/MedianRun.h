@@ -1,0 +1,42 @@
+#pragma once
+// Runs the registered benchmarks with their repetitions interleaved (so a busy machine slows the
+// compared figures alike and their ratio stays fair) and keeps each benchmark's median in
+// milliseconds, so a program can check its budget after the run. A flag given later on the
+// command line wins over the interleaving set here.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+class MedianReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.aggregate_name != "median") continue;
+            medianMs_[r.run_name.function_name] = r.real_accumulated_time / double(r.iterations) * 1e3;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // The median of benchmark name in ms, or -1 when it did not run.
+    double medianMs(const std::string& name) const {
+        auto it = medianMs_.find(name);
+        return it == medianMs_.end() ? -1.0 : it->second;
+    }
+
+  private:
+    std::map<std::string, double> medianMs_;
+};
+
+inline void runInterleaved(int argc, char** argv, MedianReporter& reporter) {
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int n = int(args.size());
+    benchmark::Initialize(&n, args.data());
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+}
+
+}  // namespace bench

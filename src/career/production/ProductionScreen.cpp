@@ -1,0 +1,145 @@
+#include "career/production/ProductionScreen.h"
+
+#include "career/orderBoard/ScreenParts.h"
+#include "career/production/ProductionRules.h"
+#include "platform/assets/Bind.h"
+#include "platform/display/TextField.h"
+#include "shell/DocumentClass.h"
+#include "shell/Game.h"
+#include "shell/screens/ScreenCatalogue.h"
+#include "state/GameObj.h"
+#include "state/GameRecords.h"
+#include "studio/picker/TrialStatics.h"
+
+using namespace platform;
+
+ProductionScreen::ProductionScreen(ScreenContext& context)
+    : Screen(context, "ProductionScreen", "productionScreen") {}
+
+void ProductionScreen::registerScreen(ScreenCatalogue& catalogue) {
+    catalogue.add<ProductionScreen>("productionScreen");
+}
+
+career::OrderKey ProductionScreen::order() const {
+    return {Game::currentCustID, Game::currentOrderID};
+}
+
+void ProductionScreen::setUp() {
+    const bool contest = career::contestMode();
+    requireChild<MovieClip>(*this, "mc_Bg")->gotoAndStop(career::backgroundState(GameObj::currentCity));
+
+    onClick("btnInstantFinish", [this] { onInstantFinish(); });
+    finishWired_ = true;
+    onClick("btnBack", [this] {
+        // The studio's next music (the picker's soundCount) moves on with every Back.
+        TrialStatics::soundCount = career::OrderItems::nextSoundCount(TrialStatics::soundCount);
+        toBoard();
+    });
+    requireChild<MovieClip>(*this, "btnBack")->gotoAndStop(contest ? 2 : 1);
+
+    auto counter = requireChild<DisplayObject>(*this, "gemCountMc");
+    counter->setY(DocumentClass::shownTopY() + 170);
+    auto band = requireChild<DisplayObjectContainer>(*this, "crossPromotion");
+    band->setY(DocumentClass::shownBottomY() - band->height() + 10);
+
+    addTimer();
+    showGems();
+    promo_ = std::make_unique<career::CrossPromoSlots>(*band, scope(), "End Screen", context().device);
+
+    DocumentClass::noOfGamePlays += 1;
+    DocumentClass::flushSharedObjectData();
+
+    career::setCaption(*this, "txt", career::otherText(8, "B"));
+    career::setCaption(*this, "btnInstantFinish/txt", career::otherText(33, "G"));
+    career::setCaption(*this, "btnBack/txt", career::otherText(33, contest ? "I" : "H"));
+    career::setCaption(*band, "alsoPlayMC/txt", career::otherText(8, "C"));
+}
+
+void ProductionScreen::addTimer() {
+    career::OrderItems items(*DocumentClass::sqlConn, career::loopWallClock());
+    if (!career::contestMode()) items.beginProduction(order(), Game::currentorderNum);
+    timer_ = scope().timer(1000, 0);
+    scope().listen(*timer_, TimerEvent::TIMER, [this](Event&) { updateTime(); });
+    timer_->start();
+    // The countdown and the price show from the start; the ready test waits for the first tick.
+    showTick(career::garmentTick(readyTime(), career::loopWallClock()()));
+}
+
+int64_t ProductionScreen::readyTime() const {
+    if (career::contestMode()) {
+        const ContestOutfit* outfit = career::contestGarmentInHand();
+        return outfit ? career::stampMs(outfit->timeStamp) : 0;
+    }
+    career::OrderItems items(*DocumentClass::sqlConn, career::loopWallClock());
+    return items.readyTime(order(), Game::currentorderNum);
+}
+
+void ProductionScreen::showTick(const career::GarmentTick& t) {
+    shownPrice_ = t.price;
+    career::setCaption(*this, "txtTime", t.text);
+    career::setCaption(*this, "btnInstantFinish/gemTxt", std::to_string(t.price));
+}
+
+void ProductionScreen::updateTime() {
+    const int64_t now = career::loopWallClock()();
+    career::GarmentTick t;
+    if (career::contestMode()) {
+        const ContestOutfit* outfit = career::contestGarmentInHand();
+        t = career::garmentTick(readyTime(), now);
+        if (t.ready || !outfit || outfit->status == "ready") {
+            if (timer_) timer_->stop();
+            career::markContestGarmentReady();
+            toBoard();
+            return;
+        }
+    } else {
+        career::OrderItems items(*DocumentClass::sqlConn, [now] { return now; });
+        auto ticks = items.tick(order(), {Game::currentorderNum});
+        // A garment no longer in production (made ready elsewhere) goes to the board as well.
+        if (ticks.empty() || ticks.front().madeReady) {
+            if (timer_) timer_->stop();
+            toBoard();
+            return;
+        }
+        t = {ticks.front().text, ticks.front().price, false};
+    }
+    showTick(t);
+}
+
+void ProductionScreen::onInstantFinish() {
+    if (!finishWired_) return;
+    tappedPrice_ = shownPrice_;
+    if (auto label =
+            career::finishPopupLabel(career::OrderItems::offerFinish(tappedPrice_, GameObj::totalGems)))
+        openPopup("addPopUp", *label);
+}
+
+void ProductionScreen::finishGarment() {
+    if (timer_) timer_->stop();
+    bool finished = false;
+    if (career::contestMode()) {
+        finished = career::finishContestGarment(tappedPrice_);
+    } else {
+        career::OrderItems items(*DocumentClass::sqlConn, career::loopWallClock());
+        finished = items.finishGarment(order(), Game::currentorderNum, tappedPrice_);
+    }
+    if (finished) showGems();
+    finishWired_ = false;
+    toBoard();
+}
+
+void ProductionScreen::toBoard() {
+    career::BoardTarget target = career::boardTarget();
+    changeScreen(target.screen, target.previous);
+}
+
+void ProductionScreen::showGems() {
+    career::setCaption(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::totalCoins)));
+    career::setCaption(*this, "gemCountMc/gems", std::to_string(int32_t(GameObj::totalGems)));
+}
+
+void ProductionScreen::removeListeners() {
+    timer_.reset();
+    finishWired_ = false;
+    Screen::removeListeners();
+}
