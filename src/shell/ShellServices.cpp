@@ -57,6 +57,34 @@ void ShellServices::visitEvent(const std::string& name,
     platform::logDebug("visit event (no analytics installed): ", name);
 }
 
+void ShellServices::getWins(const std::string& url) {
+    platform::logDebug("winnings request (no contest client installed): ", url);
+}
+
+void ShellServices::getPastChallenges(const std::string& url) {
+    platform::logDebug("past-contest request (no contest client installed): ", url);
+}
+
+void ShellServices::openPromoImage(const std::string& name) {
+    platform::logDebug("promo picture (no contest client installed): ", name);
+}
+
+void ShellServices::openSpecialImage(const std::string& name) {
+    platform::logDebug("fashion-week picture (no contest client installed): ", name);
+}
+
+void ShellServices::noContestPopUp() {
+    platform::logInfo("no-contest alert (the contest dialog is not installed)");
+}
+
+void ShellServices::onAchivementClick() {
+    platform::logInfo("achievements view (no game service installed)");
+}
+
+void ShellServices::GsignIn() {
+    platform::logInfo("game-service sign-in (no game service installed)");
+}
+
 void RecordingShellServices::unlockAchievement(const std::string& id, int entry) {
     log.record("unlock " + id + " " + std::to_string(entry));
 }

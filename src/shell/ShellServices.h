@@ -69,6 +69,18 @@ class ShellServices : public platform::Installed<ShellServices> {
     // One event sent straight to the analytics-visit service with its parameters.
     virtual void visitEvent(const std::string& name,
                             const std::vector<std::pair<std::string, std::string>>& params);
+
+    // ---- Used by the mode hub, logged until installed.
+    // ChallengeHelper: the winnings and past-contest requests (whole address with query), and the
+    // cached promo and fashion-week pictures (not awaited).
+    virtual void getWins(const std::string& url);
+    virtual void getPastChallenges(const std::string& url);
+    virtual void openPromoImage(const std::string& name);
+    virtual void openSpecialImage(const std::string& name);
+    // ExternalLink: the no-contest alert, the achievements view and the game-service sign-in.
+    virtual void noContestPopUp();
+    virtual void onAchivementClick();
+    virtual void GsignIn();
 };
 
 // Does nothing; the calls are logged at debug level.
@@ -134,6 +146,13 @@ class RecordingShellServices : public ShellServices {
     void unlockAchievement(const std::string& id, int entry) override;
     void visitEvent(const std::string& name,
                     const std::vector<std::pair<std::string, std::string>>& params) override;
+    void getWins(const std::string& url) override { log.record("getWins " + url); }
+    void getPastChallenges(const std::string& url) override { log.record("getPastChallenges " + url); }
+    void openPromoImage(const std::string& name) override { log.record("openPromoImage " + name); }
+    void openSpecialImage(const std::string& name) override { log.record("openSpecialImage " + name); }
+    void noContestPopUp() override { log.record("noContestPopUp"); }
+    void onAchivementClick() override { log.record("onAchivementClick"); }
+    void GsignIn() override { log.record("GsignIn"); }
 
   private:
     platform::CallLog ownLog_;

@@ -2,7 +2,9 @@
 
 #include "platform/assets/Bind.h"
 #include "shell/Game.h"
+#include "shell/dailyBonus/DailyBonusScreen.h"
 #include "shell/home/IntroScreen.h"
+#include "shell/hub/ChallengeScreen.h"
 #include "shell/popup/PopUp.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
@@ -14,8 +16,10 @@ void registerShellScreens(ScreenCatalogue& catalogue) {
     catalogue.add<Teaser>("teaser");
     catalogue.add<PopUp>("addPopUp");
     IntroScreen::registerScreen(catalogue);
-    addPlaceholderScreen(catalogue, "challengeScreen", "ChallengeScreen");
+    ChallengeScreen::registerScreen(catalogue);
     addPlaceholderPopup(catalogue, "settingScreen", "SettingScreen", "removeSettingScreen");
-    addPlaceholderPopup(catalogue, "addDailyBonus", "DailyBonusScreen", "removeDailyBonus");
+    catalogue.add("addDailyBonus", [](ScreenContext& c, const std::string&) -> ScreenPtr {
+        return std::make_shared<DailyBonusScreen>(c);
+    });
     addPlaceholderPopup(catalogue, "addChallengePopUp", "ChallengePopUp", "removeChallengePopUp");
 }

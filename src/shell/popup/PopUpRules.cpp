@@ -30,8 +30,9 @@ std::vector<TextRef> textsOf(const std::string& label, bool contestMode) {
 }
 
 std::vector<std::pair<std::string, bool>> coinsChildren(bool contestMode) {
-    return {{"btnPlay", contestMode}, {"dynamicText", contestMode}, {"pop2", contestMode},
-            {"pop1", !contestMode},   {"btnVote", true},            {"btnLater", true}};
+    return {{"btnPlay", contestMode}, {"dynamicText", contestMode},
+            {"pop2", contestMode},    {"pop1", !contestMode},
+            {"btnVote", true},        {"btnLater", true}};
 }
 
 int heartIndexForCity(int city) {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/registerAllScreens.h"
 #include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
-#include "app/registerAllScreens.h"
 #include "platform/assets/Bind.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/display/TextField.h"
@@ -24,7 +24,8 @@ using namespace platform;
 namespace {
 
 struct PopUpRun : GameRun {
-    explicit PopUpRun(const std::string& lang = "en") : GameRun(gamerun::Options{.lang = lang, .device = DeviceKind::Tablet, .dataDir = ""}) {
+    explicit PopUpRun(const std::string& lang = "en")
+        : GameRun(gamerun::Options{.lang = lang, .device = DeviceKind::Tablet, .dataDir = ""}) {
         // The contest screens and the contest dialog, as the run registers them.
         registerAllScreens(ScreenCatalogue::current());
         EXPECT_EQ(run("wait 700"), "");
@@ -54,9 +55,9 @@ struct PopUpRun : GameRun {
 }  // namespace
 
 TEST(PopUp, EveryStateShowsItsTextsInTheChosenLanguage) {
-    const std::vector<std::string> labels = {"startOver", "finish", "removeOrder", "exit", "coins", "gems",
-                                             "unlock2", "unlockPopup", "snap", "dailyBonusRecieve",
-                                             "feedback", "incentive"};
+    const std::vector<std::string> labels = {
+        "startOver",   "finish", "removeOrder",       "exit",     "coins",    "gems", "unlock2",
+        "unlockPopup", "snap",   "dailyBonusRecieve", "feedback", "incentive"};
     for (const std::string lang : {"en", "pl"}) {
         PopUpRun run(lang);
         for (bool contest : {false, true}) {
@@ -76,7 +77,8 @@ TEST(PopUp, EveryStateShowsItsTextsInTheChosenLanguage) {
                 }
                 std::filesystem::path shots = std::filesystem::temp_directory_path() / "mdv_popup_shots";
                 std::filesystem::create_directories(shots);
-                EXPECT_EQ(run.run("shot " + (shots / (label + (contest ? "-contest-" : "-") + lang + ".png")).string()),
+                EXPECT_EQ(run.run("shot " +
+                                  (shots / (label + (contest ? "-contest-" : "-") + lang + ".png")).string()),
                           "");
                 ASSERT_EQ(run.run("back"), "");
                 EXPECT_FALSE(run.game().popUp);
@@ -87,15 +89,20 @@ TEST(PopUp, EveryStateShowsItsTextsInTheChosenLanguage) {
 
 TEST(PopUp, CoinsShowsPlayAndTheContestTextOnlyInContests) {
     EXPECT_EQ(popuprules::coinsChildren(false),
-              (std::vector<std::pair<std::string, bool>>{{"btnPlay", false}, {"dynamicText", false}, {"pop2", false},
-                                                         {"pop1", true}, {"btnVote", true}, {"btnLater", true}}));
+              (std::vector<std::pair<std::string, bool>>{{"btnPlay", false},
+                                                         {"dynamicText", false},
+                                                         {"pop2", false},
+                                                         {"pop1", true},
+                                                         {"btnVote", true},
+                                                         {"btnLater", true}}));
     struct Case {
         std::string screen;
         bool resubmit;
         std::string label;
     };
-    for (const Case& c : {Case{"ingameScreen", false, "Gameplay Screen"}, Case{"themeScreen", true, "Another entry"},
-                          Case{"themeScreen", false, "Enter Challenge"}, Case{"challengeOrderScreen", false, ""}})
+    for (const Case& c :
+         {Case{"ingameScreen", false, "Gameplay Screen"}, Case{"themeScreen", true, "Another entry"},
+          Case{"themeScreen", false, "Enter Challenge"}, Case{"challengeOrderScreen", false, ""}})
         EXPECT_EQ(popuprules::outOfCoinsSource(c.screen, c.resubmit), c.label) << c.screen;
 }
 
@@ -171,12 +178,15 @@ TEST(PopUp, FinishCallsTheOpenBoardThenReportsTheLastGems) {
         ASSERT_EQ(run.run("tap addPopUp/btnYes"), "");
         EXPECT_EQ(calls, std::vector<std::string>{"customerOrderScreen"});
         const auto& log = run.services.log.calls();
-        auto at = [&](const std::string& line) { return std::find(log.begin(), log.end(), line) - log.begin(); };
+        auto at = [&](const std::string& line) {
+            return std::find(log.begin(), log.end(), line) - log.begin();
+        };
         const bool exhausted = run.services.log.contains("triggerEvent Free Gems Finish|Tap||1");
         EXPECT_EQ(exhausted, gemsAfter == 0);
-        EXPECT_EQ(std::any_of(log.begin(), log.end(),
-                              [](const std::string& l) { return l.rfind("visitEvent Gems Exhaust", 0) == 0; }),
-                  gemsAfter == 0);
+        EXPECT_EQ(
+            std::any_of(log.begin(), log.end(),
+                        [](const std::string& l) { return l.rfind("visitEvent Gems Exhaust", 0) == 0; }),
+            gemsAfter == 0);
         if (exhausted) {
             EXPECT_LT(at("finishGarment"), at("triggerEvent Free Gems Finish|Tap||1"));
         }
@@ -193,7 +203,8 @@ TEST(PopUp, RedoOnTheContestBoardNamesItsKind) {
         run.open("removeOrder");
         ASSERT_EQ(run.run("tap addPopUp/btnYes"), "");
         EXPECT_EQ(resets, 1);
-        EXPECT_TRUE(run.services.log.contains(std::string("triggerEvent ") + (special ? "FW" : "MP") + " - Redo|Tap||1"));
+        EXPECT_TRUE(run.services.log.contains(std::string("triggerEvent ") + (special ? "FW" : "MP") +
+                                              " - Redo|Tap||1"));
     }
 }
 
@@ -212,7 +223,8 @@ TEST(PopUp, RateUnlocksEveryCutOnlyOnline) {
         EXPECT_EQ(DocumentClass::rateUsClick, online);
         EXPECT_EQ(refreshed, online ? 1 : 0);
         EXPECT_EQ(run.services.log.contains("onRateUsClick"), online);
-        DocumentClass::sqlConn->selectTable("SELECT COUNT(*) FROM canvas WHERE state = ?", {SqlValue(std::string("lock"))});
+        DocumentClass::sqlConn->selectTable("SELECT COUNT(*) FROM canvas WHERE state = ?",
+                                            {SqlValue(std::string("lock"))});
         EXPECT_EQ(DocumentClass::sqlConn->getResult().value_or("") == "0", online);
     }
 }
@@ -276,7 +288,8 @@ TEST(PopUpFeedback, SubmitPostsTheChoicesAndMovesToTheThanks) {
         if (c.age >= 0) p.ageSelection->setSelectedIndex(c.age);
         run.type("Nice");
         ASSERT_EQ(run.run("tap addPopUp/btnSubmit"), "");
-        EXPECT_TRUE(run.services.log.contains("triggerEvent Feedback - Submit|Gender|" + c.genderLabel + "|1"));
+        EXPECT_TRUE(
+            run.services.log.contains("triggerEvent Feedback - Submit|Gender|" + c.genderLabel + "|1"));
         EXPECT_TRUE(run.services.log.contains("triggerEvent Feedback - Submit|age|" + c.ageLabel + "|1"));
         ASSERT_TRUE(run.waitForReply(p));
         auto reqs = run.server.requests();
