@@ -62,14 +62,16 @@ void DailyBonusScreen::displayReward() {
 }
 
 void DailyBonusScreen::collectAllBonus() {
-    ShellServices::of(&context()).triggerEvent("Day " + std::to_string(int32_t(GameObj::daysCount)) + "- Claim",
-                                               "Property", "Claim Button");
+    ShellServices::of(&context())
+        .triggerEvent("Day " + std::to_string(int32_t(GameObj::daysCount)) + "- Claim", "Property",
+                      "Claim Button");
     closePopup("removeDailyBonus");
     openPopup("addPopUp", "dailyBonusRecieve");
 }
 
 void DailyBonusScreen::crossAllBonus() {
-    ShellServices::of(&context()).triggerEvent("Day " + std::to_string(int32_t(GameObj::daysCount)) + "- Claim",
-                                               "Property", "Close Button");
+    ShellServices::of(&context())
+        .triggerEvent("Day " + std::to_string(int32_t(GameObj::daysCount)) + "- Claim", "Property",
+                      "Close Button");
     closePopup("removeDailyBonus");
 }

@@ -39,7 +39,8 @@ void setText(DisplayObjectContainer& parent, const std::string& path, const std:
 
 }  // namespace
 
-ChallengeScreen::ChallengeScreen(ScreenContext& context) : Screen(context, "ChallengeScreen", "challengeScreen") {
+ChallengeScreen::ChallengeScreen(ScreenContext& context)
+    : Screen(context, "ChallengeScreen", "challengeScreen") {
     if (Loop* loop = Loop::currentOrNull()) currentDate = loop->wallClockMs();
 }
 
@@ -129,7 +130,8 @@ void ChallengeScreen::alignButtons() {
     achievement->setY(by);
     achievement->gotoAndStop(DocumentClass::gamePlatform == "ios" ? 1 : 3);
     double y = 0;
-    const std::vector<MovieClipPtr> column = {btnSingle, btnFashion, btnChallenge, btnVote, btnPreviousWinner};
+    const std::vector<MovieClipPtr> column = {btnSingle, btnFashion, btnChallenge, btnVote,
+                                              btnPreviousWinner};
     for (size_t i = 0; i < column.size(); ++i) {
         if (i > 0) y -= hub::tileOverlap(int(i));
         column[i]->setPosition(0, y);
@@ -227,7 +229,8 @@ void ChallengeScreen::loader_COMPLETE(const std::string& body, int64_t now) {
     if (!dailybonus::countDay(r, now)) return;
     if (GameObj::isTutorialShown && dailybonus::bonusCondition())
         if (Game* game = Game::getInstance()) {
-            NavigationEvent e(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup("addDailyBonus", ""), true);
+            NavigationEvent e(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup("addDailyBonus", ""),
+                              true);
             game->dispatchEvent(e);
         }
 }
@@ -252,7 +255,8 @@ void ChallengeScreen::refuseOffline() {
 void ChallengeScreen::showOverlay(int countRecord, const char* countLetter) {
     if (DocumentClass* root = DocumentClass::getInstance()) {
         root->showAnimation();
-        root->makeOverlayOpaque(shellseams::otherText(38, "L"), shellseams::otherText(countRecord, countLetter));
+        root->makeOverlayOpaque(shellseams::otherText(38, "L"),
+                                shellseams::otherText(countRecord, countLetter));
     }
 }
 

@@ -33,6 +33,9 @@ class ChallengeScreen : public Screen {
     void showSettingScreen();
     void showAchievement();
 
+    // The column's scroll bar; null while the column fits its window.
+    platform::ScrollBar* scrollBar() const { return scroll_.get(); }
+
     platform::MovieClipPtr btnSingle, btnFashion, btnChallenge, btnVote, btnPreviousWinner;
     std::shared_ptr<platform::Sprite> containerMc;
     static constexpr int64_t dayMs = 86'400'000;

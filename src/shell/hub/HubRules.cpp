@@ -8,7 +8,8 @@
 namespace hub {
 
 std::string runningContestsUrl() {
-    return home::contestListUrl({GameObj::BASE_URL, GameObj::_gameId, DocumentClass::googlePlayerId, DocumentClass::lang});
+    return home::contestListUrl(
+        {GameObj::BASE_URL, GameObj::_gameId, DocumentClass::googlePlayerId, DocumentClass::lang});
 }
 
 std::string winsUrl() {

@@ -42,10 +42,11 @@ TEST(DailyBonusRules, ReadsOnlyAnObjectWithATextResult) {
         std::string body;
         DateReply reply;
     };
-    for (const Case& c : {Case{R"({"result":"OK"})", DateReply::Accepted}, Case{R"({"result":"NO"})", DateReply::Rejected},
-                          Case{"", DateReply::Unreadable}, Case{"not a date", DateReply::Unreadable},
-                          Case{"[1,2]", DateReply::Unreadable}, Case{R"({"result":1})", DateReply::Unreadable},
-                          Case{R"({"status":"OK"})", DateReply::Unreadable}})
+    for (const Case& c :
+         {Case{R"({"result":"OK"})", DateReply::Accepted}, Case{R"({"result":"NO"})", DateReply::Rejected},
+          Case{"", DateReply::Unreadable}, Case{"not a date", DateReply::Unreadable},
+          Case{"[1,2]", DateReply::Unreadable}, Case{R"({"result":1})", DateReply::Unreadable},
+          Case{R"({"status":"OK"})", DateReply::Unreadable}})
         EXPECT_EQ(dailybonus::readDateReply(c.body), c.reply) << c.body;
 }
 
@@ -65,20 +66,23 @@ TEST(DailyBonusRules, CountsTheDaysOfARun) {
     const Case cases[] = {
         {"first visit, tutorial unseen", 0, 0, 0, DateReply::Accepted, false, true, T, 1, false, false},
         {"first visit, tutorial seen", 0, 0, 0, DateReply::Accepted, true, true, T, 1, false, true},
-        {"25 hours later: next day", T, 1, 25 * H, DateReply::Accepted, true, true, T + kDayMs, 2, false, true},
-        {"next day offline: counted, no popup", T, 1, 25 * H, DateReply::Accepted, true, false, T + kDayMs, 2, false,
-         false},
-        {"49 hours later: restart", T, 3, 49 * H, DateReply::Accepted, true, true, T + 49 * H, 1, false, true},
-        {"exactly two days: restart", T, 3, 2 * kDayMs, DateReply::Accepted, true, true, T + 2 * kDayMs, 1, false,
+        {"25 hours later: next day", T, 1, 25 * H, DateReply::Accepted, true, true, T + kDayMs, 2, false,
          true},
+        {"next day offline: counted, no popup", T, 1, 25 * H, DateReply::Accepted, true, false, T + kDayMs, 2,
+         false, false},
+        {"49 hours later: restart", T, 3, 49 * H, DateReply::Accepted, true, true, T + 49 * H, 1, false,
+         true},
+        {"exactly two days: restart", T, 3, 2 * kDayMs, DateReply::Accepted, true, true, T + 2 * kDayMs, 1,
+         false, true},
         {"within the day: nothing", T, 2, 23 * H, DateReply::Accepted, true, true, T, 2, false, false},
         {"exactly one day: nothing", T, 2, kDayMs, DateReply::Accepted, true, true, T, 2, false, false},
         {"clock set back: nothing", T, 2, -5 * kDayMs, DateReply::Accepted, true, true, T, 2, false, false},
         {"after day 5: restart", T, 5, 25 * H, DateReply::Accepted, true, true, T + 25 * H, 1, false, true},
-        {"clock far ahead: restart", T, 2, 400 * kDayMs, DateReply::Accepted, true, true, T + 400 * kDayMs, 1, false,
-         true},
+        {"clock far ahead: restart", T, 2, 400 * kDayMs, DateReply::Accepted, true, true, T + 400 * kDayMs, 1,
+         false, true},
         {"rejected date", T, 1, 25 * H, DateReply::Rejected, true, true, T, 1, true, false},
-        {"rejected within the day: no change at all", T, 1, H, DateReply::Rejected, true, true, T, 1, false, false},
+        {"rejected within the day: no change at all", T, 1, H, DateReply::Rejected, true, true, T, 1, false,
+         false},
         {"unreadable reply", T, 1, 25 * H, DateReply::Unreadable, true, true, T, 1, false, false},
     };
     for (const Case& c : cases) {
@@ -119,7 +123,8 @@ TEST(DailyBonusRules, CreditsGemsOrCoinsOncePerDay) {
         double gems, coins;
         int gemsGained, coinsGained;
     };
-    for (const Case& c : {Case{1, 0, 0, 0, 0}, Case{2, 0, 50.7, 0, 50}, Case{3, 2.5, 100, 2, 0}, Case{5, 9, 300, 0, 300}}) {
+    for (const Case& c :
+         {Case{1, 0, 0, 0, 0}, Case{2, 0, 50.7, 0, 50}, Case{3, 2.5, 100, 2, 0}, Case{5, 9, 300, 0, 300}}) {
         Fresh fresh;
         GameObj::bonusArray.assign(6, {0, 0});
         GameObj::bonusArray[size_t(c.day)] = {c.gems, c.coins};
@@ -176,10 +181,12 @@ TEST(DailyBonusDateCheck, TheServersAnswerCountsTheDayAndOpensThePopup) {
         GameObj::BASE_URL = server.baseUrl();
         GameObj::isTutorialShown = true;
         DocumentClass::netConnectionAvailable = true;
-        NavigationEvent e(NavigationEvent::CHANGE_SCREEN, NavigationEvent::screen("challengeScreen", "introScreen"), true);
+        NavigationEvent e(NavigationEvent::CHANGE_SCREEN,
+                          NavigationEvent::screen("challengeScreen", "introScreen"), true);
         run.game().dispatchEvent(e);
         ASSERT_TRUE(fakes::runUntil(run.host().loop(), [&] { return !server.requests().empty(); }));
-        ASSERT_TRUE(fakes::runUntil(run.host().loop(), [&] { return HttpClient::current().pendingCount() == 0; }));
+        ASSERT_TRUE(
+            fakes::runUntil(run.host().loop(), [&] { return HttpClient::current().pendingCount() == 0; }));
         ASSERT_EQ(run.run("wait 200"), "");
         const auto req = server.requests().at(0);
         EXPECT_EQ(req.param("game_id"), GameObj::_gameId);
