@@ -85,6 +85,22 @@ void ShellServices::GsignIn() {
     platform::logInfo("game-service sign-in (no game service installed)");
 }
 
+void ShellServices::onShareFbClick() {
+    platform::logInfo("social-feed share (no outside links installed)");
+}
+
+void ShellServices::onShareTweeterClick() {
+    platform::logInfo("short-message share (no outside links installed)");
+}
+
+void ShellServices::onMailShareClick() {
+    platform::logInfo("mail invitation (no outside links installed)");
+}
+
+void ShellServices::showNetConnectionAlert1() {
+    platform::logInfo("no-internet alert (the contest dialog is not installed)");
+}
+
 void RecordingShellServices::unlockAchievement(const std::string& id, int entry) {
     log.record("unlock " + id + " " + std::to_string(entry));
 }

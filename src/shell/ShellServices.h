@@ -81,6 +81,14 @@ class ShellServices : public platform::Installed<ShellServices> {
     virtual void noContestPopUp();
     virtual void onAchivementClick();
     virtual void GsignIn();
+
+    // ---- Used by the settings popup, logged until installed (ExternalLink): the share pages,
+    // the mail invitation, and the no-internet alert that always shows the contest dialog at
+    // "failed1".
+    virtual void onShareFbClick();
+    virtual void onShareTweeterClick();
+    virtual void onMailShareClick();
+    virtual void showNetConnectionAlert1();
 };
 
 // Does nothing; the calls are logged at debug level.
@@ -153,6 +161,10 @@ class RecordingShellServices : public ShellServices {
     void noContestPopUp() override { log.record("noContestPopUp"); }
     void onAchivementClick() override { log.record("onAchivementClick"); }
     void GsignIn() override { log.record("GsignIn"); }
+    void onShareFbClick() override { log.record("onShareFbClick"); }
+    void onShareTweeterClick() override { log.record("onShareTweeterClick"); }
+    void onMailShareClick() override { log.record("onMailShareClick"); }
+    void showNetConnectionAlert1() override { log.record("showNetConnectionAlert1"); }
 
   private:
     platform::CallLog ownLog_;

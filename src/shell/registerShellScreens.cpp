@@ -8,6 +8,7 @@
 #include "shell/popup/PopUp.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
+#include "shell/settings/SettingScreen.h"
 #include "shell/teaser/Teaser.h"
 
 void registerShellScreens(ScreenCatalogue& catalogue) {
@@ -17,7 +18,9 @@ void registerShellScreens(ScreenCatalogue& catalogue) {
     catalogue.add<PopUp>("addPopUp");
     IntroScreen::registerScreen(catalogue);
     ChallengeScreen::registerScreen(catalogue);
-    addPlaceholderPopup(catalogue, "settingScreen", "SettingScreen", "removeSettingScreen");
+    catalogue.add("settingScreen", [](ScreenContext& c, const std::string&) -> ScreenPtr {
+        return std::make_shared<SettingScreen>(c);
+    });
     catalogue.add("addDailyBonus", [](ScreenContext& c, const std::string&) -> ScreenPtr {
         return std::make_shared<DailyBonusScreen>(c);
     });

@@ -23,7 +23,8 @@ struct HubRun : gamerun::GameRun {
     ChallengeScreen& open() {
         services.log.clear();
         home.log.clear();
-        NavigationEvent e(NavigationEvent::CHANGE_SCREEN, NavigationEvent::screen("challengeScreen", "introScreen"), true);
+        NavigationEvent e(NavigationEvent::CHANGE_SCREEN,
+                          NavigationEvent::screen("challengeScreen", "introScreen"), true);
         game().dispatchEvent(e);
         auto hub = std::dynamic_pointer_cast<ChallengeScreen>(game().challengeScreen);
         EXPECT_TRUE(hub);
@@ -35,8 +36,12 @@ struct HubRun : gamerun::GameRun {
         ASSERT_TRUE(hub && hub->scrollBar());
         hub->scrollBar()->setScrollPosition(1);
     }
-    bool shown(MovieClip& tile, const std::string& path) { return requireChild<DisplayObject>(tile, path)->visible(); }
-    std::string text(MovieClip& tile, const std::string& path) { return requireChild<TextField>(tile, path)->text(); }
+    bool shown(MovieClip& tile, const std::string& path) {
+        return requireChild<DisplayObject>(tile, path)->visible();
+    }
+    std::string text(MovieClip& tile, const std::string& path) {
+        return requireChild<TextField>(tile, path)->text();
+    }
 };
 
 }  // namespace
@@ -89,7 +94,9 @@ TEST(Hub, LockPlateShowsWhileContestsNeedHearts) {
             EXPECT_EQ(run.text(*hub.btnChallenge, "btnLock/txt1"), shellseams::otherText(13, "X"));
         }
         if (!c.unlocked) {
-            ASSERT_EQ(run.run("tap challengeScreen/containerMc/btnChallenge/btnEnter\nexpect popup addVotePopup"), "");
+            ASSERT_EQ(
+                run.run("tap challengeScreen/containerMc/btnChallenge/btnEnter\nexpect popup addVotePopup"),
+                "");
             EXPECT_EQ(DocumentClass::CurrentScreen, "challengeScreen");
         }
     }
@@ -141,7 +148,8 @@ TEST(Hub, OnlineTilesOpenTheirScreensOrAsk) {
     GameObj::totalNoTheme = 2;
     GameObj::SpclRunningContestIDs = {"s1"};
     run.open();
-    ASSERT_EQ(run.run("tap challengeScreen/containerMc/btnChallenge/btnEnter\nexpect screen themeScreen"), "");
+    ASSERT_EQ(run.run("tap challengeScreen/containerMc/btnChallenge/btnEnter\nexpect screen themeScreen"),
+              "");
     EXPECT_EQ(DocumentClass::PreviousScreen, "challengeScreen");
 
     run.open();
