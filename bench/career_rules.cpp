@@ -2,14 +2,15 @@
 // (it runs silently at every entry to the garment picker and the design screen), with nothing to list
 // and with every order ready, and one order board tick.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "career/rules/OrderItems.h"
 #include "career/rules/RewardCollector.h"
+#include "fakes/TestFiles.h"
 #include "state/PackagedDatabase.h"
+#include "state/StateTestSupport.h"
 #include "state/sqlconnect.h"
 
 namespace fs = std::filesystem;
@@ -18,15 +19,10 @@ namespace {
 
 constexpr int64_t kNow = 1'700'000'000'500;
 
-fs::path benchDir() {
-    static fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("mdv_bench_career_" + std::to_string(::getpid()));
-        fs::remove_all(d);
-        fs::create_directories(d / "app");
-        writePackagedDatabase((d / "app" / "modivane.db").string());
-        return d;
-    }();
-    return dir;
+// The run's storage folders; the packaged database is the tests' app folder.
+const fs::path& benchDir() {
+    static fakes::TempDir dir{"bench-career"};
+    return dir.path();
 }
 
 career::CustomerNames noNames() {
@@ -36,7 +32,7 @@ career::CustomerNames noNames() {
 void ScanNothingToCollect(benchmark::State& state) {
     const fs::path storage = benchDir() / "empty";
     fs::remove_all(storage);
-    sqlconnect sql("modivane.db", (benchDir() / "app").string(), storage.string());
+    sqlconnect sql("modivane.db", statetest::packagedAppFolder().str(), storage.string());
     career::RewardCollector collector(
         sql, [] { return kNow; }, noNames());
     for (auto _ : state) benchmark::DoNotOptimize(collector.scan().size());
@@ -46,7 +42,7 @@ BENCHMARK(ScanNothingToCollect)->Unit(benchmark::kMillisecond);
 void ScanEveryOrderReady(benchmark::State& state) {
     const fs::path storage = benchDir() / "ready";
     fs::remove_all(storage);
-    sqlconnect sql("modivane.db", (benchDir() / "app").string(), storage.string());
+    sqlconnect sql("modivane.db", statetest::packagedAppFolder().str(), storage.string());
     sql.updateTable("UPDATE orders SET status = ?, score = ?, hearts = ?", {"ready", 100, 3});
     career::RewardCollector collector(
         sql, [] { return kNow; }, noNames());
@@ -58,7 +54,7 @@ BENCHMARK(ScanEveryOrderReady)->Unit(benchmark::kMillisecond);
 void BoardTick(benchmark::State& state) {
     const fs::path storage = benchDir() / "tick";
     fs::remove_all(storage);
-    sqlconnect sql("modivane.db", (benchDir() / "app").string(), storage.string());
+    sqlconnect sql("modivane.db", statetest::packagedAppFolder().str(), storage.string());
     sql.updateTable("UPDATE orders SET status = ?, timeStamp = ?",
                     {"production", std::to_string(kNow + 3600000)});
     career::OrderItems items(sql, [] { return kNow; });

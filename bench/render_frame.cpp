@@ -8,6 +8,7 @@
 // smoothed, some not), 20 text fields (some two-coloured, some bold, some wrapped), a list
 // clipped by a rectangle mask, and a tinted group.
 #include <benchmark/benchmark.h>
+#include <cairo.h>
 #include <pango/pangocairo.h>
 
 #include <cmath>

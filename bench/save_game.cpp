@@ -4,13 +4,13 @@
 // a label that no step names, the order reset over its 168 pairs, and applying a full remote
 // configuration reply.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "fakes/TestFiles.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/storage/Store.h"
 #include "state/BackendContent.h"
@@ -18,20 +18,16 @@
 #include "state/GameObj.h"
 #include "state/PackagedDatabase.h"
 #include "state/SavedGame.h"
+#include "state/StateTestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path benchDir() {
-    static fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("mdv_bench_save_" + std::to_string(::getpid()));
-        fs::remove_all(d);
-        fs::create_directories(d / "app");
-        writePackagedDatabase((d / "app" / "modivane.db").string());
-        return d;
-    }();
-    return dir;
+// The run's storage folders; the packaged database is the tests' app folder.
+const fs::path& benchDir() {
+    static fakes::TempDir dir{"bench-save"};
+    return dir.path();
 }
 
 // One start of the game state on the storage folder: defaults, stores and database opened.
@@ -45,8 +41,8 @@ struct Process {
         stores = std::make_unique<platform::Stores>(storage.string());
         platform::Stores::setCurrent(stores.get());
         SavedGame::openStores(*stores);
-        DocumentGlobals::sqlConn =
-            std::make_unique<sqlconnect>("modivane.db", (benchDir() / "app").string(), storage.string());
+        DocumentGlobals::sqlConn = std::make_unique<sqlconnect>(
+            "modivane.db", statetest::packagedAppFolder().str(), storage.string());
     }
     ~Process() {
         DocumentGlobals::sqlConn.reset();

@@ -1,12 +1,13 @@
 // Figures of the state database: generating the packaged database, the largest rebuild step on a copy
 // of it, and the order look-ups that the career screens make (a COUNT per order, one value per item).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "fakes/TestFiles.h"
 #include "state/PackagedDatabase.h"
+#include "state/StateTestSupport.h"
 #include "state/dataClass.h"
 #include "state/sqlconnect.h"
 
@@ -14,15 +15,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path benchDir() {
-    static fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("mdv_bench_state_" + std::to_string(::getpid()));
-        fs::remove_all(d);
-        fs::create_directories(d / "app");
-        writePackagedDatabase((d / "app" / "modivane.db").string());
-        return d;
-    }();
-    return dir;
+// The run's storage folders; the packaged database is the tests' app folder.
+const fs::path& benchDir() {
+    static fakes::TempDir dir{"bench-state"};
+    return dir.path();
 }
 
 void GeneratePackagedDatabase(benchmark::State& state) {
@@ -37,7 +33,7 @@ void LargestRebuildStep(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(storage);
-        sqlconnect sql("modivane.db", (benchDir() / "app").string(), storage.string());
+        sqlconnect sql("modivane.db", statetest::packagedAppFolder().str(), storage.string());
         state.ResumeTiming();
         sql.handleOrderUpdateForV1_9();
     }
@@ -48,7 +44,7 @@ BENCHMARK(LargestRebuildStep)->Unit(benchmark::kMillisecond);
 void OrderLookups(benchmark::State& state) {
     const fs::path storage = benchDir() / "lookups";
     fs::remove_all(storage);
-    sqlconnect sql("modivane.db", (benchDir() / "app").string(), storage.string());
+    sqlconnect sql("modivane.db", statetest::packagedAppFolder().str(), storage.string());
     for (auto _ : state) {
         for (const auto& order : dataClass::careerOrders) {
             sql.selectTable("SELECT COUNT(itemType) FROM orders WHERE custID = ? AND orderID = ?",

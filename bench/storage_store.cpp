@@ -2,10 +2,10 @@
 // almost every change, so encoding, the durable flush and the load at start are measured on a
 // store shaped like the saved game (about 70 keys, nested lists and a contest record).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 
+#include "fakes/TestFiles.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Store.h"
 #include "platform/storage/StoreCodec.h"
@@ -69,11 +69,6 @@ Record savedGame() {
     return r;
 }
 
-std::string tempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "mdv-bench-XXXXXX").string();
-    return ::mkdtemp(tmpl.data());
-}
-
 void BM_EncodeSavedGame(benchmark::State& state) {
     Record values = savedGame();
     size_t bytes = 0;
@@ -95,37 +90,35 @@ BENCHMARK(BM_DecodeSavedGame);
 // One save as the game makes it: every key written again (one of them changed), then flushed
 // durably (temporary file, fsync, rename, folder fsync).
 void BM_SaveAndFlushSavedGame(benchmark::State& state) {
-    std::string dir = tempDir();
+    fakes::TempDir dir{"bench-store"};
     {
-        Stores stores(dir);
+        Stores stores(dir.str());
         Store& s = stores.open("Modivane");
         Record values = savedGame();
         int32_t n = 0;
         for (auto _ : state) {
             values["flagOrCounter1"] = ++n;
             for (const auto& [k, v] : values) s.set(k, v);
-            s.flush();
+            benchmark::DoNotOptimize(s.flush());
         }
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveAndFlushSavedGame)->Unit(benchmark::kMicrosecond);
 
 // A save in which nothing changed: set() compares, flush() writes nothing.
 void BM_SaveUnchangedSavedGame(benchmark::State& state) {
-    std::string dir = tempDir();
+    fakes::TempDir dir{"bench-store"};
     {
-        Stores stores(dir);
+        Stores stores(dir.str());
         Store& s = stores.open("Modivane");
         Record values = savedGame();
         for (const auto& [k, v] : values) s.set(k, v);
-        s.flush();
+        benchmark::DoNotOptimize(s.flush());
         for (auto _ : state) {
             for (const auto& [k, v] : values) s.set(k, v);
-            s.flush();
+            benchmark::DoNotOptimize(s.flush());
         }
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveUnchangedSavedGame)->Unit(benchmark::kMicrosecond);
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/assets/SymbolLibrary.h"
@@ -76,7 +77,8 @@ struct World {
     World() {
         installPangoTextEngine();
         Loop::setCurrent(&loop);
-        library.loadFolder(build::kAppDir);
+        // Nothing to measure without the art; errors inside the files are logged by the library.
+        if (Status s = library.loadFolder(build::kAppDir); !s) throw std::runtime_error(s.error());
         SymbolLibrary::setCurrent(&library);
         fs::create_directories(dir / "app");
         fs::create_directories(dir / "data");

@@ -266,8 +266,9 @@ void firstRunPath(Store& main, Store& coin) {
         // saved game that is gone, so this install starts with them counted as paid.
         if (SavedGame::owedCoinsRecorded() > 0) markOwedCoinsPaid(coin);
     }
-    main.flush();
-    coin.flush();
+    // A failed flush is logged by the store, whose values stay in memory for the next one.
+    (void)main.flush();
+    (void)coin.flush();
 }
 
 }  // namespace
@@ -324,8 +325,9 @@ void SavedGame::initSharedObjectData() {
     D::previousScore = 0;
     coin.set("totalCoins", toStore(G::totalCoins));
     markOwedCoinsPaid(coin);
-    main.flush();
-    coin.flush();
+    // A failed flush is logged by the store, whose values stay in memory for the next one.
+    (void)main.flush();
+    (void)coin.flush();
 }
 
 void SavedGame::flushSharedObjectData() {
@@ -334,8 +336,9 @@ void SavedGame::flushSharedObjectData() {
     Store& coin = *D::sharedObjectDataStartUp;
     writeSavedKeys(main);
     writeCoinStoreValues(coin);
-    main.flush();
-    coin.flush();
+    // A failed flush is logged by the store, whose values stay in memory for the next one.
+    (void)main.flush();
+    (void)coin.flush();
 }
 
 void SavedGame::flushCoinDB() {
@@ -344,5 +347,5 @@ void SavedGame::flushCoinDB() {
     coin.set("totalCoins", toStore(G::totalCoins));
     coin.set("totalGems", toStore(G::totalGems));
     coin.set("previouslyViewed", StoreValue(true));
-    coin.flush();
+    (void)coin.flush();  // logged by the store on failure, as above
 }

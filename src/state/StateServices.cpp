@@ -53,7 +53,7 @@ void PlaceholderStateServices::updateAchievementsDB() {
     platform::Store* store = achievementStore();
     if (!store) return;
     store->set("_achievementArr", list_);
-    store->flush();
+    (void)store->flush();  // a failed flush is logged by the store, which keeps the list for the next one
 }
 
 void PlaceholderStateServices::loadSpecialImage(const std::string&) {

@@ -56,12 +56,6 @@ std::string valueOf(const KeyValues& pairs, std::string_view key) {
     return {};
 }
 
-std::string makeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mdv-fake-tls-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
-}
-
 }  // namespace
 
 std::string RecordedRequest::header(std::string_view name) const {
@@ -132,9 +126,12 @@ FakeHttpServer::FakeHttpServer() : FakeHttpServer(Options{}) {}
 
 FakeHttpServer::FakeHttpServer(Options options) : options_(options) {
     if (options_.tls) {
-        certDir_ = makeTempDir();
-        if (certDir_.empty()) return;
-        std::string key = certDir_ + "/key.pem", cert = certDir_ + "/cert.pem";
+        try {
+            certDir_.emplace("fake-tls");
+        } catch (const std::exception&) {
+            return;  // no folder for the certificate: the server stays not ok()
+        }
+        std::string key = *certDir_ / "key.pem", cert = *certDir_ / "cert.pem";
         std::string cmd =
             "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2"
             " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
@@ -186,10 +183,6 @@ FakeHttpServer::FakeHttpServer(Options options) : options_(options) {
 
 FakeHttpServer::~FakeHttpServer() {
     stop();
-    if (!certDir_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(certDir_, ec);
-    }
 }
 
 std::string FakeHttpServer::baseUrl() const {

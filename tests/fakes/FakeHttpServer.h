@@ -20,11 +20,14 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "fakes/TestFiles.h"
 
 namespace httplib {
 class Server;
@@ -129,7 +132,7 @@ class FakeHttpServer {
     std::thread thread_;
     int port_ = -1;
     int listenFd_ = -1;
-    std::string certDir_;
+    std::optional<TempDir> certDir_;
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;

@@ -2,14 +2,13 @@
 // Helpers for the state tests: temporary folders, a packaged database made once per test program, and
 // direct reads of a database file (independent of sqlconnect).
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "fakes/TestFiles.h"
 #include "state/PackagedDatabase.h"
 
 namespace statetest {
@@ -17,25 +16,7 @@ namespace statetest {
 namespace fs = std::filesystem;
 
 // A fresh folder, removed with its contents when the object goes.
-class TempDir {
-  public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        path_ = fs::temp_directory_path() /
-                ("mdv_state_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    std::string str() const { return path_.string(); }
-
-  private:
-    fs::path path_;
-};
+using TempDir = fakes::TempDir;
 
 // The packaged database of this build, written once into a folder of its own ("app folder").
 inline const TempDir& packagedAppFolder() {

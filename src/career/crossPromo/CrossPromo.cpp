@@ -86,7 +86,8 @@ void CrossPromoSlots::tap(int index) {
     const bool hasUrl = entry && !entry->clickUrl.empty();
     switch (promoTap(builtOnline_, DocumentClass::netConnectionAvailable, hasUrl)) {
         case PromoTap::openUrl:
-            if (device_) device_->openUrl(entry->clickUrl);
+            // A refused or failed open is logged by the device; the tap is counted either way.
+            if (device_) (void)device_->openUrl(entry->clickUrl);
             StateServices::current().triggerEvent("CrossPromotion - " + std::to_string(index), "Source",
                                                   source_);
             break;

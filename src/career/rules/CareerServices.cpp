@@ -38,7 +38,8 @@ void PlaceholderCareerServices::setLocalNotificationForOrder(int64_t waitSeconds
     notice.text = "Ooh! The outfit\u2019s ready. Collect Reward Now!";
     notice.action = "Play now";
     notice.payload = {{"coins", 0}, {"name", "MDV"}};
-    notifications()->schedule(notice);
+    // A notice that cannot be kept is logged by the notifications service; the reward comes anyway.
+    (void)notifications()->schedule(notice);
 }
 
 void PlaceholderCareerServices::cancelLocalNotification(int32_t id) {

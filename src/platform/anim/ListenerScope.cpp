@@ -47,6 +47,12 @@ void ListenerScope::adopt(LoopSubscription subscription) {
     subscriptions_.push_back(std::move(subscription));
 }
 
+void ListenerScope::adopt(Connection connection) {
+    // Shared so the undo stays copyable; the signal may be long gone by the clear.
+    auto held = std::make_shared<Connection>(std::move(connection));
+    undo_.push_back([held] { held->disconnect(); });
+}
+
 void ListenerScope::onClear(std::function<void()> undo) {
     if (undo) undo_.push_back(std::move(undo));
 }

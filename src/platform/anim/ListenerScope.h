@@ -21,6 +21,7 @@
 #include "platform/core/LifeToken.h"
 #include "platform/display/Event.h"
 #include "platform/loop/Loop.h"
+#include "platform/loop/Signal.h"
 
 namespace platform {
 
@@ -49,6 +50,15 @@ class ListenerScope {
     void after(int64_t delayMs, Loop::Callback fn);
     // Takes over a loop subscription made elsewhere.
     void adopt(LoopSubscription subscription);
+
+    // A listener on a signal (the device's activate, an advert's events ...), removed by clear()
+    // and silent from then on, even in a delivery already under way.
+    template <typename... Args, typename F>
+    void connect(Signal<Args...>& signal, F fn) {
+        adopt(signal.connect(guard(std::move(fn))));
+    }
+    // Takes over a signal connection made elsewhere.
+    void adopt(Connection connection);
 
     // Any other undo: abort a request, cancel a loader or a picture queue. Runs at clear().
     void onClear(std::function<void()> undo);

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-Status bindSymbol(MovieClip& clip, const std::string& symbolName) {
+BindStatus bindSymbol(MovieClip& clip, const std::string& symbolName) {
     if (!clip.weak_from_this().expired()) {
         Status s = SymbolLibrary::current().fill(clip, symbolName);
         if (!s) logError(s.error());

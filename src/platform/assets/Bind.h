@@ -15,10 +15,17 @@
 
 namespace platform {
 
+// What bindSymbol reports. A failure is logged where it happens, with the symbol's name, so a
+// constructor may ignore the result: unlike a plain Status it may be dropped without a warning.
+struct BindStatus : Status {
+    using Status::Status;
+    BindStatus(Status s) : Status(std::move(s)) {}
+};
+
 // Fills clip with the frames of the symbol from the current library. Inside a constructor
 // (before a shared_ptr owns the object) the frames arrive when the clip is first added to a
 // parent, before its added-to-stage notice, so set-up done on added-to-stage finds them.
-Status bindSymbol(MovieClip& clip, const std::string& symbolName);
+BindStatus bindSymbol(MovieClip& clip, const std::string& symbolName);
 
 // Every instance of symbolName is made as a T (T derives from MovieClip).
 template <typename T>

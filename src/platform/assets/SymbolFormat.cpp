@@ -169,6 +169,15 @@ void readKeys(const KeyTable<State>& table, State& st, const json& obj, Ctx& c,
     }
 }
 
+// A list kept for later reading: the state's member points at it.
+template <typename State, const json* State::*member>
+void keepList(State& st, const std::string& key, const json& v) {
+    if (v.is_array())
+        st.*member = &v;
+    else
+        st.c.fail(q(key) + " must be a list");
+}
+
 //-------------------------------------------------------------------------------------------------
 // [SECTION] Art
 //-------------------------------------------------------------------------------------------------
@@ -611,13 +620,7 @@ const KeyTable<SymbolParse> kSymbolKeys{
     {"play",
      [](SymbolParse& p, const std::string& key, const json& v) { readBool(v, key, p.def.play, p.c); }},
     {"art", [](SymbolParse& p, const std::string&, const json& v) { parseArt(v, p.sharedArt, p.c); }},
-    {"children",
-     [](SymbolParse& p, const std::string&, const json& v) {
-         if (v.is_array())
-             p.sharedChildren = &v;
-         else
-             p.c.fail("'children' must be a list");
-     }},
+    {"children", keepList<SymbolParse, &SymbolParse::sharedChildren>},
     {"frames",
      [](SymbolParse& p, const std::string&, const json& v) {
          if (v.is_array() && !v.empty())
@@ -813,13 +816,7 @@ const KeyTable<FileParse> kFileKeys{
          if (!v.is_number_integer() || v.get<int64_t>() != 1)
              p.c.fail("'format' " + describe(v) + " is not known; 1 is");
      }},
-    {"symbols",
-     [](FileParse& p, const std::string&, const json& v) {
-         if (v.is_array())
-             p.symbols = &v;
-         else
-             p.c.fail("'symbols' must be a list");
-     }},
+    {"symbols", keepList<FileParse, &FileParse::symbols>},
 };
 }  // namespace
 

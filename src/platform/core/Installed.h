@@ -40,8 +40,8 @@ class Installed {
                       }) {
             return T::installedFallback();
         } else {
-            // No logger here: the logger itself may be what runs without a host. The function's
-            // own name carries the service's type.
+            // Straight to stderr, as the process's last words; the function's own name carries
+            // the service's type.
             std::fprintf(stderr, "modivane: nothing installed: %s\n", __PRETTY_FUNCTION__);
             std::abort();
         }

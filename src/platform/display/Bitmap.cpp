@@ -10,7 +10,8 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
     width = std::max(0, width);
     height = std::max(0, height);
     uint32_t fill = transparent ? premultiply(fillColor) : (0xff000000u | (fillColor & 0xffffff));
-    pixels_ = std::make_shared<PixelBuffer>(width, height, fill);
+    own_ = std::make_shared<PixelBuffer>(width, height, fill);
+    pixels_ = own_;
 }
 
 BitmapData::BitmapData(SharedPixels pixels) : pixels_(std::move(pixels)) {
@@ -18,10 +19,15 @@ BitmapData::BitmapData(SharedPixels pixels) : pixels_(std::move(pixels)) {
 }
 
 PixelBuffer& BitmapData::mutablePixels() {
-    if (pixels_.use_count() > 1) pixels_ = std::make_shared<PixelBuffer>(*pixels_);
+    // own_ and pixels_ are the two holders of an unshared buffer of our own; anything else
+    // (pixels wrapped from a decoder, or handed out through sharedPixels()) is copied first.
+    if (!own_ || own_.use_count() > 2) {
+        own_ = std::make_shared<PixelBuffer>(*pixels_);
+        pixels_ = own_;
+    }
     ++version_;
     DisplayObject::markSceneChanged();
-    return const_cast<PixelBuffer&>(*pixels_);
+    return *own_;
 }
 
 uint32_t BitmapData::getPixel32(int x, int y) const {

@@ -35,6 +35,8 @@ class BitmapData {
 
   private:
     SharedPixels pixels_;
+    // The buffer this bitmap made itself, so it may write into it while no one else holds it.
+    std::shared_ptr<PixelBuffer> own_;
     bool transparent_ = true;
     uint64_t version_ = 0;
 };

@@ -18,6 +18,7 @@ class DisplayObjectContainer : public DisplayObject {
     // Children that outlive their parent (held elsewhere) are left without one.
     ~DisplayObjectContainer() override;
     DisplayObjectContainer* asContainer() override { return this; }
+    const DisplayObjectContainer* asContainer() const override { return this; }
     bool isInteractive() const override { return true; }
 
     int numChildren() const { return int(children_.size()); }

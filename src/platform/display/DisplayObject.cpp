@@ -91,9 +91,10 @@ void DisplayObject::listenerAdded(const std::string& type) {
 }
 
 Stage* DisplayObject::stage() const {
-    const DisplayObject* n = this;
-    while (n->parent_) n = n->parent_;
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(n));
+    if (!parent_) return rootStage();
+    DisplayObject* top = parent_;
+    while (top->parent_) top = top->parent_;
+    return top->rootStage();
 }
 
 void DisplayObject::markSceneChanged() {

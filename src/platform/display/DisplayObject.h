@@ -24,9 +24,7 @@ class DisplayObject : public EventDispatcher {
 
     // Type tests without RTTI noise at call sites.
     virtual DisplayObjectContainer* asContainer() { return nullptr; }
-    const DisplayObjectContainer* asContainer() const {
-        return const_cast<DisplayObject*>(this)->asContainer();
-    }
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
     // Interactive nodes (containers, text fields) can be the target of pointer events; a hit on
     // a plain drawing (Shape, Bitmap) goes to the container it is in.
     virtual bool isInteractive() const { return false; }
@@ -140,6 +138,8 @@ class DisplayObject : public EventDispatcher {
   protected:
     friend class DisplayObjectContainer;
     virtual void setParent(DisplayObjectContainer* p) { parent_ = p; }
+    // The stage, when this node is one (the root of the tree it heads).
+    virtual Stage* rootStage() const { return nullptr; }
     // Called when this node arrives on or leaves the stage, just before its addedToStage or
     // removedFromStage notice (clips start and stop ticking here).
     virtual void stageChanged(bool onStage) { (void)onStage; }

@@ -30,7 +30,11 @@ class Stage : public DisplayObjectContainer {
     // interactive children still take theirs).
     DisplayObjectPtr hitTest(Point stagePoint);
 
+  protected:
+    Stage* rootStage() const override { return self_; }
+
   private:
+    Stage* const self_ = this;  // what the root of the tree hands out as its stage
     TextFieldPtr focus_;
 };
 

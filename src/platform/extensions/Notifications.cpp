@@ -57,8 +57,11 @@ DesktopLocalNotifications::DesktopLocalNotifications(std::string filePath) : pat
     }
     if (!ok) {
         pending_.clear();
-        fileio::moveAside(path_, ".corrupt");
-        logWarn("local notifications: ", path_, " is unreadable; kept aside as .corrupt, starting empty");
+        if (Status aside = fileio::moveAside(path_, ".corrupt"); !aside)
+            logWarn("local notifications: ", path_, " is unreadable and cannot be kept aside (",
+                    aside.error(), "); starting empty");
+        else
+            logWarn("local notifications: ", path_, " is unreadable; kept aside as .corrupt, starting empty");
     }
 }
 
@@ -78,12 +81,13 @@ Status DesktopLocalNotifications::schedule(const LocalNotification& notification
 }
 
 void DesktopLocalNotifications::cancel(int32_t id) {
-    if (pending_.erase(id)) save();
+    // A failed save is logged by save(); the notices stay cancelled in memory either way.
+    if (pending_.erase(id)) (void)save();
 }
 
 void DesktopLocalNotifications::cancelAll() {
     pending_.clear();
-    save();
+    (void)save();  // logged by save(), as above
 }
 
 std::vector<LocalNotification> DesktopLocalNotifications::pending() const {

@@ -18,7 +18,8 @@ AppEnvironment::AppEnvironment(const AppConfig& config, Stage* stage) {
         opener = std::make_unique<DesktopUrlOpener>();
     device_ = std::make_unique<Device>(o, std::move(opener));
     deviceInstalled_.emplace(*device_);
-    Settings::current().loadForLaunch(config.appDir, o.settingsFile);
+    // Unreadable settings are logged by the load and leave every setting at its default.
+    (void)Settings::current().loadForLaunch(config.appDir, o.settingsFile);
     stores_ = std::make_unique<Stores>(o.resolvedDataDir());
     storesInstalled_.emplace(*stores_);
     http_ = std::make_unique<HttpClient>(Loop::current());

@@ -79,7 +79,7 @@ std::string childNames(const DisplayObjectContainer& c) {
 bool coversPoint(const DisplayObject& n, Point local) {
     Point p = n.matrix().inverted().apply(local);
     if (n.hitTestContent(p)) return true;
-    if (auto* c = const_cast<DisplayObject&>(n).asContainer())
+    if (auto* c = n.asContainer())
         for (auto& k : c->children())
             if (coversPoint(*k, p)) return true;
     return false;
@@ -339,7 +339,7 @@ void ScriptDriver::printTree(const DisplayObject& node, int depth) {
     out_ << ")";
     if (!node.visible()) out_ << " hidden";
     out_ << "\n";
-    if (auto* c = const_cast<DisplayObject&>(node).asContainer())
+    if (auto* c = node.asContainer())
         for (auto& k : c->children()) printTree(*k, depth + 1);
 }
 

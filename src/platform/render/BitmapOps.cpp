@@ -1,5 +1,7 @@
 #include "platform/render/BitmapOps.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 
 #include "platform/media/ImageCodec.h"

@@ -1,5 +1,7 @@
 #include "platform/render/RenderCache.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 
 #include "platform/render/ColorOps.h"

@@ -5,8 +5,6 @@
 // gets a transformed copy, kept while it is in use. Entries are keyed by the pixel buffer and
 // hold it only weakly: beginFrame() drops the entries of buffers that died, and copies that
 // were not drawn for a while.
-#include <cairo.h>
-
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -14,6 +12,7 @@
 
 #include "platform/core/Geom.h"
 #include "platform/display/Bitmap.h"
+#include "platform/render/CairoFwd.h"
 
 namespace platform {
 

@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -42,7 +44,7 @@ void forRing(const PixelRect& outer, const PixelRect& inner, Visit visit) {
 Renderer::Renderer(Stage& stage, double scale) : stage_(stage) {
     if (!setScale(scale)) {
         logWarn("renderer: scale ", scale, " refused, drawing at 1");
-        setScale(1.0);
+        (void)setScale(1.0);  // 1 is always in range
     }
 }
 

@@ -10,8 +10,6 @@
 // again under a clip, visiting only the nodes that reach into them. A change of unknown place,
 // changes over most of the stage, a new scale or background, or damage another renderer took,
 // draw the whole frame.
-#include <cairo.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "platform/core/PixelBuffer.h"
 #include "platform/core/Result.h"
 #include "platform/display/Stage.h"
+#include "platform/render/CairoFwd.h"
 
 namespace platform {
 

@@ -1,5 +1,7 @@
 #include "platform/render/SceneDrawer.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,7 +31,7 @@ const Graphics* graphicsOf(const DisplayObject& n) {
 }
 
 const DisplayObjectContainer* containerOf(const DisplayObject& n) {
-    return const_cast<DisplayObject&>(n).asContainer();
+    return n.asContainer();
 }
 
 bool hasOwnContent(const DisplayObject& n) {

@@ -3,10 +3,9 @@
 // colour transforms, colour-matrix filters, masks, graphics, bitmaps and text. One drawer
 // serves one drawing pass; the stage renderer and BitmapData drawing (BitmapOps) create it
 // over their target.
-#include <cairo.h>
-
 #include "platform/core/Geom.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/render/CairoFwd.h"
 
 namespace platform {
 

@@ -162,7 +162,8 @@ void PopUp::setUpExit() {
     onClick("game_promo", [this] {
         if (DocumentClass::netConnectionAvailable) {
             Device* device = deviceOf(context());
-            if (device && !GameObj::ExitAdURL.empty()) device->openUrl(GameObj::ExitAdURL);
+            // A refused or failed open is logged by the device; the popup has nothing to add.
+            if (device && !GameObj::ExitAdURL.empty()) (void)device->openUrl(GameObj::ExitAdURL);
         } else {
             services(context()).showNetConnectionAlert();
         }

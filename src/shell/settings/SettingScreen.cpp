@@ -24,7 +24,8 @@ SettingScreen::~SettingScreen() {
 
 void SettingScreen::setUp() {
     DocumentClass::currentScreenforSoundBtn = "Option Screen";
-    if (DocumentClass::gamePlatform == "android") requireChild<MovieClip>(*this, "btnAchievement")->gotoAndStop(3);
+    if (DocumentClass::gamePlatform == "android")
+        requireChild<MovieClip>(*this, "btnAchievement")->gotoAndStop(3);
     soundBtn_ = requireChild<VolumeControl>(*this, "SoundBtn");
     soundBtn_->showState(soundtoggle::stateFor(DocumentClass::soundState));
     services(context()).triggerEvent(

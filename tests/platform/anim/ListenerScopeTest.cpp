@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/anim/ListenerScope.h"
 #include "platform/display/Container.h"
@@ -101,6 +103,33 @@ TEST_F(ScopeFixture, TargetsAndScopeMayDieInEitherOrder) {
     node->dispatchEvent(x);
     EXPECT_EQ(heard, 0);
     EXPECT_FALSE(node->hasEventListener("x"));
+}
+
+// Signal listeners go with the scope too: at clear(), inside a delivery the clear interrupts,
+// and whichever of signal and scope ends first.
+TEST_F(ScopeFixture, SignalListenersEndWithTheScope) {
+    Signal<int> activated;
+    std::vector<std::string> heard;
+    ListenerScope scope;
+    scope.connect(activated, [&](int n) {
+        heard.push_back("first " + std::to_string(n));
+        scope.clear();  // the screen leaves while the notice is being delivered
+    });
+    scope.connect(activated, [&](int n) { heard.push_back("second " + std::to_string(n)); });
+    EXPECT_EQ(activated.size(), 2u);
+    activated.emit(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 1"}));
+    EXPECT_EQ(activated.size(), 0u);
+    activated.emitLater(2);
+    loop.drain();
+    EXPECT_EQ(heard.size(), 1u);
+
+    auto shortLived = std::make_unique<Signal<>>();
+    scope.connect(*shortLived, [&] { heard.push_back("gone"); });
+    shortLived.reset();
+    EXPECT_EQ(scope.size(), 1u);
+    scope.clear();  // nothing left to disconnect from, nothing touched
+    EXPECT_EQ(scope.size(), 0u);
 }
 
 }  // namespace

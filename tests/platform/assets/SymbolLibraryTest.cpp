@@ -1,4 +1,3 @@
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +7,8 @@
 #include <random>
 #include <set>
 
+#include "fakes/TestFiles.h"
+#include "fakes/TestPictures.h"
 #include "platform/assets/Bind.h"
 #include "platform/assets/SymbolLibrary.h"
 #include "platform/core/BuildInfo.h"
@@ -239,7 +240,8 @@ TEST(SymbolLibrary, LoadErrorsNameTheFileAndTheItem) {
 TEST(SymbolLibrary, ABadSymbolDoesNotStopTheOthers) {
     LogCapture log;
     SymbolLibrary lib;
-    lib.loadText("symbols/mixed.json", R"({"symbols": [
+    // The errors are checked below.
+    (void)lib.loadText("symbols/mixed.json", R"({"symbols": [
         {"name": "Good", "children": [{"name": "c", "text": "fine"}]},
         {"name": "Broken", "children": [{"name": "c", "text": 5}]}]})");
     EXPECT_TRUE(lib.has("Good"));
@@ -259,7 +261,7 @@ TEST(SymbolLibrary, ABadSymbolDoesNotStopTheOthers) {
     EXPECT_TRUE(log.contains("no symbol 'Nothing'"));
 
     // Loading a second file with the same symbol keeps the first and says so.
-    lib.loadText("symbols/other.json", R"({"symbols": [{"name": "Good"}]})");
+    (void)lib.loadText("symbols/other.json", R"({"symbols": [{"name": "Good"}]})");  // checked below
     EXPECT_NE(lib.errors().back().find(
                   "symbols/other.json: symbol 'Good' is already defined in symbols/mixed.json"),
               std::string::npos);
@@ -358,25 +360,15 @@ TEST(SymbolLibrary, RequireChildNeverGivesNull) {
     EXPECT_TRUE(log.contains("child 'btnOk' under 'stage/panel' is a MovieClip, not a TextField"));
 }
 
-void writePng(const fs::path& file, int w, int h) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgb(cr, 1, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(s, file.c_str());
-    cairo_surface_destroy(s);
-}
-
 TEST(SymbolLibrary, PicturesComeFromTheApplicationFolder) {
     LogCapture log;
-    fs::path root = fs::temp_directory_path() / ("mdv_assets_" + std::to_string(::getpid()));
-    fs::create_directories(root / "game" / "symbols");
+    fakes::TempDir temp{"assets"};
+    const fs::path& root = temp.path();
     fs::create_directories(root / "Patterns");
-    writePng(root / "Patterns" / "Pattern1.png", 20, 10);
-    std::ofstream(root / "game" / "symbols" / "pics.json") << R"({"symbols": [{"name": "Swatch", "children": [
+    ASSERT_TRUE(fakes::writePng((root / "Patterns" / "Pattern1.png").string(), 20, 10, 0xffff0000));
+    fakes::writeFile(root / "game" / "symbols" / "pics.json", R"({"symbols": [{"name": "Swatch", "children": [
         {"name": "pic", "picture": "../Patterns/Pattern1.png", "width": 40, "x": 5},
-        {"name": "gone", "picture": "../Patterns/Pattern99.png"}]}]})";
+        {"name": "gone", "picture": "../Patterns/Pattern99.png"}]}]})");
 
     SymbolLibrary lib;
     ASSERT_TRUE(lib.loadFolder((root / "game").string()).ok());
@@ -396,7 +388,6 @@ TEST(SymbolLibrary, PicturesComeFromTheApplicationFolder) {
     EXPECT_TRUE(
         log.contains("symbols/pics.json: symbol 'Swatch' frame 1 child 'gone': cannot load picture "
                      "'../Patterns/Pattern99.png'"));
-    fs::remove_all(root);
 }
 
 // The art that ships must load cleanly and every symbol must build.

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "fakes/TestFiles.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/device/Device.h"
 #include "platform/loop/Loop.h"
@@ -16,21 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TempFolder {
-    std::string path;
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "mdv-device-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempFolder() { fs::remove_all(path); }
-};
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using fakes::readFile;
 
 // Sets environment variables for one test and puts the old values back.
 struct EnvGuard {
@@ -239,32 +226,32 @@ TEST(DeviceUrls, OnlyWebAndMailUrlsAreOpenedAndTheyAreEncodedToOneLine) {
 }
 
 TEST(DeviceUrls, HeadlessOpenerRecordsOneLinePerUrlAndRefusalsRecordNothing) {
-    TempFolder dir;
-    std::string log = dir.path + "/data/opened-urls.log";
+    fakes::TempDir dir{"device"};
+    std::string log = dir.str() + "/data/opened-urls.log";
     Device device(LaunchOptions{}, std::make_unique<RecordingUrlOpener>(log));
     EXPECT_TRUE(device.openUrl("https://example.test/a").ok());
     EXPECT_FALSE(device.openUrl("ftp://example.test/b").ok());
     EXPECT_TRUE(device.openUrl("mailto:?subject=a b\nc").ok());
-    EXPECT_EQ(slurp(log), "https://example.test/a\nmailto:?subject=a%20b%0Ac\n");
+    EXPECT_EQ(readFile(log), "https://example.test/a\nmailto:?subject=a%20b%0Ac\n");
 }
 
 // xdg-open is replaced by a script that records its arguments: the URL arrives as one argument
 // and nothing in it is run by a shell.
 TEST_F(LoopFixture, DesktopOpenerPassesTheUrlAsOneArgumentWithoutAShell) {
-    TempFolder dir;
-    std::string script = dir.path + "/xdg-open";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << dir.path << "/args\"\n";
+    fakes::TempDir dir{"device"};
+    std::string script = dir.str() + "/xdg-open";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << dir.str() << "/args\"\n";
     ::chmod(script.c_str(), 0755);
     EnvGuard env;
-    env.set("PATH", (dir.path + ":" + std::getenv("PATH")).c_str());
+    env.set("PATH", (dir.str() + ":" + std::getenv("PATH")).c_str());
 
     Device device(LaunchOptions{}, std::make_unique<DesktopUrlOpener>());
-    const std::string url = "https://example.test/a?b=1&c=$(touch " + dir.path + "/pwned);d='x'|y";
+    const std::string url = "https://example.test/a?b=1&c=$(touch " + dir.str() + "/pwned);d='x'|y";
     ASSERT_TRUE(device.openUrl(url).ok());
-    for (int i = 0; i < 200 && slurp(dir.path + "/args").find('\n', 2) == std::string::npos; ++i) {
+    for (int i = 0; i < 200 && readFile(dir.str() + "/args").find('\n', 2) == std::string::npos; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_EQ(slurp(dir.path + "/args"), "1\n" + *checkedUrl(url) + "\n");
-    EXPECT_FALSE(fs::exists(dir.path + "/pwned"));
+    EXPECT_EQ(readFile(dir.str() + "/args"), "1\n" + *checkedUrl(url) + "\n");
+    EXPECT_FALSE(fs::exists(dir.str() + "/pwned"));
     loop.runFor(1000);  // reaps the child
 }

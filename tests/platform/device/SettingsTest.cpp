@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "fakes/TestFiles.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Settings.h"
 
@@ -13,12 +13,13 @@ namespace fs = std::filesystem;
 namespace {
 const std::string kCheckedIn = std::string(build::kSourceDir) + "/assets/settings.json";
 
+// A new file holding text, in a folder that goes when the program ends.
 std::string tempFile(const std::string& text) {
-    std::string tmpl = (fs::temp_directory_path() / "mdv-settings-XXXXXX").string();
-    int fd = ::mkstemp(tmpl.data());
-    ::close(fd);
-    std::ofstream(tmpl) << text;
-    return tmpl;
+    static fakes::TempDir folder{"settings"};
+    static int count = 0;
+    std::string path = folder / ("settings-" + std::to_string(++count) + ".json");
+    fakes::writeFile(path, text);
+    return path;
 }
 }  // namespace
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "fakes/TestClock.h"
+#include "fakes/TestFiles.h"
 #include "platform/core/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/extensions/Extensions.h"
@@ -16,26 +16,14 @@ using json = nlohmann::json;
 
 namespace {
 
-constexpr int64_t kStartWallMs = 1'700'000'000'000;
+constexpr int64_t kStartWallMs = fakes::kClockStartMs;
 
 struct ExtensionsFixture : ::testing::Test {
-    std::string dir;
-    Loop loop{std::make_unique<VirtualClock>(kStartWallMs)};
-    ExtensionsFixture() {
-        std::string tmpl = (fs::temp_directory_path() / "mdv-ext-XXXXXX").string();
-        dir = ::mkdtemp(tmpl.data());
-        Loop::setCurrent(&loop);
-    }
-    ~ExtensionsFixture() override {
-        Loop::setCurrent(nullptr);
-        fs::remove_all(dir);
-    }
-    std::string slurp(const std::string& rel) {
-        std::ifstream in(dir + "/" + rel);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    fakes::TempDir temp{"ext"};
+    const std::string dir = temp.str();
+    Loop loop{fakes::testClock()};
+    Loop::Scope loopInstalled{loop};
+    std::string slurp(const std::string& rel) { return fakes::readFile(dir + "/" + rel); }
 };
 
 struct RecordingPresenter : AdOverlayPresenter {
@@ -297,7 +285,7 @@ TEST_F(ExtensionsFixture, FakesRecordCallsAndDeliverTheirNoticesOnTheLoop) {
                                         "interstitial.show"}));
 
     ext.notifications->cancelAll();
-    ext.notifications->schedule({100, 1, "Modivane", "t", "Play now", json::object()});
+    EXPECT_TRUE(ext.notifications->schedule({100, 1, "Modivane", "t", "Play now", json::object()}).ok());
     EXPECT_EQ(fakes.notifications.log.calls(), (std::vector<std::string>{"cancelAll", "schedule 100"}));
     EXPECT_EQ(fakes.notifications.pending.count(100), 1u);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "fakes/TestFiles.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -231,7 +232,8 @@ TEST_F(DriverFixture, AnUntakenBackKeyEndsTheApp) {
 }
 
 TEST_F(DriverFixture, ShotWritesTheStageAsPng) {
-    auto file = std::filesystem::temp_directory_path() / ("mdv_shot_" + std::to_string(::getpid())) / "a.png";
+    fakes::TempDir temp{"shot"};
+    auto file = temp.path() / "shots" / "a.png";  // the writer makes the missing folder
     ScriptResult r = driver.run("t.txt", "shot " + file.string());
     ASSERT_EQ(r.exitCode, 0) << r.message;
     auto bytes = fileio::readAll(file.string());
@@ -240,7 +242,6 @@ TEST_F(DriverFixture, ShotWritesTheStageAsPng) {
     ASSERT_TRUE(px.ok()) << px.error();
     EXPECT_EQ(px->width, 768);
     EXPECT_EQ(px->height, 1024);
-    std::filesystem::remove_all(file.parent_path());
 }
 
 TEST(ScriptDriverFile, AMissingScriptIsAFailure) {

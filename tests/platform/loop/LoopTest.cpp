@@ -2,22 +2,23 @@
 
 #include <vector>
 
+#include "fakes/TestClock.h"
 #include "platform/loop/Loop.h"
 
 using namespace platform;
 
 namespace {
 struct LoopFixture : ::testing::Test {
-    Loop loop{std::make_unique<VirtualClock>(1'700'000'000'000)};
+    Loop loop{fakes::testClock()};
 };
 }  // namespace
 
 TEST_F(LoopFixture, VirtualTimeMovesOnlyWhenRun) {
     EXPECT_EQ(loop.now(), 0);
-    EXPECT_EQ(loop.wallClockMs(), 1'700'000'000'000);
+    EXPECT_EQ(loop.wallClockMs(), fakes::kClockStartMs);
     loop.runFor(1000);
     EXPECT_EQ(loop.now(), 1000);
-    EXPECT_EQ(loop.wallClockMs(), 1'700'000'001'000);
+    EXPECT_EQ(loop.wallClockMs(), fakes::kClockStartMs + 1000);
     EXPECT_EQ(loop.frameCount(), Loop::kFramesPerSecond);
 }
 

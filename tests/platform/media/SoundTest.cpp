@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "fakes/TestClock.h"
+#include "fakes/TestFiles.h"
 #include "platform/core/Log.h"
 #include "platform/media/Sound.h"
 
@@ -75,10 +77,7 @@ std::vector<uint8_t> makeWav(const WavLayout& s) {
     return v;
 }
 
-void writeFile(const fs::path& p, const std::vector<uint8_t>& bytes) {
-    std::ofstream(p, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
+using fakes::writeFile;
 
 std::vector<std::string> gLogLines;
 void captureLog(LogLevel, std::string_view line) {
@@ -87,12 +86,12 @@ void captureLog(LogLevel, std::string_view line) {
 
 // A virtual-clock loop, a folder of sounds and the silent mixer.
 struct SoundFixture : ::testing::Test {
-    Loop loop{std::make_unique<VirtualClock>(1'700'000'000'000)};
-    fs::path dir = fs::temp_directory_path() / ("mdv_sound_" + std::to_string(::getpid()));
+    Loop loop{fakes::testClock()};
+    fakes::TempDir temp{"sound"};
+    fs::path dir = temp.path();
 
     void SetUp() override {
         Loop::setCurrent(&loop);
-        fs::create_directories(dir);
         addSound("Second", 1000);
         addSound("Short", 400);
         setSoundFolder(dir.string());
@@ -105,7 +104,6 @@ struct SoundFixture : ::testing::Test {
         shutdownAudio();
         setSoundFolder(dir.string() + "/gone");
         Loop::setCurrent(nullptr);
-        fs::remove_all(dir);
     }
     void addSound(const std::string& name, int ms) {
         writeFile(dir / (name + ".wav"), makeWav({.rate = 8000, .frames = ms * 8}));
@@ -313,8 +311,8 @@ TEST_F(SoundFixture, NoLoopGivesNoChannel) {
 
 // The device path, on SDL's dummy audio driver (real time, nothing audible).
 TEST(SdlSound, PlaysOnAnAudioDeviceAndReportsCompletion) {
-    fs::path dir = fs::temp_directory_path() / ("mdv_sdlsound_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    fakes::TempDir temp{"sdlsound"};
+    const fs::path& dir = temp.path();
     writeFile(dir / "Blip.wav", makeWav({.rate = 22050, .frames = 22050 / 10}));  // 100 ms
     Loop loop(std::make_unique<RealClock>());
     Loop::setCurrent(&loop);
@@ -323,7 +321,6 @@ TEST(SdlSound, PlaysOnAnAudioDeviceAndReportsCompletion) {
     initAudio(AudioOutput::Auto);
     if (audioIsSilent()) {
         Loop::setCurrent(nullptr);
-        fs::remove_all(dir);
         GTEST_SKIP() << "no SDL audio driver could be opened";
     }
     EXPECT_STREQ(audioMixerName(), "SDL2_mixer");
@@ -350,5 +347,4 @@ TEST(SdlSound, PlaysOnAnAudioDeviceAndReportsCompletion) {
     ::unsetenv("SDL_AUDIODRIVER");
     setSoundFolder(dir.string() + "/gone");
     Loop::setCurrent(nullptr);
-    fs::remove_all(dir);
 }

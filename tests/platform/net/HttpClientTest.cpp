@@ -4,8 +4,8 @@
 #include <optional>
 #include <thread>
 
-#include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
+#include "fakes/LoopbackHttp.h"
 #include "platform/net/Http.h"
 
 using namespace platform;
@@ -13,30 +13,8 @@ using fakes::FakeReply;
 
 namespace {
 
-struct HttpFixture : ::testing::Test {
-    Loop loop{std::make_unique<VirtualClock>(1'700'000'000'000)};
-    fakes::FakeHttpServer server;
-    std::unique_ptr<HttpClient> http;
-
-    void SetUp() override {
-        Loop::setCurrent(&loop);
-        ASSERT_TRUE(server.ok());
-        useLimits(NetworkLimits{});
-    }
-    void TearDown() override {
-        http.reset();
-        Loop::setCurrent(nullptr);
-    }
-    void useLimits(NetworkLimits limits) {
-        http.reset();
-        http = std::make_unique<HttpClient>(loop, limits);
-    }
-    HttpReply fetch(HttpRequest request) {
-        std::optional<HttpReply> got;
-        http->send(std::move(request), [&](const HttpReply& r) { got = r; });
-        EXPECT_TRUE(fakes::runUntil(loop, [&] { return got.has_value(); })) << "no completion";
-        return got.value_or(HttpReply{});
-    }
+struct HttpFixture : ::testing::Test, fakes::LoopbackHttp {
+    void SetUp() override { ASSERT_TRUE(server.ok()); }
 };
 
 }  // namespace

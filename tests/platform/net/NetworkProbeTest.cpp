@@ -3,32 +3,19 @@
 #include <atomic>
 #include <vector>
 
-#include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
+#include "fakes/LoopbackHttp.h"
 #include "platform/net/NetworkProbe.h"
 
 using namespace platform;
 using fakes::FakeReply;
 
 namespace {
-struct ProbeFixture : ::testing::Test {
-    Loop loop{std::make_unique<VirtualClock>(1'700'000'000'000)};
-    fakes::FakeHttpServer server;
-    std::unique_ptr<HttpClient> http;
+struct ProbeFixture : ::testing::Test, fakes::LoopbackHttp {
     nlohmann::json savedSettings = Settings::current().json();
 
-    void SetUp() override {
-        Loop::setCurrent(&loop);
-        ASSERT_TRUE(server.ok());
-        http = std::make_unique<HttpClient>(loop, NetworkLimits{});
-        HttpClient::setCurrent(http.get());
-    }
-    void TearDown() override {
-        Settings::current().loadJson(savedSettings);
-        HttpClient::setCurrent(nullptr);
-        http.reset();
-        Loop::setCurrent(nullptr);
-    }
+    void SetUp() override { ASSERT_TRUE(server.ok()); }
+    void TearDown() override { Settings::current().loadJson(savedSettings); }
 };
 }  // namespace
 

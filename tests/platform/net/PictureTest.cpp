@@ -4,8 +4,9 @@
 #include <fstream>
 #include <optional>
 
-#include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
+#include "fakes/LoopbackHttp.h"
+#include "fakes/TestFiles.h"
 #include "fakes/TestPictures.h"
 #include "platform/net/LoadingQueue.h"
 #include "platform/net/PictureLoader.h"
@@ -16,33 +17,22 @@ using fakes::FakeReply;
 
 namespace {
 
-struct PictureFixture : ::testing::Test {
-    Loop loop{std::make_unique<VirtualClock>(1'700'000'000'000)};
-    fakes::FakeHttpServer server;
-    std::unique_ptr<HttpClient> http;
-    std::filesystem::path dir;
+struct PictureFixture : ::testing::Test, fakes::LoopbackHttp {
+    fakes::TempDir temp{"pictures"};
+    const std::filesystem::path& dir = temp.path();
     std::unique_ptr<Files> files;
+    std::optional<Files::Scope> filesInstalled;
 
     void SetUp() override {
-        Loop::setCurrent(&loop);
         ASSERT_TRUE(server.ok());
-        http = std::make_unique<HttpClient>(loop, NetworkLimits{});
-        HttpClient::setCurrent(http.get());
-        std::string pattern = (std::filesystem::temp_directory_path() / "mdv-pictures-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        dir = pattern;
         std::filesystem::create_directories(dir / "game");
         files = std::make_unique<Files>((dir / "game").string(), (dir / "storage").string(),
                                         (dir / "docs").string());
-        Files::setCurrent(files.get());
+        filesInstalled.emplace(*files);
     }
     void TearDown() override {
-        Files::setCurrent(nullptr);
-        HttpClient::setCurrent(nullptr);
-        http.reset();
-        Loop::setCurrent(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        filesInstalled.reset();
+        files.reset();
     }
     // Serves a w x h picture at path.
     void servePicture(const std::string& path, int w, int h, int delayMs = 0) {

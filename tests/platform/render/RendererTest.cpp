@@ -1,4 +1,5 @@
 // The stage renderer, checked by the colours of pixels at chosen points of drawn scenes.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "fakes/TestFiles.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
 #include "platform/display/Shape.h"
@@ -464,7 +466,8 @@ TEST_F(RendererTest, CachesForgetDeadBitmapsAndFields) {
 TEST_F(RendererTest, SavesPng) {
     stage->addChild(rect(0, 0, 10, 10, 0xff0000));
     PixelBuffer p = frame(0.25);
-    std::string path = ::testing::TempDir() + "/render_shot.png";
+    fakes::TempDir temp{"render"};
+    std::string path = temp / "render_shot.png";
     ASSERT_TRUE(savePng(p, path).ok());
     cairo_surface_t* back = cairo_image_surface_create_from_png(path.c_str());
     ASSERT_EQ(cairo_surface_status(back), CAIRO_STATUS_SUCCESS);
@@ -474,7 +477,6 @@ TEST_F(RendererTest, SavesPng) {
     // The writer makes missing folders, so only a folder that cannot exist fails: one whose
     // place a file holds.
     EXPECT_FALSE(savePng(p, path + "/x.png").ok());
-    std::remove(path.c_str());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <random>
 
-#include "TempDir.h"
+#include "fakes/TestFiles.h"
 #include "platform/loop/Loop.h"
 #include "platform/storage/Files.h"
 
@@ -13,12 +13,12 @@ namespace fs = std::filesystem;
 namespace {
 
 struct FilesFixture : ::testing::Test {
-    TempDir dir;
+    fakes::TempDir dir;
     Files files{dir / "app/game", dir / "data", dir / "home"};
     FilesFixture() {
-        spit(dir / "app/game/settings.json", "{}");
-        spit(dir / "app/Patterns/Pattern1.png", "png");
-        spit(dir / "app/secret.txt", "outside");
+        fakes::writeFile(dir / "app/game/settings.json", "{}");
+        fakes::writeFile(dir / "app/Patterns/Pattern1.png", "png");
+        fakes::writeFile(dir / "app/secret.txt", "outside");
     }
 };
 
@@ -85,7 +85,7 @@ TEST_F(FilesFixture, WriteReadCopyListDelete) {
 }
 
 TEST_F(FilesFixture, NothingIsWrittenOutsideARootOrIntoTheApplicationFolder) {
-    const std::string before = slurp(dir / "app/secret.txt");
+    const std::string before = fakes::readFile(dir / "app/secret.txt");
     EXPECT_FALSE(files.write(Root::App, "settings.json", "x").ok());
     EXPECT_FALSE(files.write(Root::App, "new.txt", "x").ok());
     EXPECT_FALSE(files.write(Root::Storage, "../app/secret.txt", "x").ok());
@@ -94,8 +94,8 @@ TEST_F(FilesFixture, NothingIsWrittenOutsideARootOrIntoTheApplicationFolder) {
     EXPECT_FALSE(files.remove(Root::Documents, "../app/secret.txt").ok());
     EXPECT_FALSE(files.makeFolder(Root::Documents, "../outside").ok());
     EXPECT_FALSE(files.append(Root::App, "log.txt", "x").ok());
-    EXPECT_EQ(slurp(dir / "app/secret.txt"), before);
-    EXPECT_EQ(slurp(dir / "app/game/settings.json"), "{}");
+    EXPECT_EQ(fakes::readFile(dir / "app/secret.txt"), before);
+    EXPECT_EQ(fakes::readFile(dir / "app/game/settings.json"), "{}");
     EXPECT_FALSE(fs::exists(dir / "app/game/new.txt"));
     EXPECT_FALSE(fs::exists(dir / "outside"));
 }
@@ -162,7 +162,7 @@ TEST(FileNames, LongNamesAreCutDeterministicallyOnCharacterBoundaries) {
 }
 
 TEST(FileNames, SanitisedNamesAlwaysStayInTheirFolder) {
-    TempDir dir;
+    fakes::TempDir dir;
     Files files(dir / "app", dir / "data", dir / "home");
     std::mt19937 rng(99);
     const std::string alphabet("./\\\0\n.a~\xc3\xa9", 10);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <map>
 
-#include "TempDir.h"
+#include "fakes/TestFiles.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/storage/InstanceLock.h"
 
@@ -29,7 +29,7 @@ std::map<std::string, std::pair<std::uintmax_t, long>> snapshot(const std::strin
 }  // namespace
 
 TEST(InstanceLock, OneHolderPerFolder) {
-    TempDir dir;
+    fakes::TempDir dir;
     const std::string data = dir / "data";  // made by the first holder
     {
         auto first = InstanceLock::acquire(data);
@@ -47,19 +47,20 @@ TEST(InstanceLock, OneHolderPerFolder) {
 TEST(InstanceLock, ASecondGameIsRefused) {
     const std::string game = std::string(build::kBuildDir) + "/modivane";
     if (!fs::exists(game)) GTEST_SKIP() << "the game is not built";
-    TempDir dir;
+    fakes::TempDir dir;
     const std::string data = dir / "data";
     auto running = InstanceLock::acquire(data);
     ASSERT_TRUE(running.ok());
     fs::create_directories(data + "/stores");
-    spit(data + "/stores/Modivane.json", "{}");
-    spit(data + "/stores/.mdv-tmp-inflight", "a flush in progress");
+    fakes::writeFile(data + "/stores/Modivane.json", "{}");
+    fakes::writeFile(data + "/stores/.mdv-tmp-inflight", "a flush in progress");
     const auto before = snapshot(data);
 
     const std::string command = game + " --headless --data-dir " + data + " 2>" + (dir / "stderr");
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(slurp(dir / "stderr").find("already running"), std::string::npos) << slurp(dir / "stderr");
+    EXPECT_NE(fakes::readFile(dir / "stderr").find("already running"), std::string::npos)
+        << fakes::readFile(dir / "stderr");
     EXPECT_EQ(snapshot(data), before);
 }

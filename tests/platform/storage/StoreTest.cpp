@@ -12,7 +12,7 @@
 #include <optional>
 #include <random>
 
-#include "TempDir.h"
+#include "fakes/TestFiles.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Store.h"
 #include "platform/storage/StoreCodec.h"
@@ -37,7 +37,7 @@ struct LogCapture {
 };
 
 // The copies of a store file set aside as damaged, oldest first.
-std::vector<std::string> keptAside(const TempDir& dir, const std::string& file) {
+std::vector<std::string> keptAside(const fakes::TempDir& dir, const std::string& file) {
     std::vector<std::string> out;
     std::error_code ec;
     for (auto& e : std::filesystem::directory_iterator(dir / "stores", ec))
@@ -90,7 +90,7 @@ Record sampleValues() {
     };
 }
 
-std::string storeFile(const TempDir& dir, const std::string& name) {
+std::string storeFile(const fakes::TempDir& dir, const std::string& name) {
     return dir / ("stores/" + name + ".json");
 }
 
@@ -187,8 +187,8 @@ TEST(StoreCodec, FuzzedInputNeverCrashesTheReader) {
 }
 
 TEST(Store, AbsentIsNotNullAndWritesStayInMemoryUntilFlush) {
-    TempDir dir;
-    Stores stores(dir.path);
+    fakes::TempDir dir;
+    Stores stores(dir.str());
     Store& s = stores.open("Modivane");
     EXPECT_EQ(&s, &stores.open("Modivane"));
     EXPECT_EQ(s.get("contestId"), nullptr);
@@ -198,10 +198,10 @@ TEST(Store, AbsentIsNotNullAndWritesStayInMemoryUntilFlush) {
 
     s.set("currentLevel", 4);
     EXPECT_FALSE(std::filesystem::exists(storeFile(dir, "Modivane")));
-    EXPECT_TRUE(Stores(dir.path).open("Modivane").values().empty());
+    EXPECT_TRUE(Stores(dir.str()).open("Modivane").values().empty());
 
     ASSERT_TRUE(s.flush().ok());
-    Stores reopened(dir.path);
+    Stores reopened(dir.str());
     Store& r = reopened.open("Modivane");
     EXPECT_EQ(r.values().size(), 2u);
     EXPECT_TRUE(r.get("contestId")->isNull());
@@ -212,21 +212,21 @@ TEST(Store, AbsentIsNotNullAndWritesStayInMemoryUntilFlush) {
     r.set("currentLevel", 4.0);
     r.erase("contestId");
     ASSERT_TRUE(r.flush().ok());
-    Stores third(dir.path);
+    Stores third(dir.str());
     Store& again = third.open("Modivane");
     EXPECT_EQ(again.get("currentLevel")->kind(), StoreValue::Kind::Real);
     EXPECT_FALSE(again.has("contestId"));
 }
 
 TEST(Store, FullSavedGameSurvivesFlushAndReload) {
-    TempDir dir;
+    fakes::TempDir dir;
     {
-        Stores stores(dir.path);
+        Stores stores(dir.str());
         Store& s = stores.open("MDV_coin");
         for (auto& [k, v] : sampleValues()) s.set(k, v);
         ASSERT_TRUE(s.flush().ok());
     }
-    Stores stores(dir.path);
+    Stores stores(dir.str());
     EXPECT_TRUE(StoreValue(stores.open("MDV_coin").values()) == StoreValue(sampleValues()));
 }
 
@@ -245,26 +245,26 @@ TEST(Store, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     };
     for (const auto& [label, bytes] : cases) {
         SCOPED_TRACE(label);
-        TempDir dir;
-        spit(storeFile(dir, "gcmSO"), bytes);
+        fakes::TempDir dir;
+        fakes::writeFile(storeFile(dir, "gcmSO"), bytes);
         LogCapture log;
-        Stores stores(dir.path);
+        Stores stores(dir.str());
         Store& s = stores.open("gcmSO");
         EXPECT_TRUE(s.values().empty());
-        EXPECT_EQ(slurp(keptAside(dir, "gcmSO.json").at(0)), bytes);
+        EXPECT_EQ(fakes::readFile(keptAside(dir, "gcmSO.json").at(0)), bytes);
         EXPECT_FALSE(std::filesystem::exists(storeFile(dir, "gcmSO")));
         ASSERT_EQ(gLogLines.size(), 1u);
         EXPECT_NE(gLogLines[0].find("gcmSO"), std::string::npos);
 
         s.set("regId", "token");
         ASSERT_TRUE(s.flush().ok());
-        EXPECT_EQ(Stores(dir.path).open("gcmSO").get("regId")->textOr(), "token");
+        EXPECT_EQ(Stores(dir.str()).open("gcmSO").get("regId")->textOr(), "token");
     }
 }
 
 TEST(Store, NameFromOutsideCannotLeaveTheStoresFolder) {
-    TempDir dir;
-    Stores stores(dir.path);
+    fakes::TempDir dir;
+    Stores stores(dir.str());
     Store& s = stores.open("../../escape");
     s.set("k", 1);
     ASSERT_TRUE(s.flush().ok());
@@ -273,8 +273,8 @@ TEST(Store, NameFromOutsideCannotLeaveTheStoresFolder) {
 }
 
 TEST(Store, FailedFlushKeepsValuesAndReportsTheError) {
-    TempDir dir;
-    Stores stores(dir.path);
+    fakes::TempDir dir;
+    Stores stores(dir.str());
     Store& s = stores.open("achievements");
     std::filesystem::create_directories(storeFile(dir, "achievements"));  // a folder in the way
     s.set("_achievementArr", List{StoreValue(), List{"MDV_COMPLETE_FIRST_CUST", false, "id1"}});
@@ -283,7 +283,7 @@ TEST(Store, FailedFlushKeepsValuesAndReportsTheError) {
     EXPECT_FALSE(gLogLines.empty());
     std::filesystem::remove(storeFile(dir, "achievements"));
     ASSERT_TRUE(s.flush().ok());  // still dirty, so the retry writes
-    EXPECT_EQ(Stores(dir.path).open("achievements").values().size(), 1u);
+    EXPECT_EQ(Stores(dir.str()).open("achievements").values().size(), 1u);
     // No temporary file of the failed attempt is left behind.
     for (auto& e : std::filesystem::directory_iterator(dir / "stores"))
         EXPECT_EQ(e.path().filename(), "achievements.json");
@@ -293,7 +293,7 @@ TEST(Store, FailedFlushKeepsValuesAndReportsTheError) {
 // the kill hits, the file must hold one complete state: readable, self-consistent and not older
 // than any state seen before.
 TEST(Store, KilledMidFlushAlwaysLeavesOneCompleteState) {
-    TempDir dir;
+    fakes::TempDir dir;
     std::mt19937 rng(7);
     int32_t lastSeen = -1;
     auto payloadFor = [](int32_t n) { return std::string(150000 + n % 1000, char('a' + n % 26)); };
@@ -301,7 +301,7 @@ TEST(Store, KilledMidFlushAlwaysLeavesOneCompleteState) {
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            Stores stores(dir.path);
+            Stores stores(dir.str());
             Store& s = stores.open("crash");
             int32_t n = s.has("n") ? s.get("n")->intOr() : 0;
             while (true) {
@@ -309,7 +309,7 @@ TEST(Store, KilledMidFlushAlwaysLeavesOneCompleteState) {
                 s.set("n", n);
                 s.set("payload", payloadFor(n));
                 s.set("list", List{n, double(n) / 2, Record{{"n", n}}});
-                s.flush();
+                (void)s.flush();  // the parent judges what reached the disk
             }
         }
         ::usleep(useconds_t(rng() % 40000));
@@ -322,7 +322,7 @@ TEST(Store, KilledMidFlushAlwaysLeavesOneCompleteState) {
             EXPECT_EQ(lastSeen, -1) << "the file vanished after round " << round;
             continue;
         }
-        auto state = decodeStore(slurp(path));
+        auto state = decodeStore(fakes::readFile(path));
         ASSERT_TRUE(state.ok()) << "round " << round << ": " << state.error();
         int32_t n = (*state)["n"].intOr(-1);
         EXPECT_GE(n, lastSeen);
@@ -333,7 +333,7 @@ TEST(Store, KilledMidFlushAlwaysLeavesOneCompleteState) {
     }
     EXPECT_GT(lastSeen, 0);
     // Opening the stores again clears the temporary files that kills left behind.
-    Stores stores(dir.path);
+    Stores stores(dir.str());
     for (auto& e : std::filesystem::directory_iterator(dir / "stores"))
         EXPECT_EQ(e.path().filename(), "crash.json");
 }
@@ -348,11 +348,12 @@ TEST(Store, DamagedAndSpecialFiles) {
         Outcome outcome;
     };
     const std::vector<Case> cases = {
-        {"newer format version", [](const std::string& p) { spit(p, R"({"version":99,"values":{}})"); },
+        {"newer format version",
+         [](const std::string& p) { fakes::writeFile(p, R"({"version":99,"values":{}})"); },
          Outcome::setAside},
         {"huge sparse file",
          [](const std::string& p) {
-             spit(p, "{");
+             fakes::writeFile(p, "{");
              ASSERT_EQ(::truncate(p.c_str(), off_t(100) << 30), 0);  // 100 GB of holes
          },
          Outcome::setAside},
@@ -363,14 +364,14 @@ TEST(Store, DamagedAndSpecialFiles) {
          Outcome::setAside},
         {"no permission",
          [](const std::string& p) {
-             spit(p, *encodeStore({{"totalCoins", 4321}}));
+             fakes::writeFile(p, *encodeStore({{"totalCoins", 4321}}));
              ::chmod(p.c_str(), 0);
          },
          Outcome::keptHeld},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        TempDir dir;
+        fakes::TempDir dir;
         std::filesystem::create_directories(dir / "stores");
         const std::string path = storeFile(dir, "MDV_coin");
         c.make(path);
@@ -382,10 +383,10 @@ TEST(Store, DamagedAndSpecialFiles) {
         std::optional<Stores> stores;
         {
             // Permission problems are only real for an ordinary user; the folder lets them in.
-            ::chmod(dir.path.c_str(), 0777);
+            ::chmod(dir.str().c_str(), 0777);
             ::chmod((dir / "stores").c_str(), 0777);
             AsOrdinaryUser user;
-            stores.emplace(dir.path);
+            stores.emplace(dir.str());
             s = &stores->open("MDV_coin");
         }
         EXPECT_TRUE(s->values().empty());
@@ -396,7 +397,7 @@ TEST(Store, DamagedAndSpecialFiles) {
             EXPECT_EQ(s->loadState(), Store::LoadState::setAside);
             ASSERT_EQ(keptAside(dir, "MDV_coin.json").size(), 1u);
             EXPECT_TRUE(s->flush().ok());
-            EXPECT_EQ(Stores(dir.path).open("MDV_coin").get("totalCoins")->intOr(), 10);
+            EXPECT_EQ(Stores(dir.str()).open("MDV_coin").get("totalCoins")->intOr(), 10);
         } else {
             EXPECT_EQ(s->loadState(), Store::LoadState::unreadable);
             EXPECT_TRUE(s->writesHeld());
@@ -406,20 +407,20 @@ TEST(Store, DamagedAndSpecialFiles) {
             ASSERT_EQ(::lstat(path.c_str(), &after), 0);
             EXPECT_EQ(after.st_ino, before.st_ino);
             ::chmod(path.c_str(), 0644);
-            EXPECT_EQ(Stores(dir.path).open("MDV_coin").get("totalCoins")->intOr(), 4321);
+            EXPECT_EQ(Stores(dir.str()).open("MDV_coin").get("totalCoins")->intOr(), 4321);
         }
     }
 }
 
 TEST(Store, EachDamagedFileKeepsItsOwnCopy) {
-    TempDir dir;
+    fakes::TempDir dir;
     for (int round = 0; round < 5; ++round) {
-        spit(storeFile(dir, "Modivane"), "garbage " + std::to_string(round));
+        fakes::writeFile(storeFile(dir, "Modivane"), "garbage " + std::to_string(round));
         LogCapture log;
-        Stores(dir.path).open("Modivane");
+        Stores(dir.str()).open("Modivane");
     }
     auto kept = keptAside(dir, "Modivane.json");
     ASSERT_EQ(kept.size(), 3u);  // the newest three
-    EXPECT_EQ(slurp(kept.back()), "garbage 4");
-    EXPECT_EQ(slurp(kept.front()), "garbage 2");
+    EXPECT_EQ(fakes::readFile(kept.back()), "garbage 4");
+    EXPECT_EQ(fakes::readFile(kept.front()), "garbage 2");
 }

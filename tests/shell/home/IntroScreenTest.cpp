@@ -82,10 +82,9 @@ TEST(IntroScreen, SoundToggleMutesAndANewHomeScreenShowsItOff) {
     EXPECT_TRUE(intro->soundChannel()->playing());
 
     // Back at home after the hub: the toggle shows off and the menu music starts again, silent.
-    ASSERT_EQ(
-        run.run(
-            "tap introScreen/btnContinue\ntap gamePlayIntroScreen/btnNext\nback\nback\nexpect screen introScreen"),
-        "");
+    ASSERT_EQ(run.run("tap introScreen/btnContinue\ntap gamePlayIntroScreen/btnNext\nback\nback\nexpect "
+                      "screen introScreen"),
+              "");
     EXPECT_EQ(child(run, "SoundBtn/volumeControl")->currentFrame(), 2);
     auto again = SoundManager::callBack().inGameSound().at(0);
     EXPECT_NE(again, intro);

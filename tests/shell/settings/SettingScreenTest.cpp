@@ -35,10 +35,12 @@ struct SettingsRun : gamerun::GameRun {
 }  // namespace
 
 TEST(SettingScreen, OpeningNamesTheScreenBelowAndFillsTheTexts) {
-    for (auto [below, label] : {std::pair{"levelSelect", "Level Select Screen"}, {"challengeScreen", "Mode Select Screen"}}) {
+    for (auto [below, label] :
+         {std::pair{"levelSelect", "Level Select Screen"}, {"challengeScreen", "Mode Select Screen"}}) {
         SettingsRun run;
         run.open(below);
-        EXPECT_TRUE(run.services.log.contains(std::string("triggerEvent Open Options|Source|") + label + "|1"));
+        EXPECT_TRUE(
+            run.services.log.contains(std::string("triggerEvent Open Options|Source|") + label + "|1"));
         EXPECT_EQ(DocumentClass::currentScreenforSoundBtn, "Option Screen");
         auto popup = run.game().settingScreen;
         ASSERT_TRUE(popup);
@@ -51,8 +53,10 @@ TEST(SettingScreen, OpeningNamesTheScreenBelowAndFillsTheTexts) {
 TEST(SettingScreen, ButtonsHandOverToTheLinks) {
     SettingsRun run;
     run.open("challengeScreen");
-    for (auto [button, call] : {std::pair{"fbShare", "onShareFbClick"}, {"twitterShare", "onShareTweeterClick"},
-                                {"mailShare", "onMailShareClick"}, {"btnRateUs", "onRateUsClick"}}) {
+    for (auto [button, call] : {std::pair{"fbShare", "onShareFbClick"},
+                                {"twitterShare", "onShareTweeterClick"},
+                                {"mailShare", "onMailShareClick"},
+                                {"btnRateUs", "onRateUsClick"}}) {
         ASSERT_EQ(run.run(std::string("tap settingScreen/") + button), "");
         EXPECT_TRUE(run.services.log.contains(call)) << button;
     }

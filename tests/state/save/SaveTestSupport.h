@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "fakes/TestClock.h"
+#include "fakes/TestFiles.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/loop/Loop.h"
 #include "platform/storage/Files.h"
@@ -28,19 +30,10 @@ using platform::StoreRecord;
 using platform::StoreValue;
 
 // The wall clock of the virtual loop at its start (a time beyond 32 bits).
-constexpr int64_t kStartMs = 1'700'000'000'000;
+constexpr int64_t kStartMs = fakes::kClockStartMs;
 
-inline std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void writeFile(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using fakes::readFile;
+using fakes::writeFile;
 
 inline fs::path fixture(const std::string& name) {
     return fs::path(platform::build::kSourceDir) / "tests/state/save/fixtures" / name;
