@@ -2,6 +2,8 @@
 
 #include "platform/assets/Bind.h"
 #include "shell/Game.h"
+#include "shell/challengePopUp/ChallengePopUp.h"
+#include "shell/clips/Clips.h"
 #include "shell/dailyBonus/DailyBonusScreen.h"
 #include "shell/home/IntroScreen.h"
 #include "shell/hub/ChallengeScreen.h"
@@ -24,5 +26,7 @@ void registerShellScreens(ScreenCatalogue& catalogue) {
     catalogue.add("addDailyBonus", [](ScreenContext& c, const std::string&) -> ScreenPtr {
         return std::make_shared<DailyBonusScreen>(c);
     });
-    addPlaceholderPopup(catalogue, "addChallengePopUp", "ChallengePopUp", "removeChallengePopUp");
+    catalogue.add<ChallengePopUp>("addChallengePopUp");
+    Shutter::registerSymbol();
+    RateLabel::registerSymbol();
 }
