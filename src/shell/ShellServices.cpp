@@ -101,6 +101,18 @@ void ShellServices::showNetConnectionAlert1() {
     platform::logInfo("no-internet alert (the contest dialog is not installed)");
 }
 
+void ShellServices::openImage(const std::string& url) {
+    platform::logDebug("contest background (no contest client installed): ", url);
+}
+
+void ShellServices::loadBackground(const std::string& url) {
+    platform::logDebug("leaderboard background (no contest client installed): ", url);
+}
+
+void ShellServices::showNOImage() {
+    platform::logInfo("no-picture alert (the contest dialog is not installed)");
+}
+
 void RecordingShellServices::unlockAchievement(const std::string& id, int entry) {
     log.record("unlock " + id + " " + std::to_string(entry));
 }

@@ -89,6 +89,12 @@ class ShellServices : public platform::Installed<ShellServices> {
     virtual void onShareTweeterClick();
     virtual void onMailShareClick();
     virtual void showNetConnectionAlert1();
+
+    // ---- Used by the contest picture queues, logged until installed: the picture cache of the
+    // contest client (openImage, loadBackground) and the no-picture alert (ExternalLink).
+    virtual void openImage(const std::string& url);
+    virtual void loadBackground(const std::string& url);
+    virtual void showNOImage();
 };
 
 // Does nothing; the calls are logged at debug level.
@@ -165,6 +171,9 @@ class RecordingShellServices : public ShellServices {
     void onShareTweeterClick() override { log.record("onShareTweeterClick"); }
     void onMailShareClick() override { log.record("onMailShareClick"); }
     void showNetConnectionAlert1() override { log.record("showNetConnectionAlert1"); }
+    void openImage(const std::string& url) override { log.record("openImage " + url); }
+    void loadBackground(const std::string& url) override { log.record("loadBackground " + url); }
+    void showNOImage() override { log.record("showNOImage"); }
 
   private:
     platform::CallLog ownLog_;

@@ -19,16 +19,20 @@ TEST(ChallengePopUp, EachIntroductionShowsItsTextsAndEitherButtonCloses) {
     struct Case {
         std::string label, message, caption;
     };
-    for (const Case& c : {Case{"challenge", "4B", "33J"}, Case{"vote", "4C", "33J"}, Case{"winner", "4D", "33J"},
-                          Case{"normalMode", "4E", "38K"}, Case{"fashionWeek", "4F", "38K"}}) {
+    for (const Case& c :
+         {Case{"challenge", "4B", "33J"}, Case{"vote", "4C", "33J"}, Case{"winner", "4D", "33J"},
+          Case{"normalMode", "4E", "38K"}, Case{"fashionWeek", "4F", "38K"}}) {
         SCOPED_TRACE(c.label);
         for (const std::string button : {"btnCool", "btnClose"}) {
-            NavigationEvent e(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup("addChallengePopUp", c.label), true);
+            NavigationEvent e(NavigationEvent::CHANGE_SCREEN,
+                              NavigationEvent::popup("addChallengePopUp", c.label), true);
             run.game().dispatchEvent(e);
             auto popup = run.game().challengePopUp;
             ASSERT_TRUE(popup);
             EXPECT_EQ(popup->currentLabel(), c.label);
-            auto text = [](const std::string& ref) { return shellseams::otherText(std::stoi(ref), ref.substr(ref.size() - 1)); };
+            auto text = [](const std::string& ref) {
+                return shellseams::otherText(std::stoi(ref), ref.substr(ref.size() - 1));
+            };
             EXPECT_EQ(requireChild<TextField>(*popup, "txt")->text(), text(c.message));
             EXPECT_EQ(requireChild<TextField>(*popup, "btnCool/txt")->text(), text(c.caption));
             ASSERT_EQ(run.run("tap addChallengePopUp/" + button), "");
