@@ -1,14 +1,34 @@
 #include "studio/registerStudioScreens.h"
 
+#include "shell/DocumentClass.h"
 #include "shell/Game.h"
-#include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "studio/GameStudioLinks.h"
+#include "studio/ingame/IngameScreen.h"
+#include "studio/picker/TrialScreen.h"
+#include "studio/tip/TipScreen.h"
 
 void registerStudioScreens(ScreenCatalogue& catalogue) {
     // The design object reads the shell's statics through these.
     StudioLinks::setCurrent(&GameStudioLinks::instance());
-    for (const std::string& id : Game::garmentScreens()) addPlaceholderScreen(catalogue, id, "TrialScreen");
-    addPlaceholderScreen(catalogue, "ingameScreen", "IngameScreen");
-    addPlaceholderPopup(catalogue, "tipPopup", "TipScreen", "removeTipPopup");
+    for (const std::string& id : Game::garmentScreens()) catalogue.add<TrialScreen>(id);
+    catalogue.add<IngameScreen>("ingameScreen");
+    catalogue.add<TipScreen>("tipPopup");
+
+    // What the container's cases call in the studio's classes.
+    Game::resetAccessoryCount = [] { AccessoryClass::accessoryCount = 0; };
+    Game::clearCurrentDress = [] { IngameScreen::myCurrentDress.reset(); };
+    Game::displayAgain = [] {
+        if (IngameScreen* screen = IngameScreen::getInstance()) screen->displayAgain();
+    };
+    // The decorating screen's own answer; the city map's (installed later) keeps this one for
+    // "ingameScreen" by calling it first.
+    auto earlier = DocumentClass::rewardVisibilityHook;
+    DocumentClass::rewardVisibilityHook = [earlier](const std::string& screenId) {
+        if (screenId == "ingameScreen") {
+            if (IngameScreen* screen = IngameScreen::getInstance()) screen->handleRewardVisibility();
+            return;
+        }
+        if (earlier) earlier(screenId);
+    };
 }

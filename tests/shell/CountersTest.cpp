@@ -51,7 +51,9 @@ TEST_F(ShellFixture, CountersFollowTheWalletOnTheScreensThatShowThem) {
         }
     }
     // The picker's refresh also resets the studio's provisional wallet; elsewhere it does nothing.
-    EXPECT_EQ(int32_t(GameObj::inGameCoins), 3000 + 4 * 111);
+    // The last row opened the picker again (its entry resets the wallet to the coins of then) and
+    // the decorating screen after it, which charges the colour slot (50) from that wallet.
+    EXPECT_EQ(int32_t(GameObj::inGameCoins), 3000 + 5 * 111 - 50);
     screen("levelSelect", "x");
     GameObj::inGameCoins = 5;
     game().updateReward();

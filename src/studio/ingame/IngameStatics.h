@@ -5,7 +5,10 @@
 
 class IngameStatics {
   public:
-    IngameStatics() = delete;
+  protected:
+    IngameStatics() = default;
+
+  public:
     // Which strip pair is open: "" (colour or accessory tab), "pattern" (a colour then tints the
     // pattern container) or "print".
     static std::string showColor;

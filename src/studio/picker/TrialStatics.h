@@ -6,7 +6,10 @@
 
 class TrialStatics {
   public:
-    TrialStatics() = delete;
+  protected:
+    TrialStatics() = default;
+
+  public:
     static Int32 canvasScore;  // 0, 10, 20 or 40; the ledger zeroes it for tutorial customers
     static Int32 soundCount;   // 1 or 2
 };

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -33,6 +34,8 @@ struct Options {
     std::string lang = "en";
     platform::DeviceKind device = platform::DeviceKind::Tablet;
     std::string dataDir;  // empty: a fresh folder
+    // The screens in the catalogue; empty: the shell's and the career's.
+    std::function<void(ScreenCatalogue&)> registerScreens = nullptr;
 };
 
 class GameRun {
@@ -58,8 +61,12 @@ class GameRun {
         env_ = std::make_unique<platform::AppEnvironment>(config, &host_->stage());
         ShellServices::setCurrent(&services);
         HomeServices::setCurrent(&home);
-        registerShellScreens(ScreenCatalogue::current());
-        registerCareerScreens(ScreenCatalogue::current());
+        if (o.registerScreens) {
+            o.registerScreens(ScreenCatalogue::current());
+        } else {
+            registerShellScreens(ScreenCatalogue::current());
+            registerCareerScreens(ScreenCatalogue::current());
+        }
         context_ = makeScreenContext(*env_, host_->stage());
         installNavigationProbe();
         root_ = DocumentClass::launch(context_);

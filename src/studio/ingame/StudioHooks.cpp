@@ -1,0 +1,6 @@
+#include "studio/ingame/StudioHooks.h"
+
+StudioHooks& StudioHooks::current() {
+    static StudioHooks hooks;
+    return hooks;
+}

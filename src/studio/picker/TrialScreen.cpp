@@ -1,0 +1,384 @@
+#include "studio/picker/TrialScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/assets/Bind.h"
+#include "platform/assets/SymbolLibrary.h"
+#include "platform/core/Log.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/TextField.h"
+#include "shell/DocumentClass.h"
+#include "shell/Game.h"
+#include "shell/ShellSeams.h"
+#include "shell/ShellServices.h"
+#include "shell/sound/SoundManager.h"
+#include "state/GameObj.h"
+#include "state/ImageWriter.h"
+#include "state/sqlconnect.h"
+#include "studio/design/GarmentArt.h"
+#include "studio/design/GarmentKinds.h"
+#include "studio/ledger/GarmentLedger.h"
+#include "studio/strip/GarmentStrip.h"
+
+using namespace platform;
+
+TrialScreen* TrialScreen::live_ = nullptr;
+
+namespace {
+
+void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
+    requireChild<TextField>(parent, path)->setText(text);
+}
+
+ShellServices& services(ScreenContext& c) {
+    return c.services ? *c.services : ShellServices::current();
+}
+
+// The customer figure's centre line and height, in its own units.
+constexpr double kFigureCentreX = 148;
+constexpr double kFigureHeight = 648;
+
+// The height a picked cut takes on the mannequin, in the figure's units.
+double wornHeight(int slot) {
+    static const double heights[] = {0, 250, 400, 260, 340, 120, 140, 200, 210, 270, 36, 110};
+    return slot >= 1 && slot <= 11 ? heights[slot] : 200;
+}
+
+std::string query(const std::string& statement, const std::vector<SqlValue>& values) {
+    sqlconnect* sql = DocumentClass::sqlConn.get();
+    if (!sql) return "";
+    sql->selectTable(statement, values);
+    if (sql->lastOutcome() != StatementOutcome::row) return "";
+    return sql->getResult().value_or("");
+}
+
+}  // namespace
+
+TrialScreen::TrialScreen(ScreenContext& context, const std::string& id)
+    : Screen(context, "TrialScreen", id), kind_(trial::pickerKind(id)) {}
+
+TrialScreen::~TrialScreen() {
+    if (live_ == this) live_ = nullptr;
+}
+
+TrialScreen* TrialScreen::live() {
+    return live_;
+}
+
+bool TrialScreen::career() const {
+    return GameObj::GameMode == "Normal";
+}
+
+// ============================================================================================
+// Entry
+// ============================================================================================
+
+void TrialScreen::setUp() {
+    live_ = this;
+    if (!kind_) kind_ = trial::pickerKind(DocumentClass::CurrentScreen);
+    if (!kind_) {
+        logError("garment picker opened under '", screenId(), "', which names no garment kind");
+        kind_ = trial::pickerKind("dressScreen");
+    }
+    if (Status s = ensureGarmentArt(); !s) logError("garment picker: ", s.error());
+    buildMannequin();
+
+    auto mannequin = requireChild<DisplayObjectContainer>(*this, "mannequin");
+    auto figure = requireChild<MovieClip>(*mannequin, "mc_cust");
+    auto ownLook = requireChild<MovieClip>(*mannequin, "mc_predefined");
+    auto figureLook = requireChild<MovieClip>(*figure, "mc_predefined");
+    ownLook->setVisible(false);
+    figureLook->setVisible(false);
+    ShellServices& svc = services(context());
+    for (const std::string& category :
+         trial::entryEvents(career(), DocumentClass::isGameCompleted, GameObj::spclThemeTapped))
+        svc.triggerEvent(category, "Tap");
+
+    if (career() && trial::isPredefined(Game::currentCustID, GameObj::predeFinedCustId)) {
+        for (auto& look : {ownLook, figureLook}) {
+            look->gotoAndStop(Game::currentCustID);
+            look->setVisible(true);
+        }
+        requireChild<DisplayObject>(*figure, "inner1")->setVisible(false);
+        requireChild<DisplayObject>(*figure, "inner2")->setVisible(false);
+    }
+
+    requireChild<MovieClip>(*this, "mc_Bg")->gotoAndStop(std::max(1, int(GameObj::currentCity)));
+    requireChild<DisplayObject>(*this, "btn_next")->setVisible(false);
+
+    GarmentLedger::startDesign();
+    canvasScore = 0;
+    setText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)));
+    setText(*this, "gemCountMc/gems", std::to_string(int32_t(GameObj::totalGems)));
+
+    for (const trial::PickerKind& k : trial::pickerKinds()) {
+        auto cut = requireChild<DisplayObject>(*mannequin, k.cutClip);
+        cut->setVisible(false);
+    }
+    requireChild<DisplayObject>(*mannequin, "mc_man")->setVisible(false);
+    int custNo = 1;
+    if (auto it = GameObj::runningContest.find(GameObj::contestId); it != GameObj::runningContest.end())
+        custNo = it->second.custNo;
+    figure->gotoAndStop(trial::figureState(career(), Game::currentCust, custNo));
+
+    layout();
+    buildStrip();
+    onClick("btnTip", [this] { onTip(); });
+    onClick(career() ? "cust" : "challengeTheme", [this] { onTip(); });
+    onClick("btnBack", [this] { onBack(); });
+    onClick("btn_next", [this] { onNext(); });
+    for (auto* name : {"cust", "btnTip"})
+        requireChild<DisplayObjectContainer>(*this, name)->setMouseChildren(false);
+
+    openPopup("addRewardPopUp", "");
+    closePopup("removeRewardPopUp");
+
+    SoundManager::callBack().removeAllSounds();
+    SoundManager::callBack().playSound(soundCount == 1 ? "OddLevel" : "EvenLevel", true);
+
+    garmentIndex_ = 0;
+    if (career()) {
+        garmentTotal_ = std::atoi(query("SELECT COUNT(itemType) FROM orders WHERE custID = ? AND orderID = ?",
+                                        {Game::currentCustID, Game::currentOrderID})
+                                      .c_str());
+    } else if (auto it = GameObj::runningContest.find(GameObj::contestId);
+               it != GameObj::runningContest.end()) {
+        garmentTotal_ = it->second.orderLength;
+    }
+    loadNextGarment();
+
+    handleText();
+
+    if (career() &&
+        trial::takeFirstVisit(GameObj::CustHintShown, int(GameObj::currentCity), Game::currentCust)) {
+        requireChild<DisplayObject>(*this, "btnTip")->setVisible(false);
+        DocumentClass::flushSharedObjectData();
+        openPopup("tipPopup", "");
+    }
+}
+
+void TrialScreen::handleText() {
+    setText(*this, "btnBack/txt", shellseams::otherText(34, "E"));
+    setText(*this, "btn_next/txt", shellseams::otherText(33, "B"));
+}
+
+void TrialScreen::buildMannequin() {
+    // The cut clips are the kinds' cut symbols of the garment art, which the library gets on
+    // first use: each takes the place of the art's empty holder of the same name.
+    auto mannequin = requireChild<DisplayObjectContainer>(*this, "mannequin");
+    auto& library = SymbolLibrary::current();
+    for (const trial::PickerKind& k : trial::pickerKinds()) {
+        auto holder = mannequin->getChildByName(k.cutClip);
+        if (std::dynamic_pointer_cast<MovieClip>(holder) && holder->props().count("cutClip")) continue;
+        const GarmentKind* art = garmentKindOfSlot(k.slot);
+        if (!art || !library.has(art->cutSymbol)) continue;
+        auto clip = library.create(art->cutSymbol);
+        clip->setName(k.cutClip);
+        clip->props()["cutClip"] = true;
+        if (holder) {
+            clip->setPosition(holder->x(), holder->y());
+            int index = mannequin->getChildIndex(holder.get());
+            mannequin->removeChild(holder);
+            mannequin->addChildAt(clip, index);
+        } else {
+            mannequin->addChild(clip);
+        }
+    }
+}
+
+void TrialScreen::layout() {
+    double top = DocumentClass::topY;
+    auto cust = requireChild<MovieClip>(*this, "cust");
+    auto theme = requireChild<DisplayObject>(*this, "challengeTheme");
+    cust->setY(top + 100);
+    theme->setY(top + 150);
+    requireChild<DisplayObject>(*this, "gemCountMc")->setY(top + 170);
+    requireChild<DisplayObject>(*this, "btnTip")->setY(top + 162);
+    requireChild<DisplayObject>(*this, "btnBack")->setY(cust->y() + cust->height() + 60);
+    // The figure fills the room between the portrait and the grid, whatever the device.
+    double room = (DocumentClass::bottomY - 450) - (top + 100);
+    double scale = std::clamp(room / 660, 0.6, 1.0);
+    auto mannequin = requireChild<DisplayObject>(*this, "mannequin");
+    mannequin->setScale(scale);
+    mannequin->setPosition(384 - kFigureCentreX * scale,
+                           DocumentClass::bottomY - 450 - kFigureHeight * scale);
+    auto bg = requireChild<MovieClip>(*this, "mc_Bg");
+    if (career()) {
+        cust->gotoAndStop(trial::figureState(true, Game::currentCust, 1));
+        theme->setVisible(false);
+    } else {
+        cust->setVisible(false);
+        bg->gotoAndStop(2);
+        if (GameObj::currentBackGround) {
+            auto holder = requireChild<DisplayObjectContainer>(*this, "challenge_bg");
+            auto data = std::make_shared<BitmapData>(GameObj::currentBackGround);
+            auto picture = std::make_shared<Bitmap>(data, true);
+            picture->setPosition(-16, -198);
+            picture->setWidth(800);
+            picture->setHeight(1420);
+            holder->addChild(picture);
+            bg->setVisible(false);
+        }
+    }
+}
+
+// ============================================================================================
+// Strip and picks
+// ============================================================================================
+
+void TrialScreen::buildStrip() {
+    auto kind = garmentStripKind(kind_->screenId);
+    if (!kind) return;
+    StripParts parts;
+    auto panel = requireChild<DisplayObjectContainer>(*this, "mc_bottomPanelBg");
+    parts.panel = panel;
+    parts.toggle = requireChild<MovieClip>(*panel, "btn_downArrow");
+    parts.leftArrow = requireChild<MovieClip>(*this, "leftArrow");
+    parts.rightArrow = requireChild<MovieClip>(*this, "rightArrow");
+    parts.bottomY = DocumentClass::bottomY;
+    parts.panelHeight = 560;
+    parts.alignOtherButtons = [this] { alignButtons(); };
+    strip_ = ThumbnailStrip::create(garmentStripSettings(*kind, DocumentClass::sqlConn.get()), parts);
+    strip_->setOnPick([this](StripCell& cell) { pick(cell); });
+    strip_->setOnLocked([this](StripCell& cell) { onLocked(cell); });
+    strip_->setOnFormBuilt([this](strip::Form) { alignButtons(); });
+    strip_->showMultiLineThumbnails();
+    alignButtons();
+}
+
+void TrialScreen::alignButtons() {
+    double panelY = requireChild<DisplayObject>(*this, "mc_bottomPanelBg")->y();
+    requireChild<DisplayObject>(*this, "btn_next")->setY(panelY - 73);
+}
+
+void TrialScreen::pick(StripCell& cell) {
+    chosenCut_ = cell.id;
+    auto mannequin = requireChild<DisplayObjectContainer>(*this, "mannequin");
+    auto clip = std::dynamic_pointer_cast<MovieClip>(mannequin->getChildByName(kind_->cutClip));
+    if (clip) {
+        clip->setVisible(true);
+        clip->gotoAndStop(chosenCut_);
+        if (auto node = std::dynamic_pointer_cast<DisplayObjectContainer>(
+                clip->getChildByName("cut" + std::to_string(chosenCut_)))) {
+            for (auto* part : {"mc_back", "overlay_Back", "cutLabel"})
+                if (auto p = node->getChildByName(part)) p->setVisible(false);
+        }
+        clip->setScale(1);
+        double h = clip->height();
+        if (h > 0) clip->setScale(wornHeight(kind_->slot) / h);
+        if (kind_->slot == 11 && chosenCut_ < int(GameObj::bagPos.size()))
+            clip->setPosition(GameObj::bagPos[size_t(chosenCut_)].x, GameObj::bagPos[size_t(chosenCut_)].y);
+        if (kind_->slot == 10 && chosenCut_ < int(GameObj::shoesPos.size()))
+            clip->setPosition(GameObj::shoesPos[size_t(chosenCut_)].x,
+                              GameObj::shoesPos[size_t(chosenCut_)].y);
+    }
+    if (size_t(kind_->slot) < Game::customerArray.size()) {
+        Game::customerArray[size_t(kind_->slot)].kind = kind_->kind;
+        Game::customerArray[size_t(kind_->slot)].cut = chosenCut_;
+    }
+    hideWornParts(*kind_);
+    if (!nextArmed_) {
+        requireChild<DisplayObject>(*this, "btn_next")->setVisible(true);
+        setText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)));
+        nextArmed_ = true;
+    }
+    if (career()) {
+        std::string wanted =
+            query("SELECT canvasType FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
+                  {Game::currentCustID, Game::currentOrderID, Game::currentItemID});
+        canvasScore = trial::cutScore(wanted, cell.type, int(canvasScore));
+    }
+}
+
+void TrialScreen::hideWornParts(const trial::PickerKind& kind) {
+    auto figure = requireChild<DisplayObjectContainer>(*this, "mannequin/mc_cust");
+    for (const std::string& part : kind.hides) requireChild<DisplayObject>(*figure, part)->setVisible(false);
+}
+
+void TrialScreen::onLocked(StripCell&) {
+    services(context()).triggerEvent("Rate to Unlock - Popup", "Source",
+                                     career() ? "SinglePlayer" : "Multiplayer");
+    openPopup("addPopUp", "incentive");
+}
+
+void TrialScreen::handlePurchase() {
+    DocumentClass::rateUsClick = true;
+    DocumentClass::flushSharedObjectData();
+    if (strip_) strip_->unlockAll();
+}
+
+void TrialScreen::onNext() {
+    if (!nextArmed_) return;
+    if (trial::nextStep(int(GameObj::totalCoins)) == trial::NextStep::Decorate)
+        changeScreen("ingameScreen", GameObj::SELECTED_DESIGN);
+    else
+        openPopup("addPopUp", "coins");
+}
+
+void TrialScreen::onBack() {
+    trial::Target t = trial::backTarget(career());
+    changeScreen(t.id, t.previous);
+}
+
+void TrialScreen::onTip() {
+    requireChild<DisplayObject>(*this, "btnTip")->setVisible(false);
+    openPopup("tipPopup", "");
+}
+
+// ============================================================================================
+// Finished garments on the mannequin, one after another
+// ============================================================================================
+
+void TrialScreen::loadNextGarment() {
+    while (!gone_ && garmentIndex_ < garmentTotal_) {
+        int i = ++garmentIndex_;
+        std::string kind, path;
+        if (career()) {
+            std::string item = "item" + std::to_string(i);
+            kind = query("SELECT itemType FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
+                         {Game::currentCustID, Game::currentOrderID, item});
+            path = query("SELECT output FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
+                         {Game::currentCustID, Game::currentOrderID, item});
+        } else if (auto it = GameObj::runningContest.find(GameObj::contestId);
+                   it != GameObj::runningContest.end()) {
+            const ContestRecord& record = it->second;
+            if (size_t(i - 1) < record.allItem.size()) kind = record.allItem[size_t(i - 1)];
+            if (auto o = record.outfits.find(kind); o != record.outfits.end() && !o->second.output.empty())
+                path = ImageWriter::contestPicturePath(record.theme, kind);
+        }
+        // No picture yet (the garment in hand, or one not designed): nothing to show.
+        if (path.empty() || !trial::pickerKind(kind)) continue;
+        // One completion per request: the store's notice is shared with other users.
+        std::weak_ptr<DisplayObject> weak = self();
+        pictureWait_ = ImageWriter::getInstance().imageLoadComplete.connectOnce(
+            [weak, this, kind](bool ok, BitmapDataPtr picture) {
+                if (weak.expired()) return;
+                garmentLoaded(ok, picture, kind);
+            });
+        ImageWriter::getInstance().openImage(path);
+        return;
+    }
+}
+
+void TrialScreen::garmentLoaded(bool ok, const BitmapDataPtr& picture, const std::string& kindWord) {
+    if (gone_) return;
+    const trial::PickerKind* kind = trial::pickerKind(kindWord);
+    if (ok && picture && kind) {
+        auto holder = requireChild<DisplayObjectContainer>(*this, std::string("mannequin/") + kind->holder);
+        auto bitmap = std::make_shared<Bitmap>(picture, true);
+        double x = -bitmap->width() / 2 + (kind->slot == 10 ? 5 : 0);
+        bitmap->setPosition(x, 0);
+        holder->addChild(bitmap);
+        hideWornParts(*kind);
+    }
+    loadNextGarment();
+}
+
+void TrialScreen::removeListeners() {
+    gone_ = true;
+    pictureWait_.disconnect();
+    if (strip_) strip_->removeAssets();
+    Screen::removeListeners();
+    if (live_ == this) live_ = nullptr;
+}
