@@ -82,7 +82,8 @@ void ContestQueues::replaceQueue(const char* name) {
     // The previous load ends here: none of its events can reach the new lists.
     if (queue_) queue_->dispose();
     queue_ = std::make_unique<LoadingQueue>(name, kConnections);
-    for (size_t i = 0; i < entries(); ++i) queue_->append(kPrefix + std::to_string(i), urlOf(i), kSizeEstimate);
+    for (size_t i = 0; i < entries(); ++i)
+        queue_->append(kPrefix + std::to_string(i), urlOf(i), kSizeEstimate);
 }
 
 void ContestQueues::loadVoteImage() {
@@ -93,7 +94,9 @@ void ContestQueues::loadVoteImage() {
     replaceQueue(kVoteQueue);
     queue_->onItemComplete = [this](const std::string& item, const SharedPixels&) { voteArrived(item); };
     queue_->onComplete = [this] { loaderVoteImageCount = 0; };
-    queue_->onError = [this](const std::string& item, const std::string& message) { voteFailed(item, message); };
+    queue_->onError = [this](const std::string& item, const std::string& message) {
+        loadFailed("vote", item, message, loaderVoteImageCount);
+    };
     overlay(39, "B");
     queue_->start();
 }
@@ -116,10 +119,11 @@ void ContestQueues::voteArrived(const std::string& item) {
     }
 }
 
-void ContestQueues::voteFailed(const std::string& item, const std::string& message) {
-    logWarn("vote picture ", item, " failed: ", message);
+void ContestQueues::loadFailed(const char* what, const std::string& item, const std::string& message,
+                               int& count) {
+    logWarn(what, " picture ", item, " failed: ", message);
     queue_->dispose();
-    loaderVoteImageCount = 0;
+    count = 0;
     hideOverlay();
     services().showNOImage();
 }
@@ -129,7 +133,9 @@ void ContestQueues::fetchLeaderboard() {
     replaceQueue(kLeaderQueue);
     queue_->onItemComplete = [this](const std::string&, const SharedPixels&) { leaderArrived(); };
     queue_->onComplete = [this] { leaderDone(); };
-    queue_->onError = [this](const std::string& item, const std::string& message) { leaderFailed(item, message); };
+    queue_->onError = [this](const std::string& item, const std::string& message) {
+        loadFailed("leaderboard", item, message, leaderboardCount);
+    };
     overlay(39, "C");
     queue_->start();
 }
@@ -138,14 +144,6 @@ void ContestQueues::leaderArrived() {
     if (leaderboardCount >= int(entries())) return;
     ++leaderboardCount;
     progress(leaderboardCount);
-}
-
-void ContestQueues::leaderFailed(const std::string& item, const std::string& message) {
-    logWarn("leaderboard picture ", item, " failed: ", message);
-    queue_->dispose();
-    leaderboardCount = 0;
-    hideOverlay();
-    services().showNOImage();
 }
 
 void ContestQueues::leaderDone() {

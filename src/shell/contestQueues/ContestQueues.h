@@ -45,9 +45,9 @@ class ContestQueues {
   private:
     void replaceQueue(const char* name);
     void voteArrived(const std::string& item);
-    void voteFailed(const std::string& item, const std::string& message);
+    // Either queue's failed picture: the load ends, released, with the no-picture alert.
+    void loadFailed(const char* what, const std::string& item, const std::string& message, int& count);
     void leaderArrived();
-    void leaderFailed(const std::string& item, const std::string& message);
     void leaderDone();
     std::unique_ptr<platform::LoadingQueue> queue_;
 };
