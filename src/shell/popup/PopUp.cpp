@@ -45,11 +45,7 @@ constexpr uint32_t kPromptColor = 0xCCCCCC;
 
 }  // namespace
 
-PopUp::~PopUp() {
-    // The reply of a form that is gone must not reach it.
-    if (feedbackRequest_)
-        if (HttpClient* http = httpOf(context())) http->abort(feedbackRequest_);
-}
+PopUp::~PopUp() = default;
 
 void PopUp::checkFrameNum() {
     const std::string label = currentFrameLabel();
@@ -415,17 +411,31 @@ void PopUp::submitFeedback() {
     HttpClient* http = httpOf(context());
     if (!http || GameObj::FEEDBACK_URL.empty()) {
         logWarn("feedback not sent: ", http ? "no feedback server set" : "no network client");
-        feedbackAnswered(HttpReply{});
+        if (DocumentClass* root = DocumentClass::getInstance()) root->hideAnimation();
+        HttpReply none;
+        none.failure = HttpFailure::Connect;
+        feedbackAnswered(none);
         return;
     }
+    // The reply ends the wait and records the feedback even if this popup was taken off meanwhile;
+    // only a live popup is shown the thanks (or kept open for another try).
+    std::weak_ptr<EventDispatcher> self = weak_from_this();
+    auto answered = [self](const HttpReply& reply) {
+        DocumentClass* root = DocumentClass::getInstance();
+        if (root) root->hideAnimation();
+        if (reply.ok()) {
+            GameObj::VIPSubmit = true;
+            DocumentClass::flushSharedObjectData();
+            ShellServices::of(root ? &root->context() : nullptr).unlockAchievement("MDV_GIVE_FEEDBACK", 9);
+        }
+        if (auto popup = std::dynamic_pointer_cast<PopUp>(self.lock())) popup->feedbackAnswered(reply);
+    };
     feedbackRequest_ =
-        http->send(HttpRequest::postForm(GameObj::FEEDBACK_URL, popuprules::feedbackForm(fields)),
-                   scope().guard([this](const HttpReply& reply) { feedbackAnswered(reply); }));
+        http->send(HttpRequest::postForm(GameObj::FEEDBACK_URL, popuprules::feedbackForm(fields)), answered);
 }
 
 void PopUp::feedbackAnswered(const HttpReply& reply) {
     feedbackRequest_ = 0;
-    if (DocumentClass* root = DocumentClass::getInstance()) root->hideAnimation();
     if (!reply.ok()) {
         // The wait ends either way; the form stays open for another try, with the alert on top.
         logWarn("feedback not received: ", reply.answered() ? "status " + std::to_string(reply.status)
@@ -441,8 +451,6 @@ void PopUp::feedbackAnswered(const HttpReply& reply) {
         return;
     }
     removeChoiceBoxes();
-    GameObj::VIPSubmit = true;
-    DocumentClass::flushSharedObjectData();
     gotoAndStop("feedback2");
     keepBlockerBeneath();
     onClick("btnCool", [this] {
@@ -450,7 +458,6 @@ void PopUp::feedbackAnswered(const HttpReply& reply) {
         close();
     });
     setTexts();
-    services(context()).unlockAchievement("MDV_GIVE_FEEDBACK", 9);
 }
 
 void PopUp::removeChoiceBoxes() {

@@ -40,6 +40,7 @@ class PopUp : public Popup {
     // The feedback form (tests read them).
     std::shared_ptr<platform::ComboBox> genderSelection, ageSelection;
     std::string _defEmail;
+    // A feedback post is out and this popup waits for its reply.
     bool feedbackPending() const { return feedbackRequest_ != 0; }
 
   private:

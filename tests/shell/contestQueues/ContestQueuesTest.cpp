@@ -30,7 +30,8 @@ struct QueueRun : gamerun::GameRun {
     void votePage(const std::vector<std::string>& files) {
         std::vector<VoteImageEntry> list;
         for (size_t i = 0; i < files.size(); ++i)
-            list.push_back({"id" + std::to_string(i), "name" + std::to_string(i), 0, server.url("/" + files[i]), false, ""});
+            list.push_back({"id" + std::to_string(i), "name" + std::to_string(i), 0,
+                            server.url("/" + files[i]), false, ""});
         GameObj::voteCustURL = list;
         GameObj::Barpercent = int32_t(100 / files.size());
     }
@@ -106,12 +107,14 @@ TEST(ContestQueues, CancelStopsTheLoadAndHidesTheOverlay) {
 TEST(ContestQueues, LeaderboardOpensAfterEveryPicture) {
     QueueRun run;
     std::vector<LeaderboardEntry> board(3);
-    for (int i = 0; i < 3; ++i) board[size_t(i)].image_url = run.server.url("/p" + std::to_string(i) + ".png");
+    for (int i = 0; i < 3; ++i)
+        board[size_t(i)].image_url = run.server.url("/p" + std::to_string(i) + ".png");
     GameObj::voteCustURL = board;
     GameObj::Barpercent = 33;
     DocumentClass::getInstance()->showAnimation();
     ContestQueues::instance().fetchLeaderboard();
-    ASSERT_TRUE(fakes::runUntil(run.host().loop(), [&] { return DocumentClass::CurrentScreen == "leaderBoardScreen"; }));
+    ASSERT_TRUE(fakes::runUntil(run.host().loop(),
+                                [&] { return DocumentClass::CurrentScreen == "leaderBoardScreen"; }));
     EXPECT_EQ(DocumentClass::PreviousScreen, "pastThemeScreen");
     EXPECT_FALSE(GameObj::loadingVisible);
     EXPECT_TRUE(run.services.log.contains("loadBackground " + GameObj::currentBackGroundURL));

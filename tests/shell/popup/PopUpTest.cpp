@@ -327,3 +327,19 @@ TEST(PopUpFeedback, AServerErrorEndsTheWaitAndKeepsTheForm) {
     EXPECT_FALSE(GameObj::loadingVisible);
     EXPECT_EQ(run.submitFrame(), 1) << "another try is possible";
 }
+
+TEST(PopUpFeedback, AReplyAfterThePopupWasTakenOffEndsTheWaitAndTouchesNoPopup) {
+    FeedbackRun run;
+    run.server.on("POST", "/feedback/submit", fakes::FakeReply::text("ok").after(300));
+    run.open("feedback");
+    run.type("Late");
+    ASSERT_EQ(run.run("tap addPopUp/btnSubmit"), "");
+    EXPECT_TRUE(GameObj::loadingVisible);
+    std::weak_ptr<Screen> gone = run.game().popUp;
+    run.send(NavigationEvent::popup("removePopUp", ""));
+    ASSERT_TRUE(gone.expired());
+    ASSERT_TRUE(fakes::runUntil(run.host().loop(), [&] { return !GameObj::loadingVisible; }));
+    EXPECT_TRUE(GameObj::VIPSubmit);
+    EXPECT_TRUE(run.services.log.contains("unlock MDV_GIVE_FEEDBACK 9"));
+    EXPECT_FALSE(run.game().popUp);
+}
