@@ -25,7 +25,8 @@ std::vector<TextRef> textsOf(const std::string& label, bool contestMode) {
     if (label == "feedback") return {{"txt1", 10, "H"}, {"txt2", 11, "H"}, {"btnSubmit/txt", 35, "E"}, later};
     if (label == "feedback2") return {{"txt", 9, "I"}, ok};
     if (label == "incentive")
-        return {{"rateUs/txt", 36, "M"}, {"txt", 36, "N"}, {"txt1", 36, "O"}, {"txt2", 39, "H"}};
+        // Later has no caption of its own in this state; it takes the Later of the other forms.
+        return {{"rateUs/txt", 36, "M"}, {"txt", 36, "N"}, {"txt1", 36, "O"}, {"txt2", 39, "H"}, later};
     return {};
 }
 
