@@ -1,23 +1,31 @@
 #include "career/registerCareerScreens.h"
 
 #include "career/customerList/CustomerScreen.h"
+#include "career/designer/DesignerScreen.h"
 #include "career/gameIntro/GamePlayIntroScreen.h"
+#include "career/levelSelect/LevelSelect.h"
 #include "career/orderBoard/CustomerOrderScreen.h"
+#include "career/output/OutputScreen.h"
+#include "career/preview/PreviewScreen.h"
 #include "career/production/ProductionScreen.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
+#include "studio/ingame/IngameScreen.h"
 
 void registerCareerScreens(ScreenCatalogue& catalogue) {
     GamePlayIntroScreen::registerScreen(catalogue);
     addPlaceholderScreen(catalogue, "storyScreen", "StoryScreen");
-    addPlaceholderScreen(catalogue, "levelSelect", "LevelSelect");
+    catalogue.add<LevelSelect>("levelSelect");
+    LevelSelect::installHooks();
     CustomerScreen::registerScreen(catalogue);
     CustomerOrderScreen::registerScreen(catalogue);
-    addPlaceholderScreen(catalogue, "outputScreen", "OutputScreen");
+    catalogue.add<OutputScreen>("outputScreen");
+    OutputScreen::installHooks();
+    OutputScreen::currentDress = [] { return IngameScreen::myCurrentDress; };
     ProductionScreen::registerScreen(catalogue);
     addPlaceholderScreen(catalogue, "rewardScreen", "RewardScreen");
-    addPlaceholderPopup(catalogue, "addPreviewScreen", "PreviewScreen", "removePreviewScreen");
-    addPlaceholderPopup(catalogue, "addDesignerScreen", "DesignerScreen", "removeDesignerScreen");
+    catalogue.add<PreviewScreen>("addPreviewScreen");
+    catalogue.add<DesignerScreen>("addDesignerScreen");
     addPlaceholderPopup(catalogue, "addTutorialScreen", "TutorialScreen", "removeTutorialScreen");
     addPlaceholderPopup(catalogue, "addRewardPopUp", "RewardPopUp", "removeRewardPopUp");
 }

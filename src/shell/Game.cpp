@@ -46,6 +46,7 @@ std::function<void()> Game::clearCurrentDress;
 std::function<void(Screen&)> Game::outputResetDB;
 std::function<void()> Game::displayAgain;
 std::function<void(Screen&)> Game::setMapColor;
+std::function<void(Screen&)> Game::handleButtons;
 std::function<void(Screen&)> Game::submitContest;
 std::function<void(Screen&)> Game::loadVoteList;
 Game* Game::instance_ = nullptr;

@@ -116,6 +116,8 @@ class Game : public platform::MovieClip, public GameStatics {
     static std::function<void()> displayAgain;
     // setMapColor of the city map (counter refresh on "levelSelect").
     static std::function<void(Screen& levelSelect)> setMapColor;
+    // handleButtons of the city map: the player has rated, the rate offer ends there.
+    static std::function<void(Screen& levelSelect)> handleButtons;
     // The sign-in follow-up of the player registration: submitContest of the entry screen and
     // loadImage of the vote list.
     static std::function<void(Screen& finalScreen)> submitContest;

@@ -33,6 +33,9 @@ class ShellServices : public platform::Installed<ShellServices> {
     virtual void showExitBanner() = 0;
     virtual void hideExitBanner() = 0;
     virtual void onConnectionChange(bool available) = 0;
+    // The output screen's Production: the init reply asked again, an interstitial when one is due.
+    virtual void updateAdFrequency() {}
+    virtual void showInterStitial() {}
 
     // ---- EventTracker and the analytics-visit service
     virtual void initTracker() = 0;
@@ -138,6 +141,8 @@ class RecordingShellServices : public ShellServices {
     void showExitBanner() override { log.record("showExitBanner"); }
     void hideExitBanner() override { log.record("hideExitBanner"); }
     void onConnectionChange(bool available) override;
+    void updateAdFrequency() override { log.record("updateAdFrequency"); }
+    void showInterStitial() override { log.record("showInterStitial"); }
     void initTracker() override { log.record("EventTracker.init"); }
     void triggerEvent(const std::string& category, const std::string& action, const std::string& label,
                       int32_t value) override;

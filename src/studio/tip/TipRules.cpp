@@ -28,7 +28,11 @@ std::string tipLine(std::string_view tipText) {
 
 std::string extraHintLine(std::string_view hint) {
     if (hint.empty()) return "";
-    return "(" + std::string(hint) + ")";
+    // Appended rather than "(" + ... : GCC 12 warns falsely (-Wrestrict) on that form here.
+    std::string line = "(";
+    line.append(hint);
+    line += ')';
+    return line;
 }
 
 std::string themeLine(std::string_view theme) {

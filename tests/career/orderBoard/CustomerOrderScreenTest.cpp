@@ -240,7 +240,7 @@ TEST(CustomerOrderScreen, PreviewAndBack) {
     EXPECT_EQ(b.run("tap customerOrderScreen/btnPreview"), "");
     EXPECT_EQ(DocumentClass::CurrentPopup, "addPreviewScreen");
     EXPECT_EQ(b.events("LA - " + GameObj::custName + " - " + GameObj::profession + " - Preview|Tap"), 1u);
-    b.run("tap addPreviewScreen/panel/btnBack");
+    EXPECT_EQ(b.run("tap addPreviewScreen/btnBackClient"), "");
     EXPECT_EQ(b.run("tap customerOrderScreen/patch/btnBack"), "");
     EXPECT_EQ(b.current(), "customerScreen");
     EXPECT_EQ(DocumentClass::PreviousScreen, "levelSelect");

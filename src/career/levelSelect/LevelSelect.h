@@ -1,0 +1,46 @@
+#pragma once
+// LevelSelect: the career's city map (screen id "levelSelect"). Twelve cities, each in its open
+// or closed look with seven customer markers, scrolled vertically in seven pages by swipes; the
+// hearts bar toward the next level; Home, settings, Collect Reward and, on Android while the
+// remote configuration asks for it, the rate-to-unlock offer. Tapping an open city or a playable
+// marker makes it the city in play, copies its production times into table items and opens its
+// customer list; a closed city or a locked marker opens a lock message.
+//
+// Game makes a new one at every "levelSelect"; it calls setMapColor() again on a counter refresh
+// (Game::setMapColor), handleRewardVisibility() through DocumentClass, and handleButtons() once
+// the player has rated (Game::handleButtons, from the rate offer and the rating link). What the
+// map shows comes from LevelSelectRules; the map keeps only its page index.
+#include "shell/screens/Screen.h"
+
+class LevelSelect : public Screen {
+  public:
+    LevelSelect(ScreenContext& context, const std::string& id);
+
+    void setMapColor();
+    // One city's markers and hearts label: mode 2 for an open city, 3 for a closed one.
+    void changeFrame(int city, int mode);
+    void handleCanvasEntry();
+    void handleButtons();
+    void handleRewardVisibility();
+    void removeListeners() override;
+
+    int page() const { return page_; }
+
+    // The city map's entries in Game and DocumentClass (counter refresh, reward visibility).
+    static void installHooks();
+
+  protected:
+    void setUp() override;
+
+  private:
+    void goToPage(int page);
+    void onCityClick(int city, bool fromMarker);
+    void onLockedCity(int city);
+    void onSwipe(int offsetY);
+    void showHearts();
+
+    // Listeners of the cities and markers, renewed at every drawing (removeListeners ends them too).
+    platform::ListenerScope mapTaps_;
+    int page_ = 1;
+    bool rateOffer_ = false;
+};

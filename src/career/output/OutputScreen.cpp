@@ -1,0 +1,384 @@
+#include "career/output/OutputScreen.h"
+
+#include "career/output/GarmentPicture.h"
+#include "career/output/OutputRules.h"
+#include "career/rules/CareerServices.h"
+#include "career/rules/OrderItems.h"
+#include "career/rules/ProductionClock.h"
+#include "platform/assets/Bind.h"
+#include "platform/core/Log.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/TextField.h"
+#include "platform/storage/Files.h"
+#include "shell/DocumentClass.h"
+#include "shell/Game.h"
+#include "shell/ShellSeams.h"
+#include "shell/ShellServices.h"
+#include "state/GameObj.h"
+#include "state/ImageWriter.h"
+#include "state/StateServices.h"
+#include "studio/design/GarmentClass.h"
+
+using namespace platform;
+using G = GameObj;
+using L = GarmentLedger;
+
+// Index: set-up; the picture; dressing and layout; Production; Edit and resetDB.
+
+std::function<std::shared_ptr<GarmentClass>()> OutputScreen::currentDress;
+
+namespace {
+
+void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
+    requireChild<TextField>(parent, path)->setText(text);
+}
+
+void ensureFolder(std::string_view folder) {
+    if (Files* files = Files::currentOrNull()) (void)files->makeFolder(Root::Storage, folder);
+}
+
+sqlconnect* sql() {
+    return DocumentClass::sqlConn.get();
+}
+
+int64_t itemTimeOf(const std::string& kind) {
+    return sql() ? career::OrderItems(*sql(), career::loopWallClock()).itemTime(kind) : 0;
+}
+
+ShellServices& shellServices(ScreenContext& c) {
+    return c.services ? *c.services : ShellServices::current();
+}
+
+}  // namespace
+
+OutputScreen::OutputScreen(ScreenContext& context, const std::string& id)
+    : Screen(context, "OutputScreen", id) {}
+
+bool OutputScreen::career() const {
+    return career::careerMode();
+}
+
+// =====================================================================================
+// Set-up
+// =====================================================================================
+
+void OutputScreen::setUp() {
+    auto figure = requireChild<MovieClip>(*this, "cust");
+    dresser_ = std::make_unique<career::OutfitDresser>(figure, scope());
+    requireChild<DisplayObject>(*figure, "mc_predefined")->setVisible(false);
+    accessoryCount_ = L::accessoryCount;
+    onClick("btnProduction", [this] { gotoProduction(); });
+    onClick("btnEdit", [this] { gotoIngame(); });
+
+    design_ = currentDress ? currentDress() : nullptr;
+    if (!design_)
+        logWarn("output screen: no design lent by the decorating screen; the picture shows the form alone");
+    placeDesign();
+    crateGarment();
+    requireChild<DisplayObject>(*this, "mannequin")->setVisible(false);
+
+    career::showBackground(*requireChild<MovieClip>(*this, "mc_Bg"),
+                           *requireChild<DisplayObjectContainer>(*this, "challenge_bg"));
+    requireChild<DisplayObject>(*this, "designerMc")->setVisible(career());
+    if (career()) {
+        career::showCareerFigure(*figure, Game::currentCust, Game::currentCustID);
+    } else {
+        const ContestRecord* contest = career::contestInHand();
+        career::showContestFigure(*figure, contest ? int(contest->custNo) : 1);
+    }
+    alignButtons();
+    setText(*this, "gemCountMc/coins", std::to_string(int32_t(G::inGameCoins)));
+    setText(*this, "gemCountMc/gems", std::to_string(int32_t(G::totalGems)));
+    if (design_) design_->setVisible(false);
+}
+
+void OutputScreen::placeDesign() {
+    if (!design_) return;
+    auto mannequin = requireChild<DisplayObjectContainer>(*this, "mannequin");
+    design_->setScale(1);
+    design_->setBackPartsVisible(false);
+    mannequin->addChild(design_);
+    if (auto p = career::designPosition(G::SELECTED_DESIGN, cutNumber())) design_->setPosition(p->x, p->y);
+    if (career() && G::SELECTED_DESIGN == "bagScreen" && sql())
+        sql()->updateTable("UPDATE orders SET bagNum = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
+                           {cutNumber(), Game::currentCustID, Game::currentOrderID, Game::currentItemID});
+}
+
+int OutputScreen::cutNumber() const {
+    return design_ && design_->garment ? design_->garment->currentFrame() : 1;
+}
+
+std::string OutputScreen::cutLabel() const {
+    return design_ && design_->garment ? design_->garment->currentFrameLabel() : std::string();
+}
+
+// =====================================================================================
+// The picture
+// =====================================================================================
+
+void OutputScreen::crateGarment() {
+    ensureFolder(career() ? "ModivaneResource" : "ModivaneChallengeResource");
+    auto mannequin = requireChild<DisplayObjectContainer>(*this, "mannequin");
+    auto body = requireChild<DisplayObject>(*mannequin, "main");
+    body->setAlpha(0.01);
+
+    career::GarmentPicture picture = career::takeGarmentPicture(*mannequin, *body, G::SELECTED_DESIGN);
+    frame_ = picture.frame;
+    bytes_ = std::move(picture.png);
+    body->setAlpha(1);
+    saveGarment();
+    updateDB();
+}
+
+void OutputScreen::saveGarment() {
+    path_ = career() ? ImageWriter::careerPicturePath(Game::currentCustID, Game::currentOrderID,
+                                                      Game::currentItemID)
+                     : ImageWriter::contestPicturePath(
+                           career::contestInHand() ? career::contestInHand()->theme : "", G::challengeItem);
+    // The figure reads the new picture back: only once it is completely written.
+    std::weak_ptr<DisplayObject> weak = self();
+    auto written = std::make_shared<Connection>();
+    *written =
+        ImageWriter::getInstance().imageSaveComplete.connectOnce(scope().guard([this, weak, written](bool) {
+            if (!weak.expired()) dressFigure();
+        }));
+    scope().onClear([written] { written->disconnect(); });
+    ImageWriter::getInstance().saveImage(path_, bytes_);
+}
+
+void OutputScreen::updateDB() {
+    if (career()) {
+        if (sql())
+            sql()->updateTable("UPDATE orders SET output = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
+                               {path_, Game::currentCustID, Game::currentOrderID, Game::currentItemID});
+    } else {
+        setState("start");
+    }
+}
+
+// =====================================================================================
+// Dressing and layout
+// =====================================================================================
+
+void OutputScreen::dressFigure() {
+    std::vector<career::OutfitPiece> pieces;
+    if (career()) {
+        if (sql()) pieces = career::careerOutfit(*sql(), Game::currentCustID, Game::currentOrderID);
+    } else if (const ContestRecord* contest = career::contestInHand()) {
+        pieces = career::contestOutfit(*contest);
+    }
+    dresser_->dress(std::move(pieces));
+}
+
+void OutputScreen::alignButtons() {
+    for (const char* b : {"btnEdit", "btnProduction"})
+        requireChild<DisplayObject>(*this, b)->setY(DocumentClass::bottomY - 140);
+    requireChild<DisplayObject>(*this, "gemCountMc")->setY(DocumentClass::topY + 170);
+    auto panel = requireChild<MovieClip>(*this, "designerMc");
+    panel->setY(DocumentClass::topY + 135);
+    panel->gotoAndStop(int(G::currentCity));
+    requireChild<MovieClip>(*panel, "box")->gotoAndStop(1);
+
+    const career::Variant v = career::takeVariant(Game::switchText);
+    Game::switchText = v.nextSwitchText;
+    DocumentClass::flushSharedObjectData();
+    if (career()) {
+        const career::CommentText c =
+            career::designerComment(G::orderHearts, v.variant, G::currentCity, accessoryCount_);
+        setText(*panel, "box/heartText", shellseams::otherText(c.record, c.letter));
+    }
+    setText(*this, "btnEdit/txt", shellseams::otherText(37, "E"));
+    setText(*this, "btnProduction/txt", shellseams::otherText(33, "N"));
+}
+
+// =====================================================================================
+// Production
+// =====================================================================================
+
+void OutputScreen::gotoProduction() {
+    if (acted_) return;
+    acted_ = true;
+    ShellServices& services = shellServices(context());
+    services.updateAdFrequency();
+    services.showInterStitial();
+    if (career())
+        careerProduction();
+    else
+        contestProduction();
+}
+
+void OutputScreen::careerProduction() {
+    StateServices& tracker = StateServices::current();
+    // 1. The same bytes to the same path.
+    ImageWriter::getInstance().saveImage(path_, bytes_);
+    // 2. The studio wallet is committed.
+    G::totalCoins = G::inGameCoins;
+    // 3. The counts, with the accessory count as it is before the working values go.
+    const int accessories = L::accessoryCount;
+    const career::UsageCounts counts = career::usageCounts(L::typeArray, accessories);
+    L::isPatternAdded = L::isPrintAdded = L::isTextureAdded = false;
+    // 4.
+    const GarmentTypeSummary& s = L::typeArray;
+    const std::string c = G::cityName + " - " + G::custName + " - " + G::profession + " - Start Production";
+    const std::string kind =
+        sql() ? career::OrderItems(*sql(), career::loopWallClock())
+                    .itemType({Game::currentCustID, Game::currentOrderID}, Game::currentorderNum)
+              : std::string();
+    const std::pair<std::string, std::pair<std::string, std::string>> events[] = {
+        {"Patterns Used", {"Name", s.Pattern}},
+        {"Patterns Used", {"Coins", std::to_string(int32_t(s.PatternCoin))}},
+        {"Prints Used", {"Name", s.Print}},
+        {"Prints Used", {"Coins", std::to_string(int32_t(s.PrintCoin))}},
+        {"Texture Used", {"Name", s.Texture}},
+        {"Texture Used", {"Coins", std::to_string(int32_t(s.TextureCoin))}},
+        {"Colours Used", {"Name", "Color"}},
+        {"Colours Used", {"Coins", std::to_string(int32_t(s.ColorCoin) + int32_t(s.PatternColorCoin))}},
+        {"Add-Ons Used", {"Name", "Add-Ons"}},
+        {"Add-Ons Used", {"Coins", std::to_string(int32_t(s.AccCoin))}},
+        {c, {"Coin Balance", std::to_string(int32_t(G::totalCoins))}},
+        {c, {"Coin Spent", std::to_string(int32_t(G::coinsSpent))}},
+        {c, {"No. of Patterns Used", std::to_string(counts.patterns)}},
+        {c, {"No. of  Colours Used", std::to_string(counts.colors)}},
+        {c, {"No. of Add - Ons Used", std::to_string(counts.accessories)}},
+        {c, {"No. of Texture Used", std::to_string(counts.textures)}},
+        {c, {"No. of Prints Used", std::to_string(counts.prints)}},
+        {c, {"Item", kind}},
+    };
+    for (const auto& [category, e] : events) tracker.triggerEvent(category, e.first, e.second);
+    // 5. The design's working values.
+    G::orderPercent = 0;
+    L::accessoryCount = 0;
+    L::typeArray = GarmentTypeSummary{};
+    // 6.
+    const std::vector<SqlValue> key = {Game::currentCustID, Game::currentOrderID, Game::currentItemID};
+    auto keyed = [&key](std::vector<SqlValue> values) {
+        values.insert(values.end(), key.begin(), key.end());
+        return values;
+    };
+    if (sql())
+        sql()->updateTable(
+            "UPDATE orders SET status = ?, coinSpent = ?, patternUsed = ?, colorUsed = ?, printUsed = ?, "
+            "textureUsed = ?, accessoryUsed = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
+            keyed({"production", int32_t(G::coinsSpent), counts.patterns, counts.colors, counts.prints,
+                   counts.textures, counts.accessories}));
+    // 7. The container's customer table follows the row.
+    if (auto* table = Game::cityArr(G::currentCity)) {
+        const std::size_t entry = std::size_t(Game::currentCust - 1),
+                          item = std::size_t(Game::currentorderNum - 1);
+        if (Game::currentCust >= 1 && entry < table->size() && Game::currentorderNum >= 1 &&
+            item < (*table)[entry].orderList.size())
+            (*table)[entry].orderList[item].status = "production";
+    }
+    // 8. The score keeps the full coins unless more than three accessories were placed.
+    const int64_t score = career::productionScore(G::coinsSpent, accessories, L::accCostAfter3);
+    if (sql()) {
+        sql()->updateTable("UPDATE orders SET score = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
+                           keyed({score}));
+        sql()->updateTable("UPDATE orders SET hearts = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
+                           keyed({int32_t(G::orderHearts)}));
+    }
+    // 9.
+    G::coinsSpent = 0;
+    L::accCostAfter3 = 0;
+    DocumentClass::flushSharedObjectData();
+    DocumentClass::flushCoinDB();
+    // 10. to 12.
+    const int64_t t = itemTimeOf(kind);
+    tracker.triggerEvent("End Screen", "Tap");
+    tracker.triggerEvent("End Screen - SP", "Tap");
+    if (DocumentClass::isGameCompleted) tracker.triggerEvent("End Screen - Bonus", "Tap");
+    if (t <= 0)
+        changeScreen("customerOrderScreen", "customerScreen");
+    else
+        changeScreen("productionScreen", "customerOrderScreen");
+}
+
+void OutputScreen::contestProduction() {
+    StateServices& tracker = StateServices::current();
+    tracker.triggerEvent(G::spclThemeTapped ? "End Screen - FW" : "End Screen - MP", "Tap");
+    tracker.triggerEvent(G::spclThemeTapped ? "FW - Start Production" : "MP - Start Production", "Tap");
+    G::totalCoins = G::inGameCoins;
+    if (ContestRecord* contest = career::contestInHand())
+        contest->coinSpent = contest->coinSpent + G::coinsSpent;
+    G::coinsSpent = 0;
+    L::accCostAfter3 = 0;
+    if (const ContestRecord* contest = career::contestInHand(); contest && contest->beachwear == "no")
+        G::manageChallengeOrders();
+    setState("production");
+    const int64_t t = itemTimeOf(G::challengeItem);
+    if (t <= 0)
+        changeScreen("challengeOrderScreen", G::spclThemeTapped ? "fashionThemeScreen" : "themeScreen");
+    else
+        changeScreen("productionScreen", "challengeOrderScreen");
+}
+
+void OutputScreen::setState(const std::string& state) {
+    ContestRecord* contest = career::contestInHand();
+    if (!contest) return;
+    const int64_t t = itemTimeOf(G::challengeItem);
+    const int64_t now = career::loopWallClock()();
+    const int64_t ready = career::readyTimeMs(now, t);
+    ContestOutfit& outfit = contest->outfits[G::challengeItem];
+    outfit.status = state;
+    outfit.output = G::challengeItem + ".png";
+    outfit.timeStamp = std::to_string(ready);
+    outfit.orderTime = int32_t(t);
+    outfit.itemLabel = cutLabel();
+    if (state == "production") {
+        const int64_t delay = career::secondsLeft(ready, now);
+        career::CareerServices& services = career::CareerServices::current();
+        if (services.notificationsSupported()) {
+            const std::size_t n =
+                std::min(std::size_t(std::max(int32_t(contest->orderLength), 0)), contest->allItem.size());
+            for (std::size_t i = 0; i < n; ++i) {
+                auto it = contest->outfits.find(contest->allItem[i]);
+                services.cancelLocalNotification(career::notificationId(
+                    it == contest->outfits.end() ? std::string() : it->second.timeStamp));
+            }
+            DocumentClass::setLocalNotificationForChallenge(int32_t(delay),
+                                                            career::notificationId(outfit.timeStamp),
+                                                            career::challengeReadyText(G::challengeItem));
+        }
+    }
+    DocumentClass::flushSharedObjectData();
+}
+
+// =====================================================================================
+// Edit and resetDB
+// =====================================================================================
+
+void OutputScreen::gotoIngame() {
+    if (acted_) return;
+    acted_ = true;
+    resetDB();
+    if (design_ && design_->parent()) design_->parent()->removeChild(design_);
+    changeScreen("removeoutputScreen", G::SELECTED_DESIGN);
+}
+
+void OutputScreen::resetDB() {
+    if (career()) {
+        ensureFolder("ModivaneResource");
+        const std::string path =
+            ImageWriter::careerPicturePath(Game::currentCustID, Game::currentOrderID, Game::currentItemID);
+        ImageWriter::getInstance().deleteSelectedFile(path);
+        if (sql())
+            sql()->updateTable("UPDATE orders SET output = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
+                               {"", Game::currentCustID, Game::currentOrderID, Game::currentItemID});
+        return;
+    }
+    // The contest garment back to "start"; its picture stays for the next one to overwrite.
+    if (ContestRecord* contest = career::contestInHand()) {
+        ContestOutfit& outfit = contest->outfits[G::challengeItem];
+        outfit.status = "start";
+        outfit.output.clear();
+        outfit.timeStamp.clear();
+        outfit.itemLabel.clear();
+    }
+    DocumentClass::flushSharedObjectData();
+}
+
+void OutputScreen::installHooks() {
+    Game::outputResetDB = [](Screen& s) {
+        if (auto* out = dynamic_cast<OutputScreen*>(&s)) out->resetDB();
+    };
+}

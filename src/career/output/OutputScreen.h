@@ -1,0 +1,70 @@
+#pragma once
+// OutputScreen: the last step of designing one garment (screen id "outputScreen"), in the career
+// and in contests. Game adds it over the decorating screen when the player taps Done; the
+// decorating screen lends it its design object. On arrival it places the design on the dress
+// form, takes the garment's picture, frames it by kind, stores it as PNG through the picture
+// store and records its path, then dresses the customer (or the contest model) with every
+// garment of the order that has a picture, once the new picture is completely written. In the
+// career it shows the designer's comment by hearts, variant and city. Production commits the
+// studio wallet, records the garment's results and starts its production; Edit throws the
+// picture away and gives the design back to the decorating screen.
+//
+// Game calls resetDB() when it removes the screen on "removeoutputScreen" (Game::outputResetDB).
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "career/dressing/OutfitDresser.h"
+#include "shell/screens/Screen.h"
+
+class GarmentClass;
+
+class OutputScreen : public Screen {
+  public:
+    OutputScreen(ScreenContext& context, const std::string& id);
+
+    // Undoes what the opening recorded: the career picture deleted and the row's output emptied,
+    // or the contest garment back to "start". Safe to run twice.
+    void resetDB();
+
+    // The design lent by the decorating screen (myCurrentDress of IngameScreen), read on arrival.
+    static std::function<std::shared_ptr<GarmentClass>()> currentDress;
+    // The hook Game calls on "removeoutputScreen".
+    static void installHooks();
+
+    // What the opening made, for the screens' tests.
+    const std::vector<uint8_t>& pictureBytes() const { return bytes_; }
+    const std::string& picturePath() const { return path_; }
+    platform::Rect pictureFrame() const { return frame_; }
+    // Made on arrival, when the art is there.
+    const career::OutfitDresser* dresser() const { return dresser_.get(); }
+
+  protected:
+    void setUp() override;
+
+  private:
+    bool career() const;
+    void placeDesign();
+    void crateGarment();
+    void saveGarment();
+    void updateDB();
+    void dressFigure();
+    void alignButtons();
+    void gotoProduction();
+    void careerProduction();
+    void contestProduction();
+    void setState(const std::string& state);
+    void gotoIngame();
+    int cutNumber() const;
+    std::string cutLabel() const;
+
+    std::shared_ptr<GarmentClass> design_;
+    std::vector<uint8_t> bytes_;
+    std::string path_;
+    platform::Rect frame_;
+    int accessoryCount_ = 0;
+    std::unique_ptr<career::OutfitDresser> dresser_;
+    bool acted_ = false;
+};
