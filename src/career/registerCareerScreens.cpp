@@ -8,6 +8,8 @@
 #include "career/output/OutputScreen.h"
 #include "career/preview/PreviewScreen.h"
 #include "career/production/ProductionScreen.h"
+#include "shell/ShellSeams.h"
+#include "shell/popup/PopUp.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "studio/ingame/IngameScreen.h"
@@ -23,6 +25,16 @@ void registerCareerScreens(ScreenCatalogue& catalogue) {
     OutputScreen::installHooks();
     OutputScreen::currentDress = [] { return IngameScreen::myCurrentDress; };
     ProductionScreen::registerScreen(catalogue);
+    // The message popup's confirmed "finish" and "removeOrder" reach the board or the production
+    // screen through the actions they implement.
+    auto finish = [](Screen& s) {
+        if (auto* a = dynamic_cast<shellseams::GarmentActions*>(&s)) a->finishGarment();
+    };
+    PopUp::careerFinishGarment = finish;
+    PopUp::productionFinishGarment = finish;
+    PopUp::careerResetDB = [](Screen& s) {
+        if (auto* a = dynamic_cast<shellseams::GarmentActions*>(&s)) a->resetDB();
+    };
     addPlaceholderScreen(catalogue, "rewardScreen", "RewardScreen");
     catalogue.add<PreviewScreen>("addPreviewScreen");
     catalogue.add<DesignerScreen>("addDesignerScreen");

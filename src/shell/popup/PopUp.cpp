@@ -17,12 +17,11 @@
 using namespace platform;
 
 std::function<void(Screen&)> PopUp::careerFinishGarment, PopUp::contestFinishGarment,
-    PopUp::productionFinishGarment, PopUp::careerResetDB, PopUp::contestResetDB, PopUp::mapHandleButtons,
-    PopUp::pickerShowUnlocked;
+    PopUp::productionFinishGarment, PopUp::careerResetDB, PopUp::contestResetDB, PopUp::pickerShowUnlocked;
 
 void PopUp::restoreDefaults() {
     careerFinishGarment = contestFinishGarment = productionFinishGarment = nullptr;
-    careerResetDB = contestResetDB = mapHandleButtons = pickerShowUnlocked = nullptr;
+    careerResetDB = contestResetDB = pickerShowUnlocked = nullptr;
 }
 
 namespace {
@@ -284,7 +283,7 @@ void PopUp::setUpIncentive() {
                                                     {SqlValue(std::string("unlock"))});
             if (Game* game = instance()) {
                 if (DocumentClass::CurrentScreen == "levelSelect")
-                    callScreen(mapHandleButtons, game->levelSelect, "handleButtons of the city map");
+                    callScreen(Game::handleButtons, game->levelSelect, "handleButtons of the city map");
                 else
                     callScreen(pickerShowUnlocked, game->trialScreen, "the picker's refresh");
             }

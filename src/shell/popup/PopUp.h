@@ -32,9 +32,9 @@ class PopUp : public Popup {
     static std::function<void(Screen&)> careerFinishGarment, contestFinishGarment, productionFinishGarment;
     // resetDB of the career board and of the contest board.
     static std::function<void(Screen&)> careerResetDB, contestResetDB;
-    // handleButtons of the city map (levelSelect); the garment picker's (trialScreen) refresh
-    // that shows every cut unlocked.
-    static std::function<void(Screen&)> mapHandleButtons, pickerShowUnlocked;
+    // The garment picker's (trialScreen) refresh that shows every cut unlocked. (The city map's
+    // refresh is Game::handleButtons, which the rate link calls too.)
+    static std::function<void(Screen&)> pickerShowUnlocked;
     static void restoreDefaults();
 
     // The feedback form (tests read them).

@@ -212,7 +212,8 @@ TEST(PopUp, RateUnlocksEveryCutOnlyOnline) {
     for (bool online : {false, true}) {
         PopUpRun run;
         int refreshed = 0;
-        PopUp::mapHandleButtons = [&](Screen&) { ++refreshed; };
+        auto installed = Game::handleButtons;
+        Game::handleButtons = [&](Screen&) { ++refreshed; };
         run.send(NavigationEvent::screen("levelSelect", "challengeScreen"));
         DocumentClass::netConnectionAvailable = online;
         DocumentClass::rateUsClick = false;
@@ -226,6 +227,7 @@ TEST(PopUp, RateUnlocksEveryCutOnlyOnline) {
         DocumentClass::sqlConn->selectTable("SELECT COUNT(*) FROM canvas WHERE state = ?",
                                             {SqlValue(std::string("lock"))});
         EXPECT_EQ(DocumentClass::sqlConn->getResult().value_or("") == "0", online);
+        Game::handleButtons = installed;
     }
 }
 
