@@ -14,6 +14,8 @@
 #include "career/story/StoryScreen.h"
 #include "career/tutorial/TutorialScreen.h"
 #include "shell/DocumentClass.h"
+#include "shell/ShellSeams.h"
+#include "shell/popup/PopUp.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "studio/ingame/IngameScreen.h"
 #include "studio/ingame/StudioHooks.h"
@@ -36,6 +38,16 @@ void registerCareerScreens(ScreenCatalogue& catalogue) {
     OutputScreen::installHooks();
     OutputScreen::currentDress = [] { return IngameScreen::myCurrentDress; };
     ProductionScreen::registerScreen(catalogue);
+    // The message popup's confirmed "finish" and "removeOrder" reach the board or the production
+    // screen through the actions they implement.
+    auto finish = [](Screen& s) {
+        if (auto* a = dynamic_cast<shellseams::GarmentActions*>(&s)) a->finishGarment();
+    };
+    PopUp::careerFinishGarment = finish;
+    PopUp::productionFinishGarment = finish;
+    PopUp::careerResetDB = [](Screen& s) {
+        if (auto* a = dynamic_cast<shellseams::GarmentActions*>(&s)) a->resetDB();
+    };
     RewardScreen::registerScreen(catalogue);
     catalogue.add<PreviewScreen>("addPreviewScreen");
     catalogue.add<DesignerScreen>("addDesignerScreen");

@@ -11,6 +11,7 @@
 #include "shell/DocumentClass.h"
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
+#include "shell/contestQueues/ContestQueues.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
 
@@ -568,8 +569,8 @@ std::string Game::voteListUrl() {
 }
 
 void Game::cancelLoading() {
-    ShellServices& services = ShellServices::of(context());
-    services.cancelLoading();
+    // Abandons the contest client's request and any picture queue, and hides the overlay.
+    ContestQueues::instance().cancelLoading();
     if (auto* root = DocumentClass::getInstance()) root->hideAnimation();
 }
 

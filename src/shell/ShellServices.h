@@ -8,6 +8,8 @@
 // fake: one line per call in call order, so the start-up order can be read off it.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Installed.h"
 #include "platform/extensions/CallLog.h"
@@ -61,6 +63,41 @@ class ShellServices : public platform::Installed<ShellServices> {
     // ---- ChallengeHelper
     virtual void getVotingChallenges(const std::string& url) = 0;
     virtual void cancelLoading() = 0;
+
+    // ---- Used by the message popup. They only log until the services folder overrides them.
+    // ExternalLink::onRateUsClick: the store's rating page.
+    virtual void onRateUsClick();
+    // AchievementManager::unlock of entry `entry` (id only logged).
+    virtual void unlockAchievement(const std::string& id, int entry);
+    // One event sent straight to the analytics-visit service with its parameters.
+    virtual void visitEvent(const std::string& name,
+                            const std::vector<std::pair<std::string, std::string>>& params);
+
+    // ---- Used by the mode hub, logged until installed.
+    // ChallengeHelper: the winnings and past-contest requests (whole address with query), and the
+    // cached promo and fashion-week pictures (not awaited).
+    virtual void getWins(const std::string& url);
+    virtual void getPastChallenges(const std::string& url);
+    virtual void openPromoImage(const std::string& name);
+    virtual void openSpecialImage(const std::string& name);
+    // ExternalLink: the no-contest alert, the achievements view and the game-service sign-in.
+    virtual void noContestPopUp();
+    virtual void onAchivementClick();
+    virtual void GsignIn();
+
+    // ---- Used by the settings popup, logged until installed (ExternalLink): the share pages,
+    // the mail invitation, and the no-internet alert that always shows the contest dialog at
+    // "failed1".
+    virtual void onShareFbClick();
+    virtual void onShareTweeterClick();
+    virtual void onMailShareClick();
+    virtual void showNetConnectionAlert1();
+
+    // ---- Used by the contest picture queues, logged until installed: the picture cache of the
+    // contest client (openImage, loadBackground) and the no-picture alert (ExternalLink).
+    virtual void openImage(const std::string& url);
+    virtual void loadBackground(const std::string& url);
+    virtual void showNOImage();
 };
 
 // Does nothing; the calls are logged at debug level.
@@ -124,6 +161,24 @@ class RecordingShellServices : public ShellServices {
     void showNetConnectionAlert() override { log.record("showNetConnectionAlert"); }
     void getVotingChallenges(const std::string& url) override { log.record("getVotingChallenges " + url); }
     void cancelLoading() override { log.record("cancelLoading"); }
+    void onRateUsClick() override { log.record("onRateUsClick"); }
+    void unlockAchievement(const std::string& id, int entry) override;
+    void visitEvent(const std::string& name,
+                    const std::vector<std::pair<std::string, std::string>>& params) override;
+    void getWins(const std::string& url) override { log.record("getWins " + url); }
+    void getPastChallenges(const std::string& url) override { log.record("getPastChallenges " + url); }
+    void openPromoImage(const std::string& name) override { log.record("openPromoImage " + name); }
+    void openSpecialImage(const std::string& name) override { log.record("openSpecialImage " + name); }
+    void noContestPopUp() override { log.record("noContestPopUp"); }
+    void onAchivementClick() override { log.record("onAchivementClick"); }
+    void GsignIn() override { log.record("GsignIn"); }
+    void onShareFbClick() override { log.record("onShareFbClick"); }
+    void onShareTweeterClick() override { log.record("onShareTweeterClick"); }
+    void onMailShareClick() override { log.record("onMailShareClick"); }
+    void showNetConnectionAlert1() override { log.record("showNetConnectionAlert1"); }
+    void openImage(const std::string& url) override { log.record("openImage " + url); }
+    void loadBackground(const std::string& url) override { log.record("loadBackground " + url); }
+    void showNOImage() override { log.record("showNOImage"); }
 
   private:
     platform::CallLog ownLog_;

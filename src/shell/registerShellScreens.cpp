@@ -2,10 +2,15 @@
 
 #include "platform/assets/Bind.h"
 #include "shell/Game.h"
+#include "shell/challengePopUp/ChallengePopUp.h"
+#include "shell/clips/Clips.h"
+#include "shell/dailyBonus/DailyBonusScreen.h"
 #include "shell/home/IntroScreen.h"
+#include "shell/hub/ChallengeScreen.h"
 #include "shell/popup/PopUp.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
+#include "shell/settings/SettingScreen.h"
 #include "shell/teaser/Teaser.h"
 
 void registerShellScreens(ScreenCatalogue& catalogue) {
@@ -14,8 +19,14 @@ void registerShellScreens(ScreenCatalogue& catalogue) {
     catalogue.add<Teaser>("teaser");
     catalogue.add<PopUp>("addPopUp");
     IntroScreen::registerScreen(catalogue);
-    addPlaceholderScreen(catalogue, "challengeScreen", "ChallengeScreen");
-    addPlaceholderPopup(catalogue, "settingScreen", "SettingScreen", "removeSettingScreen");
-    addPlaceholderPopup(catalogue, "addDailyBonus", "DailyBonusScreen", "removeDailyBonus");
-    addPlaceholderPopup(catalogue, "addChallengePopUp", "ChallengePopUp", "removeChallengePopUp");
+    ChallengeScreen::registerScreen(catalogue);
+    catalogue.add("settingScreen", [](ScreenContext& c, const std::string&) -> ScreenPtr {
+        return std::make_shared<SettingScreen>(c);
+    });
+    catalogue.add("addDailyBonus", [](ScreenContext& c, const std::string&) -> ScreenPtr {
+        return std::make_shared<DailyBonusScreen>(c);
+    });
+    catalogue.add<ChallengePopUp>("addChallengePopUp");
+    Shutter::registerSymbol();
+    RateLabel::registerSymbol();
 }

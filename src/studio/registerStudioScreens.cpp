@@ -2,6 +2,7 @@
 
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
+#include "shell/popup/PopUp.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "studio/GameStudioLinks.h"
 #include "studio/ingame/IngameScreen.h"
@@ -18,6 +19,10 @@ void registerStudioScreens(ScreenCatalogue& catalogue) {
     // What the container's cases call in the studio's classes.
     Game::resetAccessoryCount = [] { AccessoryClass::accessoryCount = 0; };
     Game::clearCurrentDress = [] { IngameScreen::myCurrentDress.reset(); };
+    // The rate offer opened from the picker shows its cuts unlocked.
+    PopUp::pickerShowUnlocked = [](Screen& s) {
+        if (auto* picker = dynamic_cast<TrialScreen*>(&s)) picker->handlePurchase();
+    };
     Game::displayAgain = [] {
         if (IngameScreen* screen = IngameScreen::getInstance()) screen->displayAgain();
     };

@@ -86,6 +86,8 @@ TEST_F(BackKeyTest, HomeAsksToExitAndASecondBackClosesTheQuestion) {
 
 TEST_F(BackKeyTest, ScreensGoBackByTheMap) {
     host.advance(600);
+    // A player who has seen the tutorial: the hub opens no popup over itself.
+    GameObj::isTutorialShown = true;
     screen("challengeScreen", "introScreen");
     EXPECT_TRUE(back());
     EXPECT_EQ(DocumentClass::CurrentScreen, "introScreen");

@@ -190,7 +190,13 @@ TEST_F(RootServicesTest, ThePostsToTheContestServer) {
     // On another screen a sign-in only registers.
     screen("challengeScreen", "introScreen");
     DocumentClass::registerUser();
-    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return server.requests().size() == 3; }));
+    // The hub's own daily-bonus date check goes to the same server; only the posts count here.
+    auto posts = [&] {
+        size_t n = 0;
+        for (const auto& r : server.requests()) n += r.method == "POST";
+        return n;
+    };
+    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return posts() == 3; }));
     host.advance(100);
     EXPECT_EQ(submitted, 1);
     Game::submitContest = nullptr;

@@ -1,15 +1,28 @@
 #include "shell/popup/PopUp.h"
 
 #include "platform/assets/Bind.h"
+#include "platform/controls/ComboBox.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "shell/DocumentClass.h"
+#include "shell/Game.h"
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
+#include "shell/popup/PopUpRules.h"
 #include "state/GameObj.h"
+#include "state/sqlconnect.h"
 
 using namespace platform;
+
+std::function<void(Screen&)> PopUp::careerFinishGarment, PopUp::contestFinishGarment,
+    PopUp::productionFinishGarment, PopUp::careerResetDB, PopUp::contestResetDB, PopUp::pickerShowUnlocked;
+
+void PopUp::restoreDefaults() {
+    careerFinishGarment = contestFinishGarment = productionFinishGarment = nullptr;
+    careerResetDB = contestResetDB = pickerShowUnlocked = nullptr;
+}
 
 namespace {
 
@@ -17,19 +30,115 @@ ShellServices& services(ScreenContext& c) {
     return ShellServices::of(&c);
 }
 
-void text(DisplayObjectContainer& parent, const std::string& path, int record, const char* letter) {
-    requireChild<TextField>(parent, path)->setText(shellseams::otherText(record, letter));
+Device* deviceOf(ScreenContext& c) {
+    return c.device ? c.device : Device::currentOrNull();
 }
+
+HttpClient* httpOf(ScreenContext& c) {
+    return c.http ? c.http : HttpClient::currentOrNull();
+}
+
+// The typing colour and the prompt's grey of the feedback field.
+constexpr uint32_t kTypingColor = 0xED018C;
+constexpr uint32_t kPromptColor = 0xCCCCCC;
 
 }  // namespace
 
+PopUp::~PopUp() = default;
+
 void PopUp::checkFrameNum() {
-    std::string label = currentFrameLabel();
-    if (label == "exit") setUpExit();
+    const std::string label = currentFrameLabel();
+    if (label == "exit")
+        setUpExit();
+    else if (label == "startOver")
+        setUpStartOver();
+    else if (label == "finish")
+        setUpFinish();
+    else if (label == "removeOrder")
+        setUpRemoveOrder();
+    else if (label == "coins")
+        setUpCoins();
+    else if (label == "gems")
+        setUpGems();
+    else if (label == "unlock2" || label == "snap" || label == "dailyBonusRecieve")
+        setUpOk();
+    else if (label == "unlockPopup")
+        setUpUnlockPopup();
+    else if (label == "lockPopup")
+        setUpLockPopup();
+    else if (label == "feedback")
+        setUpFeedback();
+    else if (label == "incentive")
+        setUpIncentive();
 }
 
 void PopUp::close() {
     closePopup("removePopUp");
+}
+
+void PopUp::setTexts(bool contestMode) {
+    for (const popuprules::TextRef& t : popuprules::textsOf(currentFrameLabel(), contestMode))
+        requireChild<TextField>(*this, t.child)->setText(shellseams::otherText(t.record, t.letter));
+}
+
+void PopUp::callScreen(const std::function<void(Screen&)>& hook, const ScreenPtr& target, const char* what) {
+    if (hook && target)
+        hook(*target);
+    else
+        logWarn("message popup: ", what, " skipped (", target ? "not installed" : "screen not open", ")");
+}
+
+// ---- Confirmations
+
+void PopUp::setUpStartOver() {
+    onClick("btnYes", [this] {
+        close();
+        changeScreen(GameObj::SELECTED_DESIGN,
+                     GameObj::GameMode == "Normal" ? "customerOrderScreen" : "challengeOrderScreen");
+    });
+    onClick("btnNo", [this] { close(); });
+    setTexts();
+}
+
+void PopUp::setUpFinish() {
+    onClick("btnYes", [this] {
+        close();
+        Game* game = instance();
+        const std::string& screen = DocumentClass::CurrentScreen;
+        if (!game) return;
+        if (screen == "customerOrderScreen")
+            callScreen(careerFinishGarment, game->customerOrderScreen, "finishGarment of the order board");
+        else if (screen == "challengeOrderScreen")
+            callScreen(contestFinishGarment, game->challengeOrderScreen,
+                       "finishGarment of the contest board");
+        else
+            callScreen(productionFinishGarment, game->productionScreen, "finishGarment of production");
+        if (GameObj::totalGems <= 0) {
+            ShellServices& s = services(context());
+            s.triggerEvent("Free Gems Finish", "Tap");
+            s.visitEvent("Gems Exhaust",
+                         {{"No. of Customers", std::to_string(int64_t(DocumentClass::noOfCustomers))},
+                          {"No. of Gameplays", std::to_string(int64_t(DocumentClass::noOfGamePlays))}});
+        }
+    });
+    onClick("btnNo", [this] { close(); });
+    setTexts();
+}
+
+void PopUp::setUpRemoveOrder() {
+    onClick("btnYes", [this] {
+        close();
+        Game* game = instance();
+        if (!game) return;
+        if (DocumentClass::CurrentScreen == "customerOrderScreen") {
+            callScreen(careerResetDB, game->customerOrderScreen, "resetDB of the order board");
+        } else {
+            services(context()).triggerEvent(GameObj::spclThemeTapped ? "FW - Redo" : "MP - Redo", "Tap");
+            callScreen(contestResetDB, game->challengeOrderScreen, "resetDB of the contest board");
+        }
+    });
+    onClick("btnNo", [this] { close(); });
+    setTexts();
 }
 
 void PopUp::setUpExit() {
@@ -37,8 +146,7 @@ void PopUp::setUpExit() {
     svc.hideBanner();
     onClick("btnYes", [this] {
         close();
-        Device* device = context().device ? context().device : Device::currentOrNull();
-        if (device) device->requestExit();
+        if (Device* device = deviceOf(context())) device->requestExit();
     });
     onClick("btnNo", [this] {
         ShellServices& s = services(context());
@@ -48,18 +156,312 @@ void PopUp::setUpExit() {
     });
     onClick("game_promo", [this] {
         if (DocumentClass::netConnectionAvailable) {
-            Device* device = context().device ? context().device : Device::currentOrNull();
+            Device* device = deviceOf(context());
             // A refused or failed open is logged by the device; the popup has nothing to add.
             if (device && !GameObj::ExitAdURL.empty()) (void)device->openUrl(GameObj::ExitAdURL);
         } else {
             services(context()).showNetConnectionAlert();
         }
     });
-    text(*this, "txt", 9, "M");
-    text(*this, "btnYes/txt", 35, "G");
-    text(*this, "btnNo/txt", 35, "H");
-    text(*this, "download_txt", 33, "L");
+    setTexts();
     requireChild<DisplayObject>(*this, "game_promo")->setY(DocumentClass::shownTopY());
     requireChild<DisplayObject>(*this, "download_txt")->setVisible(true);
     svc.showExitBanner();
+}
+
+// ---- Shortages
+
+void PopUp::setUpCoins() {
+    const bool career = GameObj::GameMode == "Normal";
+    ShellServices& s = services(context());
+    if (career) {
+        s.triggerEvent("Not Enough Coins - Popup", "Source", "SinglePlayer");
+    } else {
+        s.triggerEvent("Not Enough Coins - Popup", "Source", "Multiplayer");
+        s.triggerEvent("MP - Out of Coins PopUp", "Source",
+                       popuprules::outOfCoinsSource(DocumentClass::CurrentScreen, GameObj::resubmitClick));
+    }
+    onClick("btnLater", [this] {
+        services(context()).triggerEvent("Not Enough Coins - later", "Tap");
+        close();
+    });
+    onClick("btnPlay", [this] { onPlay(); });
+    onClick("btnVote", [this] { onVoteAndWin(); });
+    for (const auto& [child, shown] : popuprules::coinsChildren(!career))
+        requireChild<DisplayObject>(*this, child)->setVisible(shown);
+    setTexts(!career);
+}
+
+void PopUp::onPlay() {
+    ShellServices& s = services(context());
+    s.triggerEvent("Not Enough Coins - Play Now", "Tap");
+    s.triggerEvent("MP - Play Now", "Tap");
+    GameObj::currentTap = "btnPlay";
+    if (DocumentClass::CurrentScreen == "themeScreen") {
+        close();
+        changeScreen("levelSelect", "challengeScreen");
+    } else {
+        openPopup("addVotePopup", "discard");
+    }
+}
+
+void PopUp::onVoteAndWin() {
+    ShellServices& s = services(context());
+    GameObj::currentTap = "btnVote";
+    s.triggerEvent("Not Enough Coins - Vote & Win", "Tap");
+    if (DocumentClass::CurrentScreen == "themeScreen") {
+        s.triggerEvent("MP - Vote & Win", "Source", "Out of Coins");
+        if (DocumentClass::netConnectionAvailable) {
+            close();
+            if (DocumentClass* root = DocumentClass::getInstance()) {
+                root->showAnimation();
+                root->makeOverlayOpaque(shellseams::otherText(38, "L"), shellseams::otherText(39, "B"));
+            }
+            s.getVotingChallenges(Game::voteListUrl());
+        } else {
+            GameObj::noInternetCount += 1;
+            DocumentClass::flushSharedObjectData();
+            s.showNetConnectionAlert();
+        }
+        return;
+    }
+    if (GameObj::GameMode == "Normal") s.triggerEvent("MP - Vote & Win", "Source", "Single Player");
+    openPopup("addVotePopup", "discard");
+}
+
+void PopUp::gemsEvents(const std::string& category) {
+    ShellServices& s = services(context());
+    s.triggerEvent(category, "No. of Gameplays", std::to_string(int64_t(DocumentClass::noOfGamePlays)));
+    s.triggerEvent(category, "Users ID", std::to_string(int64_t(DocumentClass::USERID)));
+    s.triggerEvent(category, "GameMode", GameObj::GameMode == "Normal" ? "SinglePlayer" : "Multiplayer");
+}
+
+void PopUp::setUpGems() {
+    gemsEvents("Not enough gems - pop up");
+    onClick("btnLater", [this] {
+        gemsEvents("Not enough gems - later");
+        close();
+    });
+    setTexts();
+}
+
+// ---- Notices
+
+void PopUp::setUpOk() {
+    onClick("btnCool", [this] { close(); });
+    setTexts();
+}
+
+void PopUp::setUpUnlockPopup() {
+    setUpOk();
+    const int city = GameObj::currentCity;
+    if (auto picture = requireChild<MovieClip>(*this, "myCity"); city >= 1 && city <= 12)
+        picture->gotoAndStop(city);
+    const int index = popuprules::heartIndexForCity(city);
+    if (index >= 0 && index < int(GameObj::levelHeartArr.size()))
+        requireChild<TextField>(*this, "txt1")
+            ->setText(std::to_string(int32_t(GameObj::levelHeartArr[size_t(index)])));
+}
+
+void PopUp::setUpLockPopup() {
+    onClick("btnCool", [this] { close(); });
+    requireChild<TextField>(*this, "popupText")->setText(Game::lockPopupText);
+}
+
+// ---- Rate-to-unlock offer
+
+void PopUp::setUpIncentive() {
+    onClick("rateUs", [this] {
+        ShellServices& s = services(context());
+        s.triggerEvent("Rate to Unlock - Rate", "Tap");
+        if (DocumentClass::netConnectionAvailable) {
+            DocumentClass::rateUsClick = true;
+            DocumentClass::flushSharedObjectData();
+            s.onRateUsClick();
+            if (DocumentClass::sqlConn)
+                DocumentClass::sqlConn->updateTable("UPDATE canvas SET state = ?",
+                                                    {SqlValue(std::string("unlock"))});
+            if (Game* game = instance()) {
+                if (DocumentClass::CurrentScreen == "levelSelect")
+                    callScreen(Game::handleButtons, game->levelSelect, "handleButtons of the city map");
+                else
+                    callScreen(pickerShowUnlocked, game->trialScreen, "the picker's refresh");
+            }
+        }
+        scope().clear();
+        close();
+    });
+    onClick("btnLater", [this] {
+        scope().clear();
+        services(context()).triggerEvent("Rate to Unlock - Close", "Tap");
+        close();
+    });
+    setTexts();
+}
+
+// ---- Feedback form
+
+std::shared_ptr<TextField> PopUp::field() {
+    return requireChild<TextField>(*this, "emailTxt");
+}
+
+void PopUp::setUpFeedback() {
+    _defEmail = GameObj::feedback_text;
+    auto makeBox = [this](const std::vector<std::string>& items, double x) {
+        auto box = std::make_shared<ComboBox>();
+        box->setSize(300, 70);
+        box->setPrompt("CHOOSE");
+        box->setItems(items);
+        box->setX(x);
+        box->setY(330);
+        addChild(box);
+        return box;
+    };
+    genderSelection = makeBox(popuprules::genderItems(), 64);
+    ageSelection = makeBox(popuprules::ageItems(), 404);
+    wireField();
+    onClick("btnLater", [this] {
+        services(context()).triggerEvent("Feedback - Later", "Tap");
+        removeChoiceBoxes();
+        close();
+    });
+    showPrompt();
+    setTexts();
+}
+
+void PopUp::wireField() {
+    auto f = field();
+    formScope_.listen(*f, FocusEvent::FOCUS_IN, [this](Event&) {
+        auto f = field();
+        if (f->text() != _defEmail) return;
+        f->setText("");
+        if (Stage* stage = this->stage()) stage->setFocus(f);
+        f->setTextColor(kTypingColor);
+    });
+    formScope_.listen(*f, Event::CHANGE, [this](Event&) {
+        if (field()->text().empty())
+            disableSubmit();
+        else
+            enableSubmit();
+    });
+    formScope_.listen(*f, FocusEvent::FOCUS_OUT, [this](Event&) {
+        if (field()->text().empty())
+            showPrompt();
+        else
+            enableSubmit();
+    });
+}
+
+void PopUp::showPrompt() {
+    auto f = field();
+    // Remote configuration may replace the prompt: it goes through the safe subset only.
+    f->setHtmlText(_defEmail);
+    // The field compares against the prompt as it shows.
+    _defEmail = f->text();
+    f->setTextColor(kPromptColor);
+    disableSubmit();
+}
+
+void PopUp::disableSubmit() {
+    submitScope_.clear();
+    submitEnabled_ = false;
+    auto submit = requireChild<MovieClip>(*this, "btnSubmit");
+    submit->gotoAndStop(2);
+    requireChild<TextField>(*submit, "txt")->setText(shellseams::otherText(35, "E"));
+}
+
+void PopUp::enableSubmit() {
+    if (!DocumentClass::netConnectionAvailable) return;
+    auto submit = requireChild<MovieClip>(*this, "btnSubmit");
+    if (!submitEnabled_) {
+        submitEnabled_ = true;
+        submitScope_.listen(*submit, MouseEvent::CLICK, [this](Event&) { submitFeedback(); });
+    }
+    submit->gotoAndStop(1);
+    requireChild<TextField>(*submit, "txt")->setText(shellseams::otherText(35, "E"));
+    submit->setMouseChildren(false);
+}
+
+void PopUp::unwireForm() {
+    formScope_.clear();
+    submitScope_.clear();
+    submitEnabled_ = false;
+    scope().clear();
+}
+
+void PopUp::submitFeedback() {
+    const std::string text = field()->text();
+    if (text.empty()) return;
+    const int gender = genderSelection ? genderSelection->selectedIndex() : -1;
+    const int age = ageSelection ? ageSelection->selectedIndex() : -1;
+    ShellServices& s = services(context());
+    s.triggerEvent("Feedback - Submit", "Gender",
+                   popuprules::analyticsChoice(popuprules::genderItems(), gender));
+    s.triggerEvent("Feedback - Submit", "age", popuprules::analyticsChoice(popuprules::ageItems(), age));
+    popuprules::FeedbackFields fields{text,
+                                      gender,
+                                      age,
+                                      GameObj::_gameId,
+                                      DocumentClass::MODEL,
+                                      DocumentClass::gamePlatform,
+                                      DocumentClass::_versionLabel};
+    unwireForm();
+    if (DocumentClass* root = DocumentClass::getInstance()) root->showAnimation();
+    HttpClient* http = httpOf(context());
+    if (!http || GameObj::FEEDBACK_URL.empty()) {
+        logWarn("feedback not sent: ", http ? "no feedback server set" : "no network client");
+        if (DocumentClass* root = DocumentClass::getInstance()) root->hideAnimation();
+        HttpReply none;
+        none.failure = HttpFailure::Connect;
+        feedbackAnswered(none);
+        return;
+    }
+    // The reply ends the wait and records the feedback even if this popup was taken off meanwhile;
+    // only a live popup is shown the thanks (or kept open for another try).
+    std::weak_ptr<EventDispatcher> self = weak_from_this();
+    auto answered = [self](const HttpReply& reply) {
+        DocumentClass* root = DocumentClass::getInstance();
+        if (root) root->hideAnimation();
+        if (reply.ok()) {
+            GameObj::VIPSubmit = true;
+            DocumentClass::flushSharedObjectData();
+            ShellServices::of(root ? &root->context() : nullptr).unlockAchievement("MDV_GIVE_FEEDBACK", 9);
+        }
+        if (auto popup = std::dynamic_pointer_cast<PopUp>(self.lock())) popup->feedbackAnswered(reply);
+    };
+    feedbackRequest_ =
+        http->send(HttpRequest::postForm(GameObj::FEEDBACK_URL, popuprules::feedbackForm(fields)), answered);
+}
+
+void PopUp::feedbackAnswered(const HttpReply& reply) {
+    feedbackRequest_ = 0;
+    if (!reply.ok()) {
+        // The wait ends either way; the form stays open for another try, with the alert on top.
+        logWarn("feedback not received: ", reply.answered() ? "status " + std::to_string(reply.status)
+                                                            : std::string(httpFailureName(reply.failure)));
+        wireField();
+        onClick("btnLater", [this] {
+            services(context()).triggerEvent("Feedback - Later", "Tap");
+            removeChoiceBoxes();
+            close();
+        });
+        if (!field()->text().empty()) enableSubmit();
+        services(context()).showNetConnectionAlert();
+        return;
+    }
+    removeChoiceBoxes();
+    gotoAndStop("feedback2");
+    keepBlockerBeneath();
+    onClick("btnCool", [this] {
+        scope().clear();
+        close();
+    });
+    setTexts();
+}
+
+void PopUp::removeChoiceBoxes() {
+    for (auto* box : {&genderSelection, &ageSelection}) {
+        if (*box && (*box)->parent()) (*box)->parent()->removeChild(*box);
+        box->reset();
+    }
 }

@@ -228,7 +228,7 @@ TEST(CustomerOrderScreen, FirstVisitEverShowsTheCareerIntroductionOnce) {
     EXPECT_EQ(DocumentClass::CurrentPopup, "addChallengePopUp");
     EXPECT_EQ(Game::currenPopUpLabel.value_or(""), "normalMode");
     EXPECT_TRUE(GameObj::isNormTutShown);
-    b.run("tap addChallengePopUp/panel/btnBack");
+    b.run("tap addChallengePopUp/btnCool");
     DocumentClass::CurrentPopup.clear();
     b.openBoard(1);
     EXPECT_NE(DocumentClass::CurrentPopup, "addChallengePopUp");

@@ -63,7 +63,9 @@ TEST(IntroScreen, ContinueLeadsThroughTheGameIntroOnceWithoutLang) {
     ASSERT_EQ(SoundManager::callBack().inGameSound().size(), 1u);
 
     ASSERT_EQ(
-        run.run("tap gamePlayIntroScreen/btnNext\nexpect screen challengeScreen\nback\n"
+        run.run("tap gamePlayIntroScreen/btnNext\nexpect screen challengeScreen\n"
+                // A new player's hub opens the tutorial first; the first back closes it.
+                "expect popup addTutorialScreen\nback\nback\n"
                 "expect screen introScreen\ntap introScreen/btnContinue\nexpect screen challengeScreen"),
         "");
 }
@@ -80,10 +82,9 @@ TEST(IntroScreen, SoundToggleMutesAndANewHomeScreenShowsItOff) {
     EXPECT_TRUE(intro->soundChannel()->playing());
 
     // Back at home after the hub: the toggle shows off and the menu music starts again, silent.
-    ASSERT_EQ(
-        run.run(
-            "tap introScreen/btnContinue\ntap gamePlayIntroScreen/btnNext\nback\nexpect screen introScreen"),
-        "");
+    ASSERT_EQ(run.run("tap introScreen/btnContinue\ntap gamePlayIntroScreen/btnNext\nback\nback\nexpect "
+                      "screen introScreen"),
+              "");
     EXPECT_EQ(child(run, "SoundBtn/volumeControl")->currentFrame(), 2);
     auto again = SoundManager::callBack().inGameSound().at(0);
     EXPECT_NE(again, intro);

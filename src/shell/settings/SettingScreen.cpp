@@ -1,0 +1,92 @@
+#include "shell/settings/SettingScreen.h"
+
+#include "platform/assets/Bind.h"
+#include "platform/display/TextField.h"
+#include "shell/DocumentClass.h"
+#include "shell/ShellSeams.h"
+#include "shell/ShellServices.h"
+#include "shell/home/HomeServices.h"
+#include "shell/sound/SoundToggle.h"
+#include "shell/sound/VolumeControl.h"
+#include "state/GameObj.h"
+
+using namespace platform;
+
+namespace {
+ShellServices& services(ScreenContext& c) {
+    return ShellServices::of(&c);
+}
+}  // namespace
+
+SettingScreen::~SettingScreen() {
+    if (soundBtn_) soundBtn_->removeVolumeListener();
+}
+
+void SettingScreen::setUp() {
+    DocumentClass::currentScreenforSoundBtn = "Option Screen";
+    if (DocumentClass::gamePlatform == "android")
+        requireChild<MovieClip>(*this, "btnAchievement")->gotoAndStop(3);
+    soundBtn_ = requireChild<VolumeControl>(*this, "SoundBtn");
+    soundBtn_->showState(soundtoggle::stateFor(DocumentClass::soundState));
+    services(context()).triggerEvent(
+        "Open Options", "Source",
+        DocumentClass::CurrentScreen == "levelSelect" ? "Level Select Screen" : "Mode Select Screen");
+
+    onClick("fbShare", [this] { services(context()).onShareFbClick(); });
+    onClick("twitterShare", [this] { services(context()).onShareTweeterClick(); });
+    onClick("mailShare", [this] { services(context()).onMailShareClick(); });
+    onClick("btnRateUs", [this] { services(context()).onRateUsClick(); });
+    onClick("btnMoreGames", [] { HomeServices::current().onMoreGamesClick(); });
+    onClick("btnAchievement", [this] { onAchievement(); });
+    onClick("btnTutorial", [this] {
+        services(context()).visitEvent("Tutorial", {});
+        openPopup("addTutorialScreen");
+    });
+    onClick("btnFeedback", [this] { onFeedback(); });
+    onClick("closeBtn", [this] {
+        scope().clear();
+        closePopup("removeSettingScreen");
+    });
+    handleText();
+}
+
+void SettingScreen::handleText() {
+    requireChild<TextField>(*this, "txt")->setText(shellseams::otherText(38, "P"));
+    requireChild<TextField>(*this, "btnRateUs/txt")->setText(shellseams::otherText(36, "K"));
+    requireChild<TextField>(*this, "btnTutorial/txt")->setText(shellseams::otherText(36, "I"));
+    // The remote configuration's caption goes through the safe subset only.
+    requireChild<TextField>(*this, "btnFeedback/txt")->setHtmlText(GameObj::feedback_btn);
+}
+
+void SettingScreen::onFeedback() {
+    if (DocumentClass::netConnectionAvailable) {
+        services(context()).triggerEvent("Open Feedback", "property", "Options");
+        openPopup("addPopUp", "feedback");
+    } else {
+        GameObj::noInternetCount += 1;
+        DocumentClass::flushSharedObjectData();
+        services(context()).showNetConnectionAlert1();
+    }
+}
+
+void SettingScreen::onAchievement() {
+    ShellServices& s = services(context());
+    if (s.isSignIn()) {
+        s.onAchivementClick();
+    } else {
+        DocumentClass::achiveClick = true;
+        s.GsignIn();
+    }
+}
+
+void SettingScreen::settingStateChange() {
+    if (!DocumentClass::achiveClick) return;
+    ShellServices& s = services(context());
+    s.triggerEvent("Achievements", "Tap");
+    s.onAchivementClick();
+}
+
+void SettingScreen::removeListeners() {
+    if (soundBtn_) soundBtn_->removeVolumeListener();
+    Popup::removeListeners();
+}
