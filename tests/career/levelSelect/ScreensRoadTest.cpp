@@ -6,31 +6,15 @@
 // as career_screens_<profile>_<file>.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "career/levelSelect/CareerRun.h"
 #include "career/output/OutputScreen.h"
+#include "shell/home/RoadScript.h"
 #include "studio/design/GarmentClass.h"
 
 using careerrun::CareerRun;
+using roadscript::Profile;
 
 namespace {
-
-std::string script(const std::string& name) {
-    const std::filesystem::path here(__FILE__);
-    std::ifstream in(here.parent_path().parent_path().parent_path() / "e2e" / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct Profile {
-    const char* name;
-    platform::DeviceKind device;
-    const char* lang;
-};
 
 class ScreensRoad : public ::testing::TestWithParam<Profile> {
   protected:
@@ -43,16 +27,7 @@ class ScreensRoad : public ::testing::TestWithParam<Profile> {
 
     // The script with its shots named for this profile.
     std::string run(const std::string& name) {
-        std::string text = script(name);
-        EXPECT_FALSE(text.empty()) << name;
-        std::string out;
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("shot ", 0) == 0)
-                line = "shot career_screens_" + std::string(GetParam().name) + "_" + line.substr(5);
-            out += line + "\n";
-        }
-        return game->run(out);
+        return game->run(roadscript::load(name, "career_screens_" + std::string(GetParam().name) + "_"));
     }
     // The order in hand and a tinted design of its garment on the decorating screen, then Done.
     void done(int itemNo, uint32_t colour) {

@@ -5,46 +5,21 @@
 // The screenshots land in the test's working folder, career_road_<profile>_<file>.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "career/customerList/CareerRun.h"
 #include "career/orderBoard/CustomerOrderScreen.h"
 #include "shell/ShellSeams.h"
+#include "shell/home/RoadScript.h"
 
 using careerrun::CareerRun;
+using roadscript::Profile;
 
 namespace {
-
-std::string script(const std::string& name) {
-    const std::filesystem::path here(__FILE__);
-    std::ifstream in(here.parent_path().parent_path().parent_path() / "e2e" / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct Profile {
-    const char* name;
-    platform::DeviceKind device;
-    const char* lang;
-};
 
 class CareerRoad : public ::testing::TestWithParam<Profile> {
   protected:
     // The script with its shots renamed for this profile.
     std::string run(CareerRun& r, const std::string& name) {
-        std::string text = script(name);
-        EXPECT_FALSE(text.empty()) << name;
-        std::string out;
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("shot ", 0) == 0)
-                line = "shot career_road_" + std::string(GetParam().name) + "_" + line.substr(5);
-            out += line + "\n";
-        }
-        return r.run(out);
+        return r.run(roadscript::load(name, "career_road_" + std::string(GetParam().name) + "_"));
     }
 };
 

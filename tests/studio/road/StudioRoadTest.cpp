@@ -6,30 +6,16 @@
 // the test's working folder, studio_road_<profile>_<file>.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "shell/home/RoadScript.h"
 #include "studio/StudioRun.h"
 #include "studio/strip/ThumbnailStrip.h"
 
+using roadscript::Profile;
 using studiorun::StudioRun;
 
 namespace {
-
-std::string script(const std::string& name) {
-    const std::filesystem::path here(__FILE__);
-    std::ifstream in(here.parent_path().parent_path().parent_path() / "e2e" / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct Profile {
-    const char* name;
-    platform::DeviceKind device;
-    const char* lang;
-};
 
 // The strip of the live studio screen that a script names: "cut" (the picker's), "color",
 // "print", "texture", "pattern" or "accessory".
@@ -55,36 +41,25 @@ class StudioRoad : public ::testing::TestWithParam<Profile> {
     // depend on the catalogue's labels and two strips of a tab share their holders' names, so
     // the test finds the cell and taps the point at its centre.
     std::string run(StudioRun& r, const std::string& name) {
-        std::string text = script(name);
-        EXPECT_FALSE(text.empty()) << name;
-        std::istringstream lines(text);
-        int number = 0;
-        for (std::string line; std::getline(lines, line);) {
-            ++number;
-            if (line.rfind("shot ", 0) == 0)
-                line = "shot studio_road_" + std::string(GetParam().name) + "_" + line.substr(5);
-            if (line.rfind("tapcell ", 0) == 0) {
-                std::istringstream words(line.substr(8));
-                std::string strip;
-                size_t index = 0;
-                words >> strip >> index;
-                auto s = stripOf(r, strip);
-                if (!s || index >= s->cells().size())
-                    return name + ":" + std::to_string(number) + ": no cell";
-                auto& node = *s->cells()[index].node;
-                platform::Rect b = node.getBounds(&r.host().stage());
-                // Straight to the input, as "tap PATH" does: on a phone the visible stage
-                // reaches past the 1024 units that "tapat" accepts.
-                platform::Point at{b.x + b.width / 2, b.y + b.height / 2};
-                r.host().input().pointerDown(at);
-                r.host().input().pointerUp(at);
-                r.host().loop().drain();
-                continue;
-            }
-            std::string failed = r.run(line);
-            if (!failed.empty()) return name + ":" + std::to_string(number) + ": " + failed;
-        }
-        return "";
+        const std::string text = roadscript::load(name, "studio_road_" + std::string(GetParam().name) + "_");
+        return roadscript::runLines(name, text, [&](const std::string& line) -> std::string {
+            if (line.rfind("tapcell ", 0) != 0) return r.run(line);
+            std::istringstream words(line.substr(8));
+            std::string strip;
+            size_t index = 0;
+            words >> strip >> index;
+            auto s = stripOf(r, strip);
+            if (!s || index >= s->cells().size()) return "no cell";
+            auto& node = *s->cells()[index].node;
+            platform::Rect b = node.getBounds(&r.host().stage());
+            // Straight to the input, as "tap PATH" does: on a phone the visible stage
+            // reaches past the 1024 units that "tapat" accepts.
+            platform::Point at{b.x + b.width / 2, b.y + b.height / 2};
+            r.host().input().pointerDown(at);
+            r.host().input().pointerUp(at);
+            r.host().loop().drain();
+            return "";
+        });
     }
 };
 
