@@ -170,6 +170,17 @@ int showSymbol(HeadlessHost& host, const HostArgs& args, const std::string& appD
     return 0;
 }
 
+// A game with no usable working database would play on and lose every change it makes: the start
+// stops with a clear message instead (the state layer has logged why at warn level).
+bool databaseUnusable(const AppConfig& config) {
+    if (DocumentClass::sqlConn && DocumentClass::sqlConn->usable()) return false;
+    std::fprintf(stderr,
+                 "modivane: the game's database in %s cannot be opened or written (see the log); the game "
+                 "stops so that no progress is lost\n",
+                 config.launch.resolvedDataDir().c_str());
+    return true;
+}
+
 int runHeadless(const AppConfig& config, const HostArgs& args) {
     HeadlessHost host;
     AppEnvironment env(config, &host.stage());
@@ -180,6 +191,10 @@ int runHeadless(const AppConfig& config, const HostArgs& args) {
     ScreenContext context = makeScreenContext(env, host.stage());
     installNavigationProbe();
     auto root = DocumentClass::launch(context);
+    if (databaseUnusable(config)) {
+        host.stage().removeChild(root);
+        return 1;
+    }
     // The first frame shows the teaser at once; what start-up set going (the picture preload,
     // the answers of the probe and the device) runs as the script moves time on.
     host.frame();
@@ -212,6 +227,10 @@ int runDesktop(const AppConfig& config, const HostArgs& args) {
     ScreenContext context = makeScreenContext(env, host.stage());
     installNavigationProbe();
     auto root = DocumentClass::launch(context);
+    if (databaseUnusable(config)) {
+        host.stage().removeChild(root);
+        return 1;
+    }
     int rc = host.run();
     // The game goes before the services it listens to.
     host.stage().removeChild(root);

@@ -6,8 +6,8 @@
 //   build, eyes, lips) as frame art; over it stand the children every state shares: the underwear
 //   inner1 (upper) and inner2 (lower), defaultShoes, the predefined look mc_predefined (hidden
 //   until a screen shows it) and one empty holder per garment kind (top, scarf, jacket, short,
-//   pant, dress, skirt, beach, sarong, bag, shoes), placed where a garment of that kind is worn:
-//   its picture goes in centred across the holder with its top edge at the holder.
+//   pant, dress, skirt, beach, sarong, bag, shoes): a garment's picture goes in centred across
+//   the holder with its top edge at the holder (see the holder table for where they stand).
 // - PredefinedLook: one outfit per predefined customer id, each state labelled with the id.
 // - StudioPortrait: the faces of figures 1 to 7, for the studio's portrait badge.
 //
@@ -241,15 +241,17 @@ json underwearChildren() {
                                 poly({{kCx + 6, 612}, {kCx + 38, 612}, {kCx + 42, 646}, {kCx + 4, 646}},
                                      "#5d4037", "#3e2723", 2)})}});
     c.push_back({{"name", "mc_predefined"}, {"symbol", "PredefinedLook"}, {"visible", false}});
-    // Where each kind is worn: the top edge of its picture, centred on the figure.
+    // Where each kind's picture goes: centred on the figure, its top edge at the holder. The
+    // pictures of the nine worn kinds are framed in the whole body's box (head to soles, in these
+    // units), so their holders stand at the top of the head; bags and shoes are framed tight
+    // around themselves and hang where they are held or worn.
     struct Holder {
         const char* name;
         double x, y;
     };
-    const Holder holders[] = {{"top", kCx, 138},   {"scarf", kCx, 96},  {"jacket", kCx, 134},
-                              {"short", kCx, 298}, {"pant", kCx, 298},  {"dress", kCx, 134},
-                              {"skirt", kCx, 298}, {"beach", kCx, 150}, {"sarong", kCx, 300},
-                              {"bag", 44, 400},    {"shoes", kCx, 606}};
+    const Holder holders[] = {{"top", kCx, 0},    {"scarf", kCx, 0}, {"jacket", kCx, 0}, {"short", kCx, 0},
+                              {"pant", kCx, 0},   {"dress", kCx, 0}, {"skirt", kCx, 0},  {"beach", kCx, 0},
+                              {"sarong", kCx, 0}, {"bag", 44, 400},  {"shoes", kCx, 606}};
     for (const Holder& h : holders) c.push_back({{"name", h.name}, {"x", h.x}, {"y", h.y}});
     return c;
 }
