@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CataloguePicture.h"
 #include "MedianRun.h"
 #include "app/registerAllScreens.h"
 #include "career/output/GarmentPicture.h"
@@ -35,14 +36,6 @@ using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
-
-SharedPixels picture(const std::string& path) {
-    std::ifstream in(std::string(build::kAppDir) + "/../" + path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto decoded = decodeImage(bytes);
-    if (!decoded) return std::make_shared<const PixelBuffer>(128, 128, 0xff996633);
-    return std::make_shared<const PixelBuffer>(std::move(decoded.value()));
-}
 
 // A headless game at the decorating screen of LA1's top, with a decorated design in hand.
 struct Run {
@@ -70,11 +63,11 @@ struct Run {
         root = DocumentClass::launch(context);
         host.advance(700);
 
-        GameObj::_PatternArray = {nullptr, picture("Patterns/Pattern3.png")};
+        GameObj::_PatternArray = {nullptr, bench::cataloguePicture("Patterns/Pattern3.png")};
         GameObj::_AccessoryArray.assign(5, nullptr);
         for (int i = 1; i <= 4; ++i)
             GameObj::_AccessoryArray[size_t(i)] =
-                picture("Accessories/accessory" + std::to_string(i) + ".png");
+                bench::cataloguePicture("Accessories/accessory" + std::to_string(i) + ".png");
         GameObj::currentCity = 1;
         Game::currentCust = 1;
         Game::currentCustID = "LA1";

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CataloguePicture.h"
 #include "MedianRun.h"
 #include "platform/assets/SymbolLibrary.h"
 #include "platform/core/BuildInfo.h"
@@ -29,18 +30,11 @@ using namespace platform;
 
 namespace {
 
-SharedPixels picture(const std::string& path) {
-    std::ifstream in(std::string(build::kAppDir) + "/../" + path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto decoded = decodeImage(bytes);
-    if (!decoded) return std::make_shared<const PixelBuffer>(128, 128, 0xff996633);
-    return std::make_shared<const PixelBuffer>(std::move(decoded.value()));
-}
-
 void loadCatalogue() {
     auto fill = [](std::vector<SharedPixels>& list, const std::string& prefix, int n) {
         list.assign(size_t(n) + 1, nullptr);
-        for (int i = 1; i <= n; ++i) list[size_t(i)] = picture(prefix + std::to_string(i) + ".png");
+        for (int i = 1; i <= n; ++i)
+            list[size_t(i)] = bench::cataloguePicture(prefix + std::to_string(i) + ".png");
     };
     fill(GameObj::_PatternArray, "Patterns/Pattern", 4);
     fill(GameObj::_PrintArray, "Prints/Print", 9);

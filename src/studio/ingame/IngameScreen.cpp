@@ -347,7 +347,7 @@ void IngameScreen::onChangeTask(Event& event) {
     auto* nav = dynamic_cast<NavigationEvent*>(&event);
     if (nav && nav->params && garment) {
         const Params& p = *nav->params;
-        ingame::CommandSpec spec = ingame::commandOf(paramString(p, "id"));
+        ingame::CommandSpec command = ingame::commandOf(paramString(p, "id"));
         std::string type = paramString(p, "type");
         int coin = paramOr<int>(p, "coin", 0);
         ContainerPtr holder;
@@ -357,9 +357,9 @@ void IngameScreen::onChangeTask(Event& event) {
             else if (auto* c = std::any_cast<ContainerPtr>(&it->second))
                 holder = *c;
         }
-        int number = spec.numberKey[0] ? paramOr<int>(p, spec.numberKey, 0) : 0;
-        double s = spec.scale;
-        switch (spec.command) {
+        int number = command.numberKey[0] ? paramOr<int>(p, command.numberKey, 0) : 0;
+        double s = command.scale;
+        switch (command.command) {
             case ingame::Command::FillColor:
                 garment->setBaseColor(ingame::colorOf(paramString(p, "color")), coin);
                 break;
