@@ -1,16 +1,37 @@
 cmake_minimum_required(VERSION 3.25)
-# Runs modivane once for an end-to-end test and checks what it did: exit code, output, pictures.
+# Runs modivane (once, or several times in a row) for an end-to-end test and checks what it did: exit code, output, pictures.
 # Variables: MODIVANE, PNGCHECK, WORK (fresh folder for this run), SCRIPTS (the scripts folder),
-# ARGS ("|"-separated, {SCRIPTS} and {WORK} replaced), RC, STDOUT_RE, STDERR_RE,
-# PNGS ("|"-separated file:width:height, relative to WORK).
+# ARGS ("|"-separated, {SCRIPTS} and {WORK} replaced; runs separated by --then), RC, STDOUT_RE,
+# STDERR_RE, PNGS ("|"-separated file:width:height, relative to WORK), FILES ("<SEP>"-separated
+# file=regex, relative to WORK).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
 string(REPLACE "{SCRIPTS}" "${SCRIPTS}" ARGS "${ARGS}")
 string(REPLACE "{WORK}" "${WORK}" ARGS "${ARGS}")
 string(REPLACE "|" ";" args "${ARGS}")
-set(command "${MODIVANE}" --data-dir "${WORK}/data" --documents-dir "${WORK}/documents" ${args})
 
+# Split the arguments into runs at each --then.
+set(runs "")
+set(current "")
+set(count 0)
+foreach(a IN LISTS args)
+  if(a STREQUAL "--then")
+    list(LENGTH runs count)
+    set(run_${count} ${current})
+    list(APPEND runs ${count})
+    set(current "")
+  else()
+    list(APPEND current "${a}")
+  endif()
+endforeach()
+list(LENGTH runs count)
+set(run_${count} ${current})
+list(APPEND runs ${count})
+list(LENGTH runs nruns)
+math(EXPR last "${nruns} - 1")
+
+set(prefix "")
 if(DEFINED ENV{MDV_E2E_XVFB})
   find_program(XVFB_RUN xvfb-run)
   if(NOT XVFB_RUN)
@@ -18,14 +39,24 @@ if(DEFINED ENV{MDV_E2E_XVFB})
     message("SKIPPED: xvfb-run is not installed (package xvfb); the window smoke test needs it")
     return()
   endif()
-  set(command "${XVFB_RUN}" -a -s "-screen 0 1024x768x24" ${command})
+  set(prefix "${XVFB_RUN}" -a -s "-screen 0 1024x768x24")
 endif()
 
-execute_process(COMMAND ${command}
-  WORKING_DIRECTORY "${WORK}"
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
-  TIMEOUT 100)
-message("--- stdout\n${out}--- stderr\n${err}---")
+set(out "")
+set(err "")
+foreach(i RANGE ${last})
+  set(command ${prefix} "${MODIVANE}" --data-dir "${WORK}/data" --documents-dir "${WORK}/documents" ${run_${i}})
+  execute_process(COMMAND ${command}
+    WORKING_DIRECTORY "${WORK}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e
+    TIMEOUT 100)
+  string(APPEND out "${o}")
+  string(APPEND err "${e}")
+  message("--- run ${i} stdout\n${o}--- run ${i} stderr\n${e}---")
+  if(i LESS last AND NOT "${rc}" STREQUAL "0")
+    message(FATAL_ERROR "run ${i}: exit code ${rc}, wanted 0")
+  endif()
+endforeach()
 if(NOT "${rc}" STREQUAL "${RC}")
   message(FATAL_ERROR "exit code ${rc}, wanted ${RC}")
 endif()
@@ -34,6 +65,22 @@ if(STDOUT_RE AND NOT out MATCHES "${STDOUT_RE}")
 endif()
 if(STDERR_RE AND NOT err MATCHES "${STDERR_RE}")
   message(FATAL_ERROR "stderr does not match: ${STDERR_RE}")
+endif()
+if(FILES)
+  string(REPLACE "<SEP>" ";" files "${FILES}")
+  foreach(entry IN LISTS files)
+    string(FIND "${entry}" "=" eq)
+    string(SUBSTRING "${entry}" 0 ${eq} f)
+    math(EXPR from "${eq} + 1")
+    string(SUBSTRING "${entry}" ${from} -1 re)
+    if(NOT EXISTS "${WORK}/${f}")
+      message(FATAL_ERROR "${f}: missing")
+    endif()
+    file(READ "${WORK}/${f}" text)
+    if(NOT text MATCHES "${re}")
+      message(FATAL_ERROR "${f} does not match: ${re}\n--- ${f}\n${text}---")
+    endif()
+  endforeach()
 endif()
 if(PNGS)
   string(REPLACE "|" ";" pngs "${PNGS}")
