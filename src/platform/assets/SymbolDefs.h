@@ -82,6 +82,12 @@ void parseSymbolFile(const std::string& fileName, const nlohmann::json& root,
                      std::map<std::string, nlohmann::json>& styles,
                      std::vector<std::shared_ptr<SymbolDef>>& out, std::vector<std::string>& errors);
 
+// Parses one symbol of a file's 'symbols' list (index counts from 0, for messages), as
+// parseSymbolFile does for each; null when not even its name could be read.
+std::shared_ptr<SymbolDef> parseSymbolEntry(const std::string& fileName, const nlohmann::json& entry,
+                                            const std::map<std::string, nlohmann::json>& styles, size_t index,
+                                            std::vector<std::string>& errors);
+
 // The text styles of a file, added to styles (duplicates are errors).
 void collectStyles(const std::string& fileName, const nlohmann::json& root,
                    std::map<std::string, nlohmann::json>& styles, std::vector<std::string>& errors);

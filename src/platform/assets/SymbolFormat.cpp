@@ -779,6 +779,13 @@ std::shared_ptr<SymbolDef> parseSymbol(const std::string& fileName, const json& 
 // [SECTION] Files and styles
 //-------------------------------------------------------------------------------------------------
 
+std::shared_ptr<SymbolDef> parseSymbolEntry(const std::string& fileName, const json& entry,
+                                            const std::map<std::string, json>& styles, size_t index,
+                                            std::vector<std::string>& errors) {
+    std::set<std::string> seen;
+    return parseSymbol(fileName, entry, styles, seen, errors, index);
+}
+
 void collectStyles(const std::string& fileName, const json& root, std::map<std::string, json>& styles,
                    std::vector<std::string>& errors) {
     if (!root.is_object()) return;

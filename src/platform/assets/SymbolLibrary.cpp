@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
-#include <sstream>
 
 #include "platform/assets/PictureFiles.h"
 #include "platform/assets/SymbolDefs.h"
+#include "platform/assets/SymbolOutline.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
@@ -16,8 +17,20 @@
 
 namespace platform {
 
+// A symbol of a loaded folder that has not been read yet: where its text is.
+struct PendingSymbol {
+    std::string file;
+    std::shared_ptr<const std::string> text;  // the whole file
+    size_t begin = 0, end = 0;
+    size_t index = 0;  // in the file's list
+};
+
 struct SymbolLibraryData {
     std::map<std::string, std::shared_ptr<const SymbolDef>> symbols;
+    // Symbols of loadFolder read on first use; the order is the files' own, for errors().
+    std::map<std::string, PendingSymbol> pending;
+    std::vector<std::string> pendingOrder;
+    bool refsStale = false;                     // symbols were read since the last reference check
     std::map<std::string, std::string> failed;  // symbols that did not load -> their first error
     std::map<std::string, nlohmann::json> styles;
     std::vector<std::string> loadErrors;  // from parsing, kept across loads
@@ -44,7 +57,51 @@ std::string q(const std::string& s) {
 int gDepth = 0;
 constexpr int kMaxDepth = 32;
 
+void addParsed(SymbolLibraryData& d, std::vector<std::shared_ptr<SymbolDef>>& defs);
+bool parseJson(const std::string& fileName, std::string_view text, nlohmann::json& out,
+               std::vector<std::string>& errors);
+
+// Reads the pending symbol name, if there is one: it joins the symbols, or the failed ones with
+// its errors logged.
+void resolve(SymbolLibraryData& d, const std::string& name) {
+    auto it = d.pending.find(name);
+    if (it == d.pending.end()) return;
+    PendingSymbol p = std::move(it->second);
+    d.pending.erase(it);
+    d.refsStale = true;
+    size_t firstError = d.loadErrors.size();
+    std::string_view text = std::string_view(*p.text).substr(p.begin, p.end - p.begin);
+    std::vector<std::shared_ptr<SymbolDef>> defs;
+    nlohmann::json entry;
+    std::vector<std::string> jsonErrors;
+    if (parseJson(p.file, text, entry, jsonErrors)) {
+        if (auto def = parseSymbolEntry(p.file, entry, d.styles, p.index, d.loadErrors)) defs.push_back(def);
+    } else {
+        // The outline found the file well-formed, so only the text inside a string (its
+        // encoding) can be at fault here; the whole file gives the message its real place.
+        nlohmann::json whole;
+        parseJson(p.file, *p.text, whole, d.loadErrors);
+        if (d.loadErrors.size() == firstError) d.loadErrors.push_back(jsonErrors.front());
+        auto broken = std::make_shared<SymbolDef>();
+        broken->name = name;
+        broken->file = p.file;
+        broken->broken = true;
+        broken->firstError = d.loadErrors[firstError];
+        defs.push_back(broken);
+    }
+    addParsed(d, defs);
+    for (size_t i = firstError; i < d.loadErrors.size(); ++i) logError(d.loadErrors[i]);
+}
+
+void resolveAll(SymbolLibraryData& d) {
+    std::vector<std::string> order;
+    order.swap(d.pendingOrder);
+    for (auto& name : order) resolve(d, name);
+}
+
 void checkReferences(SymbolLibraryData& d) {
+    resolveAll(d);
+    d.refsStale = false;
     d.refErrors.clear();
     for (auto& [name, def] : d.symbols) {
         for (auto& f : def->frames) {
@@ -90,6 +147,7 @@ void checkReferences(SymbolLibraryData& d) {
 
 void addParsed(SymbolLibraryData& d, std::vector<std::shared_ptr<SymbolDef>>& defs) {
     for (auto& def : defs) {
+        resolve(d, def->name);  // an earlier, not yet read definition comes first
         if (auto old = d.symbols.find(def->name); old != d.symbols.end()) {
             d.loadErrors.push_back(def->file + ": symbol " + q(def->name) + " is already defined in " +
                                    old->second->file + "; the first one is kept");
@@ -104,7 +162,7 @@ void addParsed(SymbolLibraryData& d, std::vector<std::shared_ptr<SymbolDef>>& de
     }
 }
 
-bool parseJson(const std::string& fileName, const std::string& text, nlohmann::json& out,
+bool parseJson(const std::string& fileName, std::string_view text, nlohmann::json& out,
                std::vector<std::string>& errors) {
     try {
         out = nlohmann::json::parse(text);
@@ -277,6 +335,7 @@ DisplayObjectPtr makeChild(const std::shared_ptr<SymbolLibraryData>& d, const Ch
 }
 
 Status fillFromDef(const std::shared_ptr<SymbolLibraryData>& d, MovieClip& clip, const std::string& name) {
+    resolve(*d, name);
     auto it = d->symbols.find(name);
     if (it == d->symbols.end()) {
         auto f = d->failed.find(name);
@@ -302,6 +361,7 @@ Status fillFromDef(const std::shared_ptr<SymbolLibraryData>& d, MovieClip& clip,
 
 MovieClipPtr instantiate(const std::shared_ptr<SymbolLibraryData>& d, const std::string& name,
                          std::string* error) {
+    resolve(*d, name);
     if (!d->symbols.count(name)) {
         Status s = fillFromDef(d, *std::make_shared<MovieClip>(), name);  // for its message
         if (error) *error = s.error();
@@ -346,31 +406,71 @@ Status SymbolLibrary::loadFolder(const std::string& appDir) {
     if (ec) return Error{"cannot read the symbol folder " + dir.string() + ": " + ec.message()};
     std::sort(files.begin(), files.end());
 
-    // Styles first, from every file, so that any file may use any style.
+    // Styles first, from every file, so that any file may use any style. A well-formed file is
+    // only outlined: its symbols are read when first asked for. Any other file is read in full
+    // now, so that its errors are reported as they stand.
     size_t firstError = data_->loadErrors.size();
-    std::vector<std::pair<std::string, nlohmann::json>> roots;
+    struct Loaded {
+        std::string shown;
+        nlohmann::json root;  // a file read in full
+        std::shared_ptr<const std::string> text;
+        std::optional<SymbolOutline> outline;
+    };
+    std::vector<Loaded> loaded;
     for (auto& p : files) {
-        std::string shown = "symbols/" + p.filename().string();
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
+        Loaded f;
+        f.shown = "symbols/" + p.filename().string();
+        std::ifstream in(p, std::ios::binary | std::ios::ate);
+        std::string text;
+        if (in) {
+            text.resize(size_t(in.tellg()));
+            in.seekg(0);
+            in.read(text.data(), std::streamsize(text.size()));
+        }
         if (!in) {
-            data_->loadErrors.push_back(shown + ": cannot be read");
+            data_->loadErrors.push_back(f.shown + ": cannot be read");
             continue;
         }
-        nlohmann::json root;
-        if (!parseJson(shown, text.str(), root, data_->loadErrors)) continue;
-        collectStyles(shown, root, data_->styles, data_->loadErrors);
-        roots.emplace_back(shown, std::move(root));
+        f.text = std::make_shared<const std::string>(std::move(text));
+        f.outline = outlineSymbolFile(*f.text);
+        nlohmann::json styles;
+        if (f.outline && !f.outline->styles.empty() &&
+            !parseJson(f.shown, f.outline->styles, styles, data_->loadErrors))
+            f.outline.reset();  // cannot happen for a file the outline accepted; read it in full
+        if (f.outline) {
+            if (!styles.is_null())
+                collectStyles(f.shown, nlohmann::json{{"styles", std::move(styles)}}, data_->styles,
+                              data_->loadErrors);
+        } else {
+            if (!parseJson(f.shown, *f.text, f.root, data_->loadErrors)) continue;
+            collectStyles(f.shown, f.root, data_->styles, data_->loadErrors);
+        }
+        loaded.push_back(std::move(f));
     }
-    for (auto& [shown, root] : roots) {
-        std::vector<std::shared_ptr<SymbolDef>> defs;
-        parseSymbolFile(shown, root, data_->styles, defs, data_->loadErrors);
-        addParsed(*data_, defs);
+    for (auto& f : loaded) {
+        if (!f.outline) {
+            std::vector<std::shared_ptr<SymbolDef>> defs;
+            parseSymbolFile(f.shown, f.root, data_->styles, defs, data_->loadErrors);
+            addParsed(*data_, defs);
+            continue;
+        }
+        for (size_t i = 0; i < f.outline->symbols.size(); ++i) {
+            auto& e = f.outline->symbols[i];
+            resolve(*data_, e.name);  // an earlier file's definition comes first
+            if (auto old = data_->symbols.find(e.name); old != data_->symbols.end()) {
+                data_->loadErrors.push_back(f.shown + ": symbol " + q(e.name) + " is already defined in " +
+                                            old->second->file + "; the first one is kept");
+                continue;
+            }
+            data_->pending[e.name] = PendingSymbol{f.shown, f.text, e.begin, e.end, i};
+            data_->pendingOrder.push_back(e.name);
+        }
     }
-    checkReferences(*data_);
+    // References are checked when all errors are asked for (errors()); an instance whose child
+    // names an unknown symbol logs it when it is made.
+    data_->refsStale = true;
     for (size_t i = firstError; i < data_->loadErrors.size(); ++i) logError(data_->loadErrors[i]);
-    for (auto& e : data_->refErrors) logError(e);
+    data_->allErrors = data_->loadErrors;
     return Status::success();
 }
 
@@ -389,14 +489,18 @@ Status SymbolLibrary::loadText(const std::string& fileName, const std::string& j
 }
 
 const std::vector<std::string>& SymbolLibrary::errors() const {
+    // Every symbol is read now, so the list is complete.
+    if (data_->refsStale || !data_->pending.empty()) checkReferences(*data_);
     return data_->allErrors;
 }
 
 bool SymbolLibrary::has(const std::string& name) const {
+    resolve(*data_, name);
     return data_->symbols.count(name) > 0;
 }
 
 std::vector<std::string> SymbolLibrary::symbolNames() const {
+    resolveAll(*data_);
     std::vector<std::string> out;
     for (auto& [name, def] : data_->symbols) out.push_back(name);
     return out;

@@ -1,5 +1,5 @@
 #pragma once
-// The symbol library: every named piece of screen art, read at start from the JSON files in
+// The symbol library: every named piece of screen art, from the JSON files in
 // <application folder>/symbols/ (format: assets/README.md). A symbol has frames (numbered from
 // 1, optionally labelled), vector placeholder art per frame and named children per frame:
 // instances of other symbols, text fields, shapes, pictures from the application folder and
@@ -9,6 +9,10 @@
 // Bad input never throws: a malformed file, an unknown symbol reference or a bad value is an
 // error naming the file and the item; the rest of the library still loads, and asking for a
 // symbol that did not load gives an empty clip and a log line.
+//
+// The files of a folder are outlined at start and each symbol is read on first use, so start-up
+// pays only for the art it shows; a malformed file is read in full at once. errors() reads
+// everything that is left and checks the references, so it always gives the complete list.
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,9 +38,10 @@ class SymbolLibrary : public Installed<SymbolLibrary> {
     // Without an installed library, current() is an empty one (every lookup a clear error).
     static SymbolLibrary& installedFallback();
 
-    // Reads every *.json file of <appDir>/symbols/ in name order. Pictures are later resolved
-    // against appDir. Fails only when the folder cannot be read; errors inside files are kept
-    // in errors() (and logged) while everything else loads.
+    // Takes every *.json file of <appDir>/symbols/ in name order (a symbol defined twice: the
+    // first file's wins). Pictures are later resolved against appDir. Fails only when the folder
+    // cannot be read; errors inside files are kept in errors() and logged (those inside one
+    // symbol when it is first read) while everything else loads.
     Status loadFolder(const std::string& appDir);
     // Adds the symbols of one file's text; fileName is what error messages call it. Reference
     // checks run again over the whole library afterwards.

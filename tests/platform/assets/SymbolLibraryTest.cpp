@@ -227,14 +227,67 @@ TEST(SymbolLibrary, LoadErrorsNameTheFileAndTheItem) {
          R"({"symbols": [{"name": "S", "children": [{"name": "p", "picture": "/etc/x.png"}]}]})",
          "child 'p': 'picture' must be a path relative to the application folder"},
     };
+    // From a text, and from a folder, whose symbols are read only when asked for: errors() gives
+    // the same messages either way.
+    fakes::TempDir temp{"bad-symbols"};
     for (const BadCase& c : cases) {
-        SymbolLibrary lib;
-        EXPECT_FALSE(lib.loadText(c.file, c.text).ok() && lib.errors().empty()) << c.file;
-        bool found = false;
-        for (auto& e : lib.errors()) found |= e.find(c.message) != std::string::npos;
-        EXPECT_TRUE(found) << c.file << ": wanted \"" << c.message << "\", got \""
-                           << (lib.errors().empty() ? std::string("no error") : lib.errors().front()) << "\"";
+        for (bool fromFolder : {false, true}) {
+            SCOPED_TRACE(fromFolder ? "folder" : "text");
+            SymbolLibrary lib;
+            fs::path app = temp.path() / fs::path(c.file).stem();
+            if (fromFolder) {
+                fakes::writeFile(app / c.file, c.text);
+                ASSERT_TRUE(lib.loadFolder(app.string()).ok());
+            } else {
+                EXPECT_FALSE(lib.loadText(c.file, c.text).ok() && lib.errors().empty()) << c.file;
+            }
+            bool found = false;
+            for (auto& e : lib.errors()) found |= e.find(c.message) != std::string::npos;
+            EXPECT_TRUE(found) << c.file << ": wanted \"" << c.message << "\", got \""
+                               << (lib.errors().empty() ? std::string("no error") : lib.errors().front())
+                               << "\"";
+        }
     }
+}
+
+// A folder's symbols are read on first use: a broken one costs nothing, and says nothing, until it
+// is asked for; styles and symbols of any file serve every other file, and a name defined twice
+// keeps the first file's symbol.
+TEST(SymbolLibrary, AFolderIsReadSymbolBySymbol) {
+    LogCapture log;
+    fakes::TempDir temp{"lazy-symbols"};
+    fakes::writeFile(temp.path() / "symbols/a.json", R"({"format": 1, "symbols": [
+        {"name": "Card", "children": [{"name": "title", "text": "Hi", "style": "big"},
+                                      {"name": "btn", "symbol": "Button"}]},
+        {"name": "Broken", "children": [{"name": "c", "text": 5}]},
+        {"name": "BadText", "art": [{"rect": [0, 0, 1, 1], "fill": tru}]}]})");
+    fakes::writeFile(temp.path() / "symbols/b.json", R"({"styles": {"big": {"size": 40}}, "symbols": [
+        {"name": "Button", "children": [{"name": "label", "text": "OK"}]},
+        {"name": "Card", "children": [{"name": "other", "text": "second"}]}]})");
+    fakes::writeFile(temp.path() / "symbols/c.json", R"({"symbols": [{"name": "Lost"}] "oops"})");
+    SymbolLibrary lib;
+    ASSERT_TRUE(lib.loadFolder(temp.path().string()).ok());
+    EXPECT_TRUE(log.contains("symbols/c.json: not valid JSON")) << "a malformed file is reported at once";
+    EXPECT_TRUE(log.contains("symbols/b.json: symbol 'Card' is already defined in symbols/a.json"));
+
+    auto card = lib.create("Card");
+    auto title = card->child<TextField>("title");
+    auto label = std::dynamic_pointer_cast<TextField>(card->getDescendant("btn/label"));
+    ASSERT_TRUE(title && label) << (gLog.empty() ? std::string() : gLog.back());
+    EXPECT_EQ(title->format().size, 40);
+    EXPECT_EQ(label->text(), "OK");
+    EXPECT_FALSE(card->getChildByName("other"));
+    EXPECT_FALSE(log.contains("'Broken'")) << "not read yet";
+
+    EXPECT_FALSE(lib.has("Broken"));
+    EXPECT_TRUE(log.contains("symbols/a.json: symbol 'Broken' frame 1 child 'c'"));
+    // A fault inside one symbol's text is placed in the whole file.
+    auto bad = lib.tryCreate("BadText");
+    ASSERT_FALSE(bad.ok());
+    EXPECT_NE(bad.error().find("symbols/a.json: not valid JSON: parse error at line 5"), std::string::npos)
+        << bad.error();
+    EXPECT_EQ(lib.symbolNames(), (std::vector<std::string>{"Button", "Card"}));
+    EXPECT_EQ(lib.errors().size(), 4u) << lib.errors().front();
 }
 
 TEST(SymbolLibrary, ABadSymbolDoesNotStopTheOthers) {
