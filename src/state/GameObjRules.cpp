@@ -2,6 +2,7 @@
 // list rules. They send their SQL through DocumentClass's connection and save through the saved game.
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "state/CityTable.h"
 #include "state/DocumentGlobals.h"
 #include "state/GameObj.h"
@@ -23,8 +24,19 @@ void GameObj::calculateItem() {
         if (levelCompletedArr[i]) ++open;
     if (open < 1 || !DocumentGlobals::sqlConn) return;
     sqlconnect& sql = *DocumentGlobals::sqlConn;
+    // One transaction for the five tables: one commit and its disk syncs at every start instead of
+    // five, and never a catalogue half opened. Inside a caller's transaction the statements join it.
+    sql.updateTable("BEGIN");
+    const bool own = sql.lastOutcome() != StatementOutcome::failed;
     for (const char* table : {"textures", "accessories", "patterns", "prints", "canvas"})
         sql.updateTable("UPDATE " + std::string(table) + " SET state = ?", {unlock});
+    if (!own) return;
+    sql.updateTable("COMMIT");
+    if (sql.lastOutcome() == StatementOutcome::failed) {
+        // Nothing is lost: the next start opens the catalogue again.
+        sql.updateTable("ROLLBACK");
+        platform::logWarn("start-up unlock: not committed; the catalogue opens at the next start");
+    }
 }
 
 void GameObj::updateCityHeartsRequirement() {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "SaveTestSupport.h"
 #include "state/ImageWriter.h"
@@ -34,6 +35,42 @@ TEST(ProgressRules, CalculateItemOpensTheWholeCatalogue) {
         SCOPED_TRACE(table);
         EXPECT_EQ(env.dbValue(std::string("SELECT COUNT(*) FROM ") + table + " WHERE state <> ?", {"unlock"}),
                   "0");
+    }
+}
+
+// The five tables open in one commit (one set of disk syncs per start); a commit that fails leaves
+// every table as it was, never some open and some locked.
+TEST(ProgressRules, CalculateItemOpensTheCatalogueInOneCommit) {
+    struct Commits {
+        bool refuse;
+        int seen = 0;
+        static int hook(void* self) {
+            auto* c = static_cast<Commits*>(self);
+            ++c->seen;
+            return c->refuse ? 1 : 0;
+        }
+    };
+    const char* tables[] = {"textures", "accessories", "patterns", "prints", "canvas"};
+    for (bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "commit refused" : "commit accepted");
+        SaveEnv env;
+        for (const char* table : tables)
+            env.sql().updateTable(std::string("UPDATE ") + table + " SET state = ?", {"lock"});
+        Commits commits{refuse};
+        sqlite3_commit_hook(env.sql().nativeHandle(), &Commits::hook, &commits);
+        G::calculateItem();
+        sqlite3_commit_hook(env.sql().nativeHandle(), nullptr, nullptr);
+        EXPECT_EQ(commits.seen, 1);
+        for (const char* table : tables) {
+            SCOPED_TRACE(table);
+            EXPECT_EQ(
+                env.dbValue(std::string("SELECT COUNT(*) FROM ") + table + " WHERE state = ?", {"lock"}),
+                refuse ? env.dbValue(std::string("SELECT COUNT(*) FROM ") + table) : "0");
+        }
+        // The connection is usable afterwards: no transaction left open.
+        env.sql().updateTable("BEGIN");
+        EXPECT_NE(env.sql().lastOutcome(), StatementOutcome::failed);
+        env.sql().updateTable("ROLLBACK");
     }
 }
 
