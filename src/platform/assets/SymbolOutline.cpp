@@ -1,6 +1,6 @@
 #include "platform/assets/SymbolOutline.h"
 
-#include <array>
+#include <cstring>
 #include <set>
 
 namespace platform {
@@ -9,7 +9,7 @@ namespace {
 // Walks JSON text; every method returns false on the first fault it sees.
 class Scanner {
   public:
-    explicit Scanner(std::string_view s) : s_(s) {}
+    explicit Scanner(const std::string& s) : s_(s) {}
 
     size_t pos() const { return i_; }
     bool atEnd() {
@@ -35,21 +35,18 @@ class Scanner {
         if (!take('"')) return false;
         size_t start = i_;
         bool escapes = false;
-        while (i_ < s_.size()) {
-            char c = s_[i_];
-            if (c == '"') {
-                if (out) *out = s_.substr(start, i_ - start);
+        for (;;) {
+            size_t at = next("\"\\");
+            if (at == npos) return false;
+            if (s_[at] == '"') {
+                if (out) *out = s_.substr(start, at - start);
                 if (plain) *plain = !escapes;
-                ++i_;
+                i_ = at + 1;
                 return true;
             }
-            if (c == '\\') {
-                escapes = true;
-                ++i_;
-            }
-            ++i_;
+            escapes = true;
+            i_ = at + 2;
         }
-        return false;
     }
 
     // Any value, stepped over by its brackets and strings. What lies inside is checked by the
@@ -62,36 +59,26 @@ class Scanner {
         if (c == '"') return string();
         if (c != '{' && c != '[') {
             size_t start = i_;
-            while (i_ < s_.size() && std::string_view(",}] \n\r\t").find(s_[i_]) == std::string_view::npos) ++i_;
+            while (i_ < s_.size() && std::string_view(",}] \n\r\t").find(s_[i_]) == std::string_view::npos)
+                ++i_;
             return i_ > start;
         }
-        // Most of the text is art: numbers, names and spaces, which one table look-up passes.
-        static const auto kMarks = [] {
-            std::array<bool, 256> m{};
-            for (unsigned char ch : std::string_view("\"{}[]")) m[ch] = true;
-            return m;
-        }();
         int depth = 0;
-        const size_t n = s_.size();
-        while (i_ < n) {
-            c = s_[i_];
-            if (!kMarks[static_cast<unsigned char>(c)]) {
-                ++i_;
-                continue;
-            }
+        for (;;) {
+            size_t at = next("\"{}[]");
+            if (at == npos) return false;
+            i_ = at;
+            c = s_[at];
             if (c == '"') {
                 if (!string()) return false;
                 continue;
             }
-            if (c == '{' || c == '[') {
-                ++depth;
-            } else if (--depth == 0) {
-                ++i_;
-                return true;
-            }
             ++i_;
+            if (c == '{' || c == '[')
+                ++depth;
+            else if (--depth == 0)
+                return true;
         }
-        return false;
     }
 
     // Exactly the text t as the next value.
@@ -103,6 +90,17 @@ class Scanner {
     }
 
   private:
+    static constexpr size_t npos = std::string_view::npos;
+
+    // The place of the next of the characters at or after the current one. The text ends in a
+    // NUL (it is a std::string's), which strpbrk needs and which lets it search many bytes at a
+    // time; a NUL inside the text ends the search, and the file is then read in full.
+    size_t next(const char* chars) const {
+        if (i_ >= s_.size()) return npos;
+        const char* at = std::strpbrk(s_.data() + i_, chars);
+        return at ? size_t(at - s_.data()) : npos;
+    }
+
     void space() {
         while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\n' || s_[i_] == '\r' || s_[i_] == '\t')) ++i_;
     }
@@ -138,7 +136,7 @@ bool symbolEntry(Scanner& sc, SymbolOutline::Entry& out) {
 
 }  // namespace
 
-std::optional<SymbolOutline> outlineSymbolFile(std::string_view text) {
+std::optional<SymbolOutline> outlineSymbolFile(const std::string& text) {
     Scanner sc(text);
     SymbolOutline out;
     if (!sc.take('{')) return std::nullopt;
@@ -156,7 +154,7 @@ std::optional<SymbolOutline> outlineSymbolFile(std::string_view text) {
                 sc.peek('{');  // skips the space before the value
                 size_t start = sc.pos();
                 if (!sc.value()) return std::nullopt;
-                out.styles = text.substr(start, sc.pos() - start);
+                out.styles = std::string_view(text).substr(start, sc.pos() - start);
             } else if (key == "symbols") {
                 if (!sc.take('[')) return std::nullopt;
                 if (!sc.take(']')) {

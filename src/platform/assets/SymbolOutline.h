@@ -26,6 +26,7 @@ struct SymbolOutline {
     std::vector<Entry> symbols;
 };
 
-std::optional<SymbolOutline> outlineSymbolFile(std::string_view text);
+// styles points into text.
+std::optional<SymbolOutline> outlineSymbolFile(const std::string& text);
 
 }  // namespace platform
