@@ -7,8 +7,10 @@
 #include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
 #include "fakes/TestPictures.h"
+#include "platform/display/TextField.h"
 #include "shell/contestQueues/ContestQueues.h"
 #include "shell/home/GameRun.h"
+#include "shell/overlay/LoadingOverlay.h"
 
 using namespace platform;
 
@@ -118,6 +120,60 @@ TEST(ContestQueues, LeaderboardOpensAfterEveryPicture) {
     EXPECT_EQ(DocumentClass::PreviousScreen, "pastThemeScreen");
     EXPECT_FALSE(GameObj::loadingVisible);
     EXPECT_TRUE(run.services.log.contains("loadBackground " + GameObj::currentBackGroundURL));
+}
+
+// The overlay's bar steps by Barpercent per picture that arrives, as the pictures arrive: the
+// leaderboard of three through 33, 66 and 99; the vote page shows the step of the arrival that
+// opens its screen. The opaque patch carries the cancel label and the count text of the load.
+TEST(ContestQueues, TheOverlayBarStepsWithEveryArrival) {
+    struct Case {
+        const char* kind;
+        int countRecord;
+        const char* countLetter;
+        std::vector<int> frames;  // seen after each arrival while the overlay is up
+    };
+    for (const Case& c : {Case{"leaderboard", 39, "C", {33, 66, 99}}, Case{"vote", 39, "B", {33}}}) {
+        SCOPED_TRACE(c.kind);
+        QueueRun run;
+        bool leaderboard = std::string(c.kind) == "leaderboard";
+        if (leaderboard) {
+            std::vector<LeaderboardEntry> board(3);
+            for (int i = 0; i < 3; ++i)
+                board[size_t(i)].image_url = run.server.url("/p" + std::to_string(i) + ".png");
+            GameObj::voteCustURL = board;
+            GameObj::Barpercent = 33;
+        } else {
+            run.votePage({"p0.png", "p1.png", "p2.png"});
+        }
+        DocumentClass* root = DocumentClass::getInstance();
+        root->showAnimation();
+        auto patch = root->whitePatch;
+        auto bar = std::dynamic_pointer_cast<MovieClip>(patch->getDescendant("progressBar"));
+        ASSERT_TRUE(bar);
+        if (leaderboard)
+            ContestQueues::instance().fetchLeaderboard();
+        else
+            ContestQueues::instance().loadVoteImage();
+        EXPECT_EQ(patch->alpha(), 1);
+        EXPECT_TRUE(bar->visible());
+        EXPECT_TRUE(patch->getDescendant("btnCancel")->mouseEnabled());
+        EXPECT_EQ(std::dynamic_pointer_cast<TextField>(patch->getDescendant("btnCancel/txt"))->text(),
+                  DocumentClass::TipText.other(38, "L"));
+        EXPECT_EQ(std::dynamic_pointer_cast<TextField>(patch->getDescendant("countText"))->text(),
+                  DocumentClass::TipText.other(c.countRecord, c.countLetter));
+
+        std::vector<int> frames;
+        LoadingQueue* queue = ContestQueues::instance().queue();
+        auto arrived = queue->onItemComplete;
+        queue->onItemComplete = [&](const std::string& item, const SharedPixels& pixels) {
+            bool up = GameObj::loadingVisible;
+            arrived(item, pixels);
+            if (up) frames.push_back(bar->currentFrame());
+        };
+        ASSERT_TRUE(run.idle());
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_FALSE(GameObj::loadingVisible);
+    }
 }
 
 TEST(ContestQueues, NavigationHooks) {
