@@ -481,8 +481,11 @@ TEST(SymbolLibrary, DamagedLibrariesNeverCrashTheirUsers) {
     std::mt19937 random(911);
     const nlohmann::json oddValues[] = {
         nullptr, 7, -1.5, "x", nlohmann::json::array(), nlohmann::json::object()};
+    // Every other library is a folder, whose symbols are read as they are first made.
+    fakes::TempDir folder{"damaged-symbols"};
     for (int round = 0; round < 200; ++round) {
         SCOPED_TRACE(round);
+        const bool fromFolder = round % 2 == 1;
         LogCapture log;
         SymbolLibrary lib;
         for (std::size_t f = 0; f < files.size(); ++f) {
@@ -504,7 +507,14 @@ TEST(SymbolLibrary, DamagedLibrariesNeverCrashTheirUsers) {
                     at = &*it;
                 }
             }
-            (void)lib.loadText("symbols/file" + std::to_string(f) + ".json", mutated.dump());
+            std::string file = "symbols/file" + std::to_string(f) + ".json";
+            if (fromFolder)
+                fakes::writeFile(folder.path() / std::to_string(round) / file, mutated.dump(1));
+            else
+                (void)lib.loadText(file, mutated.dump());
+        }
+        if (fromFolder) {
+            ASSERT_TRUE(lib.loadFolder((folder.path() / std::to_string(round)).string()).ok());
         }
         SymbolLibrary::setCurrent(&lib);
         {
