@@ -20,6 +20,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/ScriptDriver.h"
 #include "platform/storage/InstanceLock.h"
+#include "services/OutsideServices.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellStart.h"
 #include "studio/design/DesignViewer.h"
@@ -187,6 +188,8 @@ int runHeadless(const AppConfig& config, const HostArgs& args) {
     env.device().setExitHandler([&host] { host.requestExit(); });
     if (!args.showSymbol.empty()) return showSymbol(host, args, config.appDir);
 
+    // The outside links and alerts, installed before the context takes the shell's services.
+    OutsideServices services;
     registerAllScreens(ScreenCatalogue::current());
     ScreenContext context = makeScreenContext(env, host.stage());
     installNavigationProbe();
@@ -223,6 +226,8 @@ int runDesktop(const AppConfig& config, const HostArgs& args) {
     }
     AppEnvironment env(config, &host.stage());
     env.device().setExitHandler([&host] { host.requestExit(); });
+    // The outside links and alerts, installed before the context takes the shell's services.
+    OutsideServices services;
     registerAllScreens(ScreenCatalogue::current());
     ScreenContext context = makeScreenContext(env, host.stage());
     installNavigationProbe();
