@@ -15,10 +15,9 @@ using externallink::Alert;
 using externallink::Link;
 
 void ExternalLink::follow(Link link) {
-    const externallink::LinkPlan p =
-        externallink::plan(link, DocumentClass::netConnectionAvailable,
-                           externallink::linkTable(Settings::current()), DocumentClass::gamePlatform,
-                           Device::appId());
+    const externallink::LinkPlan p = externallink::plan(link, DocumentClass::netConnectionAvailable,
+                                                        externallink::linkTable(Settings::current()),
+                                                        DocumentClass::gamePlatform, Device::appId());
     ShellServices& services = ShellServices::current();
     for (const auto& [category, action] : p.analytics) services.triggerEvent(category, action, "", 1);
     for (const auto& [name, params] : p.visits) services.visitEvent(name, params);

@@ -69,11 +69,20 @@ LinkPlan plan(Link link, bool online, const LinkTable& links, const std::string&
     LinkPlan p;
     // What goes out whether online or not.
     switch (link) {
-        case Link::MoreGames: p.analytics.push_back({"More Games", "Tap"}); break;
-        case Link::Achievements: p.analytics.push_back({"Achievements", "Tap"}); break;
-        case Link::RateUs: p.visits.push_back({"Rate Us", {}}); break;
-        case Link::SignOut: p.visits.push_back({"Google Sign Out", {}}); break;
-        default: break;
+        case Link::MoreGames:
+            p.analytics.push_back({"More Games", "Tap"});
+            break;
+        case Link::Achievements:
+            p.analytics.push_back({"Achievements", "Tap"});
+            break;
+        case Link::RateUs:
+            p.visits.push_back({"Rate Us", {}});
+            break;
+        case Link::SignOut:
+            p.visits.push_back({"Google Sign Out", {}});
+            break;
+        default:
+            break;
     }
     if (!online) {
         p.alert = true;
@@ -84,12 +93,16 @@ LinkPlan plan(Link link, bool online, const LinkTable& links, const std::string&
             p.resetBadge = true;
             p.url = moreGamesUrl(links, platform);
             break;
-        case Link::Achievements: p.achievements = true; break;
+        case Link::Achievements:
+            p.achievements = true;
+            break;
         case Link::ShareFb:
             p.url = sharePage(links, "FB", appId);
             p.banner = true;
             break;
-        case Link::ShareTweet: p.url = sharePage(links, "Tweet", appId); break;
+        case Link::ShareTweet:
+            p.url = sharePage(links, "Tweet", appId);
+            break;
         case Link::RateUs:
             p.rateReward = true;
             p.url = rateUrl(links, platform, appId);
@@ -100,20 +113,30 @@ LinkPlan plan(Link link, bool online, const LinkTable& links, const std::string&
             p.url = mailLink(links.bitlyLink);
             p.banner = true;
             break;
-        case Link::SignIn: p.signIn = true; break;
-        case Link::SignOut: p.signOut = true; break;
+        case Link::SignIn:
+            p.signIn = true;
+            break;
+        case Link::SignOut:
+            p.signOut = true;
+            break;
     }
     return p;
 }
 
 std::string alertFrame(Alert alert, const std::string& gameMode) {
     switch (alert) {
-        case Alert::NetConnection: return gameMode == "Normal" ? "failed1" : "failed";
-        case Alert::NetConnection1: return "failed1";
-        case Alert::NoImage: return "voteAlert";
-        case Alert::NoImageLB: return "leaderBoardAlert";
-        case Alert::NoContest: return "contestAlert";
-        case Alert::NoLeader: return "leaderAlert";
+        case Alert::NetConnection:
+            return gameMode == "Normal" ? "failed1" : "failed";
+        case Alert::NetConnection1:
+            return "failed1";
+        case Alert::NoImage:
+            return "voteAlert";
+        case Alert::NoImageLB:
+            return "leaderBoardAlert";
+        case Alert::NoContest:
+            return "contestAlert";
+        case Alert::NoLeader:
+            return "leaderAlert";
     }
     return "failed1";
 }

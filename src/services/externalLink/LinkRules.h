@@ -17,11 +17,11 @@ namespace externallink {
 // The link table and the more-games pages, all settings (links.*), and the content server
 // whose share page stands in for an empty share-page setting.
 struct LinkTable {
-    std::string fbLink;        // links.ios.fb_link
-    std::string twitterLink;   // links.ios.twitter_link
-    std::string bitlyLink;     // links.ios.bitly_link
-    std::string rateLink;      // links.android.rate_link: followed by the application id
-    std::string rateLinkIos;   // links.ios.rate_link
+    std::string fbLink;       // links.ios.fb_link
+    std::string twitterLink;  // links.ios.twitter_link
+    std::string bitlyLink;    // links.ios.bitly_link
+    std::string rateLink;     // links.android.rate_link: followed by the application id
+    std::string rateLinkIos;  // links.ios.rate_link
     std::string moreGamesAndroid;
     std::string moreGamesIos;
     std::string contentServer;  // servers.content

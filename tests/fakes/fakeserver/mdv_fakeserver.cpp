@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
             return fail(2, "unknown option " + a);
     }
     if (routesFile.empty() || logFile.empty() || i >= argc)
-        return fail(2, "usage: mdv_fakeserver --routes FILE --log FILE [--settings-out FILE] -- COMMAND [ARG...]");
+        return fail(
+            2, "usage: mdv_fakeserver --routes FILE --log FILE [--settings-out FILE] -- COMMAND [ARG...]");
     if (settingsFile.empty()) settingsFile = logFile + ".settings.json";
 
     std::ifstream in(routesFile);
