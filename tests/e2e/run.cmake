@@ -3,7 +3,8 @@ cmake_minimum_required(VERSION 3.25)
 # Variables: MODIVANE, PNGCHECK, WORK (fresh folder for this run), SCRIPTS (the scripts folder),
 # ARGS ("|"-separated, {SCRIPTS} and {WORK} replaced; runs separated by --then), RC, STDOUT_RE,
 # STDERR_RE, PNGS ("|"-separated file:width:height, relative to WORK), FILES ("<SEP>"-separated
-# file=regex, relative to WORK), and with SERVER (a routes file) FAKESERVER: every run goes through
+# file=regex, relative to WORK), ABSENT ("|"-separated files under WORK that must not exist), and
+# with SERVER (a routes file) FAKESERVER: every run goes through
 # the fake server, which appends the requests of all runs to WORK/requests.log.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
@@ -85,6 +86,15 @@ if(FILES)
     file(READ "${WORK}/${f}" text)
     if(NOT text MATCHES "${re}")
       message(FATAL_ERROR "${f} does not match: ${re}\n--- ${f}\n${text}---")
+    endif()
+  endforeach()
+endif()
+if(ABSENT)
+  string(REPLACE "|" ";" absent "${ABSENT}")
+  foreach(f IN LISTS absent)
+    if(EXISTS "${WORK}/${f}")
+      file(READ "${WORK}/${f}" text)
+      message(FATAL_ERROR "${f}: should not exist\n--- ${f}\n${text}---")
     endif()
   endforeach()
 endif()

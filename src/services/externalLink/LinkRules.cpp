@@ -47,7 +47,7 @@ std::string rateUrl(const LinkTable& links, const std::string& platform, const s
     return links.rateLink + platform::percentEncode(appId);
 }
 
-const char* const kMailSubject = "Come travel the world of fashion with me!";
+const char* const kMailSubject = "Travel the world with your best friends!";
 const char* const kMailBody =
     "Hi,\n"
     "\n"
