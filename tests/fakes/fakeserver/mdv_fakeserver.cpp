@@ -17,6 +17,11 @@
 // written settings; "{BASE}" in its texts becomes the server's address. Unless a route says
 // otherwise, GET /probe answers 200, so the game counts the network as up.
 //
+// Replies and the script's time: a headless run moves virtual time only in "wait", and while a
+// request is outstanding every frame step of a wait gives it up to 20 ms of real time, so a plain
+// reply is in after "wait 500" and a route's "delay" of D ms after a wait of about 2 D. Time-outs
+// (setting network.overallTimeoutMs) are real time.
+//
 // The log holds one line per request in arrival order: method, target as sent, and the body with
 // line breaks written as \n, separated by single spaces.
 #include <spawn.h>
