@@ -37,7 +37,8 @@ const char* kUsage =
     "--shot FILE]\n"
     "                [--app-dir DIR] [--smoke-test-frames N --smoke-shot FILE]\n"
     "                [--data-dir DIR] [--documents-dir DIR] [--settings FILE] [--device tablet|phone]\n"
-    "                [--lang CODE] [--launch-arg JSON] [--log-level debug|info|warn|error|off] [--help]\n";
+    "                [--lang CODE] [--launch-arg JSON] [--log-level debug|info|warn|error|off]\n"
+    "                [--clock-start MS] [--help]\n";
 
 const char* kHelp =
     "Modivane, a fashion-design studio game.\n"
@@ -55,6 +56,8 @@ const char* kHelp =
     "  --lang CODE            the system language (en fr es it de pl pt tr; others: English)\n"
     "  --launch-arg JSON      start as if from a notification with this argument\n"
     "  --log-level LEVEL      debug, info, warn (default), error or off\n"
+    "  --clock-start MS       headless: the wall time the virtual clock starts at, in ms since 1970\n"
+    "                         (default 1700000000000; a later start stands for time gone by)\n"
     "  --help                 this text\n";
 
 struct HostArgs {
@@ -67,6 +70,10 @@ struct HostArgs {
     std::string appDir;
     int smokeFrames = 0;
     std::string smokeShot;
+    // Every headless run starts its clock at the same moment unless told otherwise; a run on the
+    // data of an earlier one passes a later start so that its clock goes on from where that one ended.
+    int64_t clockStartMs = HeadlessHost::kDefaultWallStartMs;
+    bool clockStartGiven = false;
 };
 
 int usageError(const std::string& message) {
@@ -99,7 +106,8 @@ std::string parseHostArgs(const std::vector<std::string>& rest, HostArgs& out) {
                               : name == "--smoke-shot"  ? &out.smokeShot
                                                         : nullptr;
         bool smokeFrames = name == "--smoke-test-frames";
-        if (!target && !smokeFrames) return "unknown option " + rest[i];
+        bool clockStart = name == "--clock-start";
+        if (!target && !smokeFrames && !clockStart) return "unknown option " + rest[i];
         if (!inlineValue) {
             if (i + 1 >= rest.size()) return name + " needs a value";
             value = rest[++i];
@@ -111,6 +119,13 @@ std::string parseHostArgs(const std::vector<std::string>& rest, HostArgs& out) {
                           });
             if (!digits || std::stoi(value) < 1) return "--smoke-test-frames needs a whole number from 1";
             out.smokeFrames = std::stoi(value);
+        } else if (clockStart) {
+            bool digits = value.size() <= 15 && std::all_of(value.begin(), value.end(), [](unsigned char c) {
+                              return std::isdigit(c) != 0;
+                          });
+            if (!digits) return "--clock-start needs a time in milliseconds since 1970";
+            out.clockStartMs = std::stoll(value);
+            out.clockStartGiven = true;
         } else {
             *target = value;
         }
@@ -124,6 +139,8 @@ std::string parseHostArgs(const std::vector<std::string>& rest, HostArgs& out) {
         return "--smoke-test-frames and --smoke-shot go together";
     if (out.smokeFrames > 0 && (out.headless || !out.script.empty() || !out.showSymbol.empty()))
         return "the smoke test runs the window, not --headless";
+    if (out.clockStartGiven && !out.headless && out.script.empty() && out.showSymbol.empty())
+        return "--clock-start belongs to --headless";
     return {};
 }
 
@@ -183,7 +200,7 @@ bool databaseUnusable(const AppConfig& config) {
 }
 
 int runHeadless(const AppConfig& config, const HostArgs& args) {
-    HeadlessHost host;
+    HeadlessHost host(args.clockStartMs);
     AppEnvironment env(config, &host.stage());
     env.device().setExitHandler([&host] { host.requestExit(); });
     if (!args.showSymbol.empty()) return showSymbol(host, args, config.appDir);

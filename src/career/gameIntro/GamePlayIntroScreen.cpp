@@ -16,11 +16,7 @@ void setFitted(TextField& field, const std::string& text) {
     const double top = field.y();
     const double box = field.boxHeight();
     field.setText(text);
-    platform::TextFormat f = field.format();
-    while (field.textHeight() > box && f.size > 16) {
-        f.size -= 2;
-        field.setFormat(f);
-    }
+    field.shrinkToFit(16);
     field.setY(top + std::max(0.0, (box - field.textHeight()) / 2));
 }
 

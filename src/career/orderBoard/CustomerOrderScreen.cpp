@@ -118,6 +118,8 @@ void CustomerOrderScreen::buildPanel() {
     const CityCustomer* c = customerInHand();
     auto name = requireChild<TextField>(*panel, "txtName");
     name->setText(c ? c->name : G::custName);
+    // The box under the picture holds one line: a long name takes a smaller type, not a second line.
+    name->shrinkToFit(14);
     auto profession = requireChild<TextField>(*panel, "txtProfession");
     profession->setText(c ? c->profession : G::profession);
     auto event = requireChild<TextField>(*panel, "txtEvent");

@@ -15,13 +15,7 @@ void setCaption(DisplayObjectContainer& parent, const std::string& path, const s
     auto field = requireChild<TextField>(parent, path);
     field->setText(text);
     // Single-line captions only: a wrapping text grows downward instead.
-    if (field->wordWrap()) return;
-    TextFormat f = field->format();
-    const double room = field->boxWidth() - 2 * TextField::kGutter;
-    while (field->textWidth() > room && f.size > 12) {
-        f.size -= 1;
-        field->setFormat(f);
-    }
+    if (!field->wordWrap()) field->shrinkToFit(12);
 }
 
 std::string otherText(int record, const char* letter) {

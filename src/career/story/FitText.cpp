@@ -6,11 +6,7 @@ namespace career {
 
 void fitToBox(platform::TextField& field, const std::string& text, double minSize) {
     field.setText(text);
-    platform::TextFormat f = field.format();
-    while (field.textHeight() > field.boxHeight() + 0.5 && f.size > minSize) {
-        f.size -= 2;
-        field.setFormat(f);
-    }
+    field.shrinkToFit(minSize);
 }
 
 }  // namespace career

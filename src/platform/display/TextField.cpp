@@ -236,6 +236,18 @@ int TextField::numLines() const {
     return metrics().numLines;
 }
 
+void TextField::shrinkToFit(double minSize) {
+    auto tooBig = [this] {
+        if (wordWrap_) return textHeight() > boxHeight() + 0.5;
+        return textWidth() > boxWidth() - 2 * kGutter;
+    };
+    TextFormat f = format_;
+    while (f.size > minSize && tooBig()) {
+        f.size = std::max(minSize, f.size - 1);
+        setFormat(f);
+    }
+}
+
 Rect TextField::contentBounds() const {
     return {0, 0, boxW_, boxH_};
 }

@@ -103,6 +103,10 @@ class TextField : public DisplayObject {
     double textWidth() const;
     double textHeight() const;
     int numLines() const;
+    // Makes the type smaller, down to minSize, until the text fits its box: the width for a
+    // single line, the height for wrapped text. Texts from the language tables are laid out for
+    // the English words; a longer translation shrinks instead of being cut off.
+    void shrinkToFit(double minSize);
 
     Rect contentBounds() const override;
     bool hitTestContent(Point local) const override;

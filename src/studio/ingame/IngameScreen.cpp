@@ -20,8 +20,11 @@ GarmentClassPtr IngameScreen::myCurrentDress;
 
 namespace {
 
+// Captions from the language table: a longer translation gets a smaller type.
 void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
-    requireChild<TextField>(parent, path)->setText(text);
+    auto field = requireChild<TextField>(parent, path);
+    field->setText(text);
+    field->shrinkToFit(12);
 }
 
 MovieClipPtr clip(DisplayObjectContainer& parent, const std::string& name) {

@@ -27,8 +27,11 @@ TrialScreen* TrialScreen::live_ = nullptr;
 
 namespace {
 
+// Captions from the language table: a longer translation gets a smaller type.
 void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
-    requireChild<TextField>(parent, path)->setText(text);
+    auto field = requireChild<TextField>(parent, path);
+    field->setText(text);
+    field->shrinkToFit(12);
 }
 
 ShellServices& services(ScreenContext& c) {

@@ -8,8 +8,13 @@
 // script goes on. The screenshots land in the test's working folder, delivery_<profile>_<file>.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "career/customerList/CareerRun.h"
+#include "platform/host/Navigation.h"
 #include "shell/home/RoadScript.h"
+#include "state/BackendContent.h"
+#include "state/CityTable.h"
 
 using careerrun::CareerRun;
 using roadscript::Profile;
@@ -129,6 +134,52 @@ TEST_P(DeliveryRoad, TheStoryAndTheTutorialFromTheHub) {
     r.game().dispatchEvent(open);
     ASSERT_EQ(run(r, "guides_tutorial.txt"), "");
     EXPECT_TRUE(G::isTutorialShown);
+}
+
+// The road of tests/e2e/career_serve_la.txt, every step through the real screens from the home
+// screen on, under an economy that the content server's remote configuration set: LA needs 7 stored
+// hearts and PARIS 60 to open the city after it. The road's 25 hearts then open PARIS alone, so the
+// city-done message's OK leads to PARIS's list with its welcome (with the shipped 7 hearts a city,
+// the same road opens MILAN and LONDON as well and no welcome shows).
+TEST(DeliveryRoadRemoteEconomy, LAsRoadThroughTheRealScreensOpensParisWithItsWelcome) {
+    CareerRun r;
+    // The reply's other numbers as the game holds them, so that only the cities change.
+    nlohmann::json x = {{"ingame_coin", int32_t(G::totalCoins)},
+                        {"ingame_gem", int32_t(G::totalGems)},
+                        {"levelup_gems", int32_t(G::levelUpGems)},
+                        {"InstantFinish_gems", int32_t(G::instantFinish_Gems)},
+                        {"applovin_hour", int32_t(DocumentClass::WatchAAdHour)},
+                        {"applovin_minute", int32_t(DocumentClass::WatchAAdMinute)},
+                        {"applovin_gem", int32_t(G::ApplovinGems)},
+                        {"applovin_freq", int32_t(G::ApplovinFrequency)},
+                        {"MultiplayerHeartNeed", int32_t(G::challengeHeartNeed)},
+                        {"dynamic_rateus", int32_t(G::IncentivizedRating)}};
+    for (int c = 1; c <= 12; ++c)
+        x["city_unlock"][std::string(CityTable::idOf(c))] = {{"S", c == 1 ? 7 : 50 + 10 * c}, {"C", 0}};
+    nlohmann::json reply;
+    reply["result"]["extras"] = x;
+    ASSERT_TRUE(BackendContent::updateValues(reply, "https://content.example/games/init"));
+
+    // The road up to the city-done message over the seventh reward screen.
+    std::string road;
+    std::istringstream lines(roadscript::load("career_serve_la.txt", "delivery_remote_"));
+    for (std::string line; std::getline(lines, line) && line != "tap addDesignerScreen/btnCool";)
+        road += line + "\n";
+    ASSERT_EQ(r.run(road), "");
+    EXPECT_EQ(Game::currenPopUpLabel.value_or(""), "LA2");
+    EXPECT_EQ(G::storedHeart, 25);
+    EXPECT_TRUE(G::levelCompletedArr[2]);
+    EXPECT_FALSE(G::levelCompletedArr[3]);
+
+    // OK: PARIS's list greets with its welcome; the welcome's OK clears the flag.
+    ASSERT_EQ(r.run("tap addDesignerScreen/btnCool\nexpect screen customerScreen\nexpect popup "
+                    "addDesignerScreen\nshot delivery_remote_paris_welcome.png"),
+              "");
+    EXPECT_EQ(Game::currenPopUpLabel.value_or(""), "PARIS1");
+    EXPECT_EQ(G::cityName, "PARIS");
+    ASSERT_EQ(r.run("tap addDesignerScreen/btnCool\nexpect screen customerScreen"), "");
+    EXPECT_FALSE(G::showDesignerScreen);
+    EXPECT_EQ(platform::NavigationProbe::current().currentPopup(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, DeliveryRoad,

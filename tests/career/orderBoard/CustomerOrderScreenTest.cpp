@@ -100,6 +100,19 @@ TEST(CustomerOrderScreen, CompleteOrderOffersDeliverOnce) {
     EXPECT_EQ(b.requests, 1);
 }
 
+// PARIS's first customer has a name too long for one line at the box's type size.
+TEST(CustomerOrderScreen, ALongNameFitsItsBox) {
+    Board b;
+    GameObj::currentCity = 2;
+    GameObj::cityName = "PARIS";
+    b.openBoard(1);
+    auto name = std::dynamic_pointer_cast<TextField>(b.at("custDetail/txtName"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "Camille Dufresne");
+    EXPECT_EQ(name->numLines(), 1);
+    EXPECT_LE(name->textHeight(), name->boxHeight());
+}
+
 TEST(CustomerOrderScreen, PsstLineOnlyForTheGuidedCustomers) {
     Board b;
     GameObj::currentCity = 2;

@@ -3,7 +3,10 @@
 // process ending between the record and the save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CareerTestSupport.h"
+#include "career/rules/CustomerListRules.h"
 
 using namespace career;
 using namespace careertest;
@@ -168,6 +171,44 @@ TEST(DeliveryPayout, TheNextCityNeedsTheCoinsAtALevelGained) {
     EXPECT_EQ(
         env.dbValue("SELECT COUNT(*) FROM canvas WHERE unlockCity = ? AND state <> ?", {"PARIS", "unlock"}),
         "0");
+}
+
+TEST(DeliveryPayout, SevenHeartsACityOpenTheCitiesAheadOfThePlayer) {
+    // LA's seven orders with the hearts that a player's designs give them (the first four customers
+    // never fewer than 4): each delivery that gains a level tests the newest open city's total (7, 14,
+    // 21 ...), so PARIS, MILAN and LONDON open while LA is played.
+    CareerEnv env;
+    G::cityName = "LA";
+    struct Case {
+        const char* cust;
+        int hearts;
+        int stored, level, openCities;
+    };
+    std::optional<std::string> cityDone;
+    for (const Case& c : {Case{"LA1", 5, 5, 2, 1},
+                          {"LA2", 4, 9, 5, 2},  // PARIS opens at its first level
+                          {"LA3", 4, 13, 6, 2},
+                          {"LA4", 4, 17, 10, 3},  // MILAN
+                          {"LA5", 3, 20, 11, 3},
+                          {"LA6", 3, 23, 15, 4},  // LONDON
+                          {"LA7", 2, 25, 16, 4}}) {
+        SCOPED_TRACE(c.cust);
+        auto res = deliverReady(env, c.cust, 100, c.hearts);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(G::storedHeart, c.stored);
+        EXPECT_EQ(G::currentLevel, c.level);
+        EXPECT_EQ(std::count(G::levelCompletedArr.begin() + 1, G::levelCompletedArr.end() - 1, true),
+                  c.openCities);
+        cityDone = res->designerPopupLabel;
+    }
+    EXPECT_EQ(cityDone, "LA2");
+    // The seventh delivery shows LA's city-done message, but the list opens no welcome: the newest
+    // open city is LONDON, and MILAN has none of its seven served.
+    EXPECT_EQ(G::CityCustAttended[1], 7);
+    G::cityName = "PARIS";
+    G::currentCity = 2;
+    EXPECT_FALSE(checkForDesignerScreen());
+    EXPECT_EQ(G::currentCityLabel, "LONDON1");
 }
 
 TEST(DeliveryPayout, CityDoneMessageOnceTheNextCityIsOpenAndSevenAreServed) {
