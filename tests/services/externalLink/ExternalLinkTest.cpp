@@ -88,9 +88,10 @@ TEST(ExternalLink, OffLineEveryLinkShowsTheAlertAndOpensNothing) {
     DocumentClass::netConnectionAvailable = false;
     DocumentClass::rateUsClick = false;
     DocumentClass::sqlConn->updateTable("UPDATE canvas SET state = 'lock'");
-    for (auto* link : {&ExternalLink::onShareFbClick, &ExternalLink::onShareTweeterClick, &ExternalLink::onRateUsClick,
-                       &ExternalLink::onMoreGamesClick, &ExternalLink::onMailShareClick,
-                       &ExternalLink::onAchivementClick, &ExternalLink::GsignIn}) {
+    for (auto* link :
+         {&ExternalLink::onShareFbClick, &ExternalLink::onShareTweeterClick, &ExternalLink::onRateUsClick,
+          &ExternalLink::onMoreGamesClick, &ExternalLink::onMailShareClick, &ExternalLink::onAchivementClick,
+          &ExternalLink::GsignIn}) {
         link();
         EXPECT_EQ(DocumentClass::CurrentPopup, "addVotePopup");
         EXPECT_EQ(run.dialogState(), "failed1");
@@ -124,8 +125,8 @@ TEST(ExternalLink, RatingOnTheCityMapRefreshesItBeforeTheStoreOpens) {
     LinkRun run;
     DocumentClass::netConnectionAvailable = true;
     GameObj::isTutorialShown = true;
-    NavigationEvent e(NavigationEvent::CHANGE_SCREEN, NavigationEvent::screen("levelSelect", "challengeScreen"),
-                      true);
+    NavigationEvent e(NavigationEvent::CHANGE_SCREEN,
+                      NavigationEvent::screen("levelSelect", "challengeScreen"), true);
     run.game().dispatchEvent(e);
     ASSERT_EQ(DocumentClass::CurrentScreen, "levelSelect");
     DocumentClass::sqlConn->updateTable("UPDATE canvas SET state = 'lock'");

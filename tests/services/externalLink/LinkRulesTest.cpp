@@ -42,7 +42,8 @@ TEST(LinkRules, EachLinkOnLineAndOffLine) {
         std::vector<std::string> visits;
     };
     const std::string more =
-        "https://maker.example/games?utm_source=game&utm_medium=modivane_android&utm_campaign=android_more_games";
+        "https://maker.example/"
+        "games?utm_source=game&utm_medium=modivane_android&utm_campaign=android_more_games";
     const std::vector<Row> rows = {
         {Link::MoreGames, true, more, false, false, true, false, {{"More Games", "Tap"}}, {}},
         {Link::MoreGames, false, "", true, false, false, false, {{"More Games", "Tap"}}, {}},
@@ -52,7 +53,15 @@ TEST(LinkRules, EachLinkOnLineAndOffLine) {
         {Link::ShareFb, false, "", true, false, false, false, {}, {}},
         {Link::ShareTweet, true, "https://share.example/tw?appID=1", false, false, false, false, {}, {}},
         {Link::ShareTweet, false, "", true, false, false, false, {}, {}},
-        {Link::RateUs, true, "https://store.example/details?id=com.app", false, true, false, true, {}, {"Rate Us"}},
+        {Link::RateUs,
+         true,
+         "https://store.example/details?id=com.app",
+         false,
+         true,
+         false,
+         true,
+         {},
+         {"Rate Us"}},
         {Link::RateUs, false, "", true, false, false, false, {}, {"Rate Us"}},
         {Link::MailShare, true, "mailto:", false, true, false, false, {}, {"Share"}},
         {Link::MailShare, false, "", true, false, false, false, {}, {}},
@@ -87,7 +96,8 @@ TEST(LinkRules, AddressesByPlatformAndFromTheContentServer) {
     LinkTable t = table();
     EXPECT_EQ(rateUrl(t, "ios", "com.app"), "https://store.example/ios/review");
     EXPECT_EQ(moreGamesUrl(t, "ios"),
-              "https://maker.example/ios-games?utm_source=game&utm_medium=modivane_ios&utm_campaign=ios_more_games");
+              "https://maker.example/"
+              "ios-games?utm_source=game&utm_medium=modivane_ios&utm_campaign=ios_more_games");
     // An application id cannot add to the store's query.
     EXPECT_EQ(rateUrl(t, "android", "a&b=c"), "https://store.example/details?id=a%26b%3Dc");
     // Without share-page settings the content server's share page, with the values encoded.
