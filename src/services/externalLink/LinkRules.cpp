@@ -31,13 +31,13 @@ std::string sharePage(const LinkTable& links, const std::string& feed, const std
 }
 
 std::string moreGamesUrl(const LinkTable& links, const std::string& platform) {
-    const bool ios = platform == "ios";
-    const std::string& page = ios ? links.moreGamesIos : links.moreGamesAndroid;
-    if (page.empty()) return {};
-    return platform::QueryBuilder(page)
+    if (platform == "ios") return links.moreGamesIos;
+    if (links.moreGamesAndroid.empty()) return {};
+    // The maker's page learns which game and platform sent the player.
+    return platform::QueryBuilder(links.moreGamesAndroid)
         .param("utm_source", "game")
-        .param("utm_medium", std::string("modivane_") + (ios ? "ios" : "android"))
-        .param("utm_campaign", ios ? "ios_more_games" : "android_more_games")
+        .param("utm_medium", "modivane_android")
+        .param("utm_campaign", "android_more_games")
         .str();
 }
 

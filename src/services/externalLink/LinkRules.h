@@ -31,7 +31,7 @@ LinkTable linkTable(const platform::Settings& settings);
 // The share page of a feed ("FB" or "Tweet"): the setting when given, else the content server's
 // "/appsharer/index.php" with appID, feed and source; empty with neither.
 std::string sharePage(const LinkTable& links, const std::string& feed, const std::string& appId);
-// The more-games page of the platform with its campaign query; empty when the page is not set.
+// The more-games page of the platform (Android's with its campaign query); empty when not set.
 std::string moreGamesUrl(const LinkTable& links, const std::string& platform);
 // The store page to rate the game on: Android's page followed by the application id, iOS's
 // review page; empty when not set.

@@ -95,9 +95,7 @@ TEST(LinkRules, EachLinkOnLineAndOffLine) {
 TEST(LinkRules, AddressesByPlatformAndFromTheContentServer) {
     LinkTable t = table();
     EXPECT_EQ(rateUrl(t, "ios", "com.app"), "https://store.example/ios/review");
-    EXPECT_EQ(moreGamesUrl(t, "ios"),
-              "https://maker.example/"
-              "ios-games?utm_source=game&utm_medium=modivane_ios&utm_campaign=ios_more_games");
+    EXPECT_EQ(moreGamesUrl(t, "ios"), "https://maker.example/ios-games");
     // An application id cannot add to the store's query.
     EXPECT_EQ(rateUrl(t, "android", "a&b=c"), "https://store.example/details?id=a%26b%3Dc");
     // Without share-page settings the content server's share page, with the values encoded.
