@@ -20,6 +20,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/ScriptDriver.h"
 #include "platform/storage/InstanceLock.h"
+#include "services/OutsideServices.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellStart.h"
 #include "studio/design/DesignViewer.h"
@@ -198,34 +199,50 @@ bool databaseUnusable(const AppConfig& config) {
     return true;
 }
 
+// The game on a host's stage, from the catalogue of every screen to the root's start-up; the
+// root leaves the stage first when the run ends, before the services it listens to.
+class RunningGame {
+  public:
+    RunningGame(const AppConfig& config, Stage& stage, AppEnvironment& env) : stage_(stage) {
+        registerAllScreens(ScreenCatalogue::current());
+        context_ = makeScreenContext(env, stage);
+        installNavigationProbe();
+        root_ = DocumentClass::launch(context_);
+        unusable_ = databaseUnusable(config);
+    }
+    ~RunningGame() { stage_.removeChild(root_); }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+    bool unusable() const { return unusable_; }
+
+  private:
+    Stage& stage_;
+    // The outside links and alerts, installed before the context takes the shell's services.
+    OutsideServices services_;
+    ScreenContext context_;
+    DisplayObjectPtr root_;
+    bool unusable_ = false;
+};
+
 int runHeadless(const AppConfig& config, const HostArgs& args) {
     HeadlessHost host(args.clockStartMs);
     AppEnvironment env(config, &host.stage());
     env.device().setExitHandler([&host] { host.requestExit(); });
     if (!args.showSymbol.empty()) return showSymbol(host, args, config.appDir);
 
-    registerAllScreens(ScreenCatalogue::current());
-    ScreenContext context = makeScreenContext(env, host.stage());
-    installNavigationProbe();
-    auto root = DocumentClass::launch(context);
-    if (databaseUnusable(config)) {
-        host.stage().removeChild(root);
-        return 1;
-    }
+    RunningGame game(config, host.stage(), env);
+    if (game.unusable()) return 1;
     // The first frame shows the teaser at once; what start-up set going (the picture preload,
     // the answers of the probe and the device) runs as the script moves time on.
     host.frame();
     if (args.script.empty()) {
         host.advance(kIdleRunMs);
-        host.stage().removeChild(root);
         return 0;
     }
     ScriptDriver driver(host, std::cout);
     ScriptResult r = driver.runFile(args.script);
     std::cout.flush();
     if (r.exitCode != 0) std::fprintf(stderr, "%s\n", r.message.c_str());
-    // The game goes before the services it listens to.
-    host.stage().removeChild(root);
     return r.exitCode;
 }
 
@@ -240,18 +257,9 @@ int runDesktop(const AppConfig& config, const HostArgs& args) {
     }
     AppEnvironment env(config, &host.stage());
     env.device().setExitHandler([&host] { host.requestExit(); });
-    registerAllScreens(ScreenCatalogue::current());
-    ScreenContext context = makeScreenContext(env, host.stage());
-    installNavigationProbe();
-    auto root = DocumentClass::launch(context);
-    if (databaseUnusable(config)) {
-        host.stage().removeChild(root);
-        return 1;
-    }
-    int rc = host.run();
-    // The game goes before the services it listens to.
-    host.stage().removeChild(root);
-    return rc;
+    RunningGame game(config, host.stage(), env);
+    if (game.unusable()) return 1;
+    return host.run();
 }
 
 }  // namespace

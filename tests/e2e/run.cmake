@@ -3,7 +3,9 @@ cmake_minimum_required(VERSION 3.25)
 # Variables: MODIVANE, PNGCHECK, WORK (fresh folder for this run), SCRIPTS (the scripts folder),
 # ARGS ("|"-separated, {SCRIPTS} and {WORK} replaced; runs separated by --then), RC, STDOUT_RE,
 # STDERR_RE, PNGS ("|"-separated file:width:height, relative to WORK), FILES ("<SEP>"-separated
-# file=regex, relative to WORK).
+# file=regex, relative to WORK), ABSENT ("|"-separated files under WORK that must not exist), and
+# with SERVER (a routes file) FAKESERVER: every run goes through
+# the fake server, which appends the requests of all runs to WORK/requests.log.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
@@ -40,6 +42,11 @@ if(DEFINED ENV{MDV_E2E_XVFB})
     return()
   endif()
   set(prefix "${XVFB_RUN}" -a -s "-screen 0 1024x768x24")
+endif()
+
+if(SERVER)
+  set(prefix "${FAKESERVER}" --routes "${SERVER}" --log "${WORK}/requests.log"
+    --settings-out "${WORK}/settings.json" -- ${prefix})
 endif()
 
 set(out "")
@@ -79,6 +86,15 @@ if(FILES)
     file(READ "${WORK}/${f}" text)
     if(NOT text MATCHES "${re}")
       message(FATAL_ERROR "${f} does not match: ${re}\n--- ${f}\n${text}---")
+    endif()
+  endforeach()
+endif()
+if(ABSENT)
+  string(REPLACE "|" ";" absent "${ABSENT}")
+  foreach(f IN LISTS absent)
+    if(EXISTS "${WORK}/${f}")
+      file(READ "${WORK}/${f}" text)
+      message(FATAL_ERROR "${f}: should not exist\n--- ${f}\n${text}---")
     endif()
   endforeach()
 endif()

@@ -307,8 +307,9 @@ std::shared_ptr<TextField> PopUp::field() {
 
 void PopUp::setUpFeedback() {
     _defEmail = GameObj::feedback_text;
-    auto makeBox = [this](const std::vector<std::string>& items, double x) {
+    auto makeBox = [this](const char* name, const std::vector<std::string>& items, double x) {
         auto box = std::make_shared<ComboBox>();
+        box->setName(name);
         box->setSize(300, 70);
         box->setPrompt("CHOOSE");
         box->setItems(items);
@@ -317,8 +318,8 @@ void PopUp::setUpFeedback() {
         addChild(box);
         return box;
     };
-    genderSelection = makeBox(popuprules::genderItems(), 64);
-    ageSelection = makeBox(popuprules::ageItems(), 404);
+    genderSelection = makeBox("genderSelection", popuprules::genderItems(), 64);
+    ageSelection = makeBox("ageSelection", popuprules::ageItems(), 404);
     wireField();
     onClick("btnLater", [this] {
         services(context()).triggerEvent("Feedback - Later", "Tap");
