@@ -34,7 +34,9 @@ std::string noInternet() {
 }
 
 void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
-    requireChild<TextField>(parent, path)->setText(text);
+    auto field = requireChild<TextField>(parent, path);
+    field->setText(text);
+    field->shrinkToFit(14);
 }
 
 }  // namespace

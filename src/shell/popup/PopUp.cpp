@@ -77,8 +77,11 @@ void PopUp::close() {
 }
 
 void PopUp::setTexts(bool contestMode) {
-    for (const popuprules::TextRef& t : popuprules::textsOf(currentFrameLabel(), contestMode))
-        requireChild<TextField>(*this, t.child)->setText(shellseams::otherText(t.record, t.letter));
+    for (const popuprules::TextRef& t : popuprules::textsOf(currentFrameLabel(), contestMode)) {
+        auto field = requireChild<TextField>(*this, t.child);
+        field->setText(shellseams::otherText(t.record, t.letter));
+        field->shrinkToFit(14);
+    }
 }
 
 void PopUp::callScreen(const std::function<void(Screen&)>& hook, const ScreenPtr& target, const char* what) {
