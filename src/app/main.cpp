@@ -224,8 +224,16 @@ class RunningGame {
     bool unusable_ = false;
 };
 
+// The device shows the stage scaled to its screen's width: a phone also shows bands above and
+// below it, which the hosts draw and take taps in.
+void showDeviceScreen(Stage& stage, const AppConfig& config) {
+    const DeviceProfile& profile = deviceProfile(config.launch.device);
+    stage.setVisibleRect(Stage::visibleAreaFor(profile.widthPx, profile.heightPx));
+}
+
 int runHeadless(const AppConfig& config, const HostArgs& args) {
     HeadlessHost host(args.clockStartMs);
+    showDeviceScreen(host.stage(), config);
     AppEnvironment env(config, &host.stage());
     env.device().setExitHandler([&host] { host.requestExit(); });
     if (!args.showSymbol.empty()) return showSymbol(host, args, config.appDir);
@@ -251,6 +259,8 @@ int runDesktop(const AppConfig& config, const HostArgs& args) {
     DesktopOptions options;
     options.smokeFrames = args.smokeFrames;
     options.smokeShot = args.smokeShot;
+    // Before the window opens: its shape follows the visible area.
+    showDeviceScreen(host.stage(), config);
     if (Status s = host.open(options); !s) {
         std::fprintf(stderr, "modivane: %s (use --headless to run without a window)\n", s.error().c_str());
         return 2;

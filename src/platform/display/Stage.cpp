@@ -81,6 +81,19 @@ Stage::Stage() {
     setName("stage");
 }
 
+Rect Stage::visibleAreaFor(int screenWidthPx, int screenHeightPx) {
+    if (screenWidthPx <= 0 || screenHeightPx <= 0) return {0, 0, kWidth, kHeight};
+    const double h = kWidth * screenHeightPx / screenWidthPx;
+    if (!(h > kHeight)) return {0, 0, kWidth, kHeight};
+    return {0, (kHeight - h) / 2, kWidth, h};
+}
+
+void Stage::setVisibleRect(Rect visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    markSceneChanged();
+}
+
 void Stage::setFocus(const TextFieldPtr& field) {
     if (focus_ == field) return;
     TextFieldPtr old = focus_;

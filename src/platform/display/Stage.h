@@ -1,6 +1,8 @@
 #pragma once
 // The root of the display tree: the 768 x 1024 logical stage. Hosts feed it pointer, key and
-// text input (input/), the renderer draws it, the driver finds nodes under it by path.
+// text input (input/), the renderer draws it, the driver finds nodes under it by path. The
+// host also tells it how much of the plane around it the device shows (visibleRect()), which
+// the renderer, the window and the driver use.
 #include <memory>
 
 #include "platform/display/Container.h"
@@ -17,6 +19,15 @@ class Stage : public DisplayObjectContainer {
     Stage();
     double stageWidth() const { return kWidth; }
     double stageHeight() const { return kHeight; }
+
+    // What of the plane the device shows, in stage units: the stage scaled to fit the screen's
+    // width, so a screen taller than 3:4 also shows bands above y 0 and below 1024 (a phone of
+    // 1080 x 1920 pixels: 768 x 1365.33, from y -170.67). Wider screens and bad sizes show the
+    // stage itself.
+    static Rect visibleAreaFor(int screenWidthPx, int screenHeightPx);
+    Rect visibleRect() const { return visible_; }
+    // Set by the host from the device profile at start; the stage itself when never set.
+    void setVisibleRect(Rect visible);
 
     // The input field with keyboard focus, or null.
     TextField* focus() const { return focus_.get(); }
@@ -36,6 +47,7 @@ class Stage : public DisplayObjectContainer {
   private:
     Stage* const self_ = this;  // what the root of the tree hands out as its stage
     TextFieldPtr focus_;
+    Rect visible_{0, 0, kWidth, kHeight};
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/display/Container.h"
@@ -31,11 +33,11 @@ struct DesktopHost::Sdl {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    void fit() {
+    void fit(const Rect& visible) {
         int ow = 0, oh = 0, ww = 0, wh = 0;
         SDL_GetRendererOutputSize(renderer, &ow, &oh);
         SDL_GetWindowSize(window, &ww, &wh);
-        box = Letterbox::fit(ow, oh, ww);
+        box = Letterbox::fit(ow, oh, ww, visible);
     }
 };
 
@@ -52,11 +54,16 @@ Status DesktopHost::open(const DesktopOptions& options) {
         return Error{std::string("cannot start SDL video: ") + SDL_GetError()};
     sdl_ = std::make_unique<Sdl>();
     Sdl& s = *sdl_;
+    // The window has the visible area's shape: 576 x 768 on a tablet, taller on a phone.
+    const Rect visible = core_.stage().visibleRect();
+    const int windowH = options.windowHeight > 0
+                            ? options.windowHeight
+                            : int(std::lround(options.windowWidth * visible.height / visible.width));
     s.window =
         SDL_CreateWindow("Modivane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
-                         options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                         windowH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!s.window) return Error{std::string("cannot open the window: ") + SDL_GetError()};
-    SDL_SetWindowMinimumSize(s.window, 192, 256);
+    SDL_SetWindowMinimumSize(s.window, 192, int(std::lround(192 * visible.height / visible.width)));
     s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     // X servers without GL (Xvfb) still get a window through the software renderer.
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
@@ -75,7 +82,7 @@ Status DesktopHost::open(const DesktopOptions& options) {
 
 bool DesktopHost::relayout() {
     Sdl& s = *sdl_;
-    s.fit();
+    s.fit(core_.stage().visibleRect());
     needPresent_ = true;
     // The stage is drawn at the size it is shown, so text and edges stay sharp at any size.
     if (!core_.drawer().setScale(s.box.scale) && s.texture) return true;
@@ -203,6 +210,8 @@ int DesktopHost::run() {
     bool smokeDone = false;
     while (!exitRequested_) {
         int sleepMs = core_.loop().runOnce();
+        // A new visible area changes the picture's shape: fit it and its texture again.
+        if (core_.stage().visibleRect() != sdl_->box.visible) relayout();
         if (core_.drawer().drawIfChanged()) {
             // Only the redrawn parts travel to the texture.
             const PixelBuffer& px = core_.drawer().pixels();

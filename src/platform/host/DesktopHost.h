@@ -1,6 +1,7 @@
 #pragma once
-// The host with a window: SDL2, portrait window (576 x 768 by default, resizable) showing the
-// stage letterboxed, real time. Mouse is touch; Escape and Backspace are the back key
+// The host with a window: SDL2, portrait window (576 wide by default, as tall as the stage's
+// visible area makes it: 768 on a tablet, 1024 on a phone; resizable) showing that area
+// letterboxed, real time. Mouse is touch; Escape and Backspace are the back key
 // (Backspace edits a focused input field instead); typed text goes to the focused field; window
 // focus lost / gained deactivates / activates the device; closing the window ends the run.
 // The stage is drawn at the size it is shown; its pixels go to the window's texture only in
@@ -16,7 +17,7 @@ namespace platform {
 
 struct DesktopOptions {
     int windowWidth = 576;
-    int windowHeight = 768;
+    int windowHeight = 0;  // 0: from the width and the stage's visible area
     // Smoke test: after this many display frames, save what the window shows and end (0: off).
     int smokeFrames = 0;
     std::string smokeShot;

@@ -40,9 +40,16 @@ bool parseNumber(const std::string& text, double& out) {
 }
 
 // "(12.5, 40)": a stage point in messages, to a tenth of a unit.
+// A stage coordinate as messages show it, to a tenth of a unit.
+std::string number(double v) {
+    std::ostringstream s;
+    s << std::round(v * 10) / 10;
+    return s.str();
+}
+
 std::string at(Point p) {
     std::ostringstream s;
-    s << "(" << std::round(p.x * 10) / 10 << ", " << std::round(p.y * 10) / 10 << ")";
+    s << "(" << number(p.x) << ", " << number(p.y) << ")";
     return s.str();
 }
 
@@ -154,8 +161,16 @@ Status ScriptDriver::execute(const std::string& line) {
         Point p;
         if (!parseNumber(w[1], p.x)) return Error{"bad number " + q(w[1])};
         if (!parseNumber(w[2], p.y)) return Error{"bad number " + q(w[2])};
-        if (p.x < 0 || p.y < 0 || p.x >= Stage::kWidth || p.y >= Stage::kHeight)
-            return Error{at(p) + " is outside the 768 x 1024 stage"};
+        // What the device shows: the stage on a tablet, with the bands above and below it on a
+        // phone.
+        const Rect visible = host_.stage().visibleRect();
+        if (!visible.contains(p.x, p.y)) {
+            if (visible == Rect{0, 0, Stage::kWidth, Stage::kHeight})
+                return Error{at(p) + " is outside the 768 x 1024 stage"};
+            return Error{at(p) + " is outside the visible area (x " + number(visible.x) + " to " +
+                         number(visible.right()) + ", y " + number(visible.y) + " to " +
+                         number(visible.bottom()) + ")"};
+        }
         return tapAt(p);
     }
     if (cmd == "swipe") {

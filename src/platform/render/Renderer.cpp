@@ -16,10 +16,10 @@ namespace platform {
 namespace {
 constexpr int kMaxSide = 16384;
 
-bool pixelSize(double scale, int& w, int& h) {
+bool pixelSize(double scale, const Rect& visible, int& w, int& h) {
     if (!std::isfinite(scale) || scale <= 0) return false;
-    double fw = std::round(Stage::kWidth * scale), fh = std::round(Stage::kHeight * scale);
-    if (fw < 1 || fh < 1 || fw > kMaxSide || fh > kMaxSide) return false;
+    double fw = std::round(visible.width * scale), fh = std::round(visible.height * scale);
+    if (!(fw >= 1 && fh >= 1 && fw <= kMaxSide && fh <= kMaxSide)) return false;
     w = int(fw);
     h = int(fh);
     return true;
@@ -53,9 +53,17 @@ Renderer::~Renderer() {
 }
 
 Status Renderer::setScale(double scale) {
+    return resize(scale, stage_.visibleRect());
+}
+
+Status Renderer::resize(double scale, const Rect& visible) {
     int w = 0, h = 0;
-    if (!pixelSize(scale, w, h)) return Error{"scale out of range"};
+    if (!pixelSize(scale, visible, w, h)) return Error{"scale out of range"};
     scale_ = scale;
+    visible_ = visible;
+    // Whole pixels, so art on whole stage units stays on whole pixels at scale 1.
+    originX_ = std::round(-visible.x * scale);
+    originY_ = std::round(-visible.y * scale);
     if (w != pixels_.width || h != pixels_.height) {
         releaseSurface();
         pixels_ = PixelBuffer(w, h);
@@ -91,7 +99,18 @@ int64_t Renderer::redrawnArea() const {
     return a;
 }
 
+void Renderer::followVisibleRect() {
+    const Rect visible = stage_.visibleRect();
+    if (visible == visible_) return;
+    if (!resize(scale_, visible)) {
+        logWarn("renderer: visible area ", visible.width, " x ", visible.height,
+                " refused, drawing the stage");
+        (void)resize(scale_, {0, 0, Stage::kWidth, Stage::kHeight});
+    }
+}
+
 bool Renderer::renderIfChanged() {
+    followVisibleRect();
     const uint64_t revision = DisplayObject::sceneRevision();
     if (!forceNext_ && drawnRevision_ == revision) return false;
     SceneDamage::Taken damage = SceneDamage::shared().take();
@@ -126,8 +145,9 @@ std::vector<PixelRect> Renderer::passes(const std::vector<Rect>& stageRects, boo
         // right side, and the split changes how it samples the coverage of the whole row, so a
         // clip narrower than the picture would shade edges a few units off. Cut only above and
         // below, every pixel comes out as in a whole frame.
-        double l = std::floor(r.x * scale_ - 1), t = std::floor(r.y * scale_ - 1);
-        double rt = std::ceil(r.right() * scale_ + 1), b = std::ceil(r.bottom() * scale_ + 1);
+        double l = std::floor(r.x * scale_ + originX_ - 1), t = std::floor(r.y * scale_ + originY_ - 1);
+        double rt = std::ceil(r.right() * scale_ + originX_ + 1),
+               b = std::ceil(r.bottom() * scale_ + originY_ + 1);
         if (Rect{l, t, rt - l, b - t}.intersected({0, 0, w, h}).isEmpty()) continue;
         Rect band = Rect{0, t, w, b - t}.intersected({0, 0, w, h});
         if (!band.isEmpty()) boxes.push_back(band);
@@ -142,6 +162,7 @@ std::vector<PixelRect> Renderer::passes(const std::vector<Rect>& stageRects, boo
 }
 
 void Renderer::render() {
+    followVisibleRect();
     draw({});
 }
 
@@ -189,7 +210,7 @@ void Renderer::draw(const std::vector<PixelRect>& parts) {
     const bool whole = parts.empty();
     const PixelRect all{0, 0, pixels_.width, pixels_.height};
     redrawn_ = whole ? std::vector<PixelRect>{all} : parts;
-    const Matrix toDevice{scale_, 0, 0, scale_, 0, 0};
+    const Matrix toDevice{scale_, 0, 0, scale_, originX_, originY_};
     for (const PixelRect& part : redrawn_) {
         // Cairo's rasteriser treats the first and last pixel rows of a clip a little differently
         // from the same rows inside a larger one. A pass therefore draws a few rows more than
@@ -227,7 +248,7 @@ void Renderer::draw(const std::vector<PixelRect>& parts) {
 
 Result<PixelBuffer> renderToPixels(Stage& stage, double scale) {
     int w = 0, h = 0;
-    if (!pixelSize(scale, w, h)) return Error{"scale out of range"};
+    if (!pixelSize(scale, stage.visibleRect(), w, h)) return Error{"scale out of range"};
     Renderer r(stage, scale);
     r.render();
     return r.pixels();

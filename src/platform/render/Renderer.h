@@ -1,8 +1,9 @@
 #pragma once
-// Draws the stage into an RGBA picture at the device's pixel size: 768 x 1024 logical units
-// times the scale. The desktop host uploads pixels() to its window texture each time
-// renderIfChanged() says it drew; the headless driver saves them for screenshots. Letterboxing
-// is the host's business: the picture is exactly the stage.
+// Draws the stage into an RGBA picture at the device's pixel size: the stage's visible area
+// (768 x 1024 logical units on a tablet, taller on a phone) times the scale. The desktop host
+// uploads pixels() to its window texture each time renderIfChanged() says it drew; the headless
+// driver saves them for screenshots. Letterboxing is the host's business: the picture is
+// exactly the visible area, and follows it when the host changes it.
 //
 // A frame is drawn only when the scene revision, the scale or the background moved since the
 // last drawn frame, and then only where the display tree marked a change (SceneDamage): the rows
@@ -35,8 +36,9 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Scale from logical units to pixels; the picture is round(768 s) x round(1024 s). A scale
-    // that is not positive, or that makes a side larger than 16384 pixels, is refused.
+    // Scale from logical units to pixels; the picture is the visible area's width and height
+    // times s, rounded (round(768 s) x round(1024 s) on a tablet). A scale that is not positive,
+    // or that makes a side larger than 16384 pixels, is refused.
     Status setScale(double scale);
     double scale() const { return scale_; }
     int pixelWidth() const { return pixels_.width; }
@@ -68,6 +70,9 @@ class Renderer {
     static constexpr double kFullShare = 0.5;
 
   private:
+    Status resize(double scale, const Rect& visible);
+    // Takes up a visible area the host changed since the last frame.
+    void followVisibleRect();
     void makeSurface();
     void releaseSurface();
     // The damage as bands of whole pixel rows, merged into passes; whole: draw the whole frame.
@@ -82,6 +87,8 @@ class Renderer {
 
     Stage& stage_;
     double scale_ = 1;
+    Rect visible_;
+    double originX_ = 0, originY_ = 0;  // where stage (0, 0) falls in the picture, whole pixels
     uint32_t background_ = 0xffffff;
     PixelBuffer pixels_;
     cairo_surface_t* surface_ = nullptr;

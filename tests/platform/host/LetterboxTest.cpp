@@ -31,3 +31,23 @@ TEST(Letterbox, FitsTheStageWholeAndMapsPointersBack) {
     // A point on a bar lies outside the stage.
     EXPECT_LT(Letterbox::fit(1000, 768, 1000).toStage(100, 300).x, 0);
 }
+
+TEST(Letterbox, FitsAPhonesTallerVisibleArea) {
+    const Rect phone = Stage::visibleAreaFor(1080, 1920);  // y -170.67, 1365.33 high
+    // The phone window (576 x 1024) is filled; a tablet-shaped one gets bars on the sides.
+    Letterbox b = Letterbox::fit(576, 1024, 576, phone);
+    EXPECT_EQ(b.destX, 0);
+    EXPECT_EQ(b.destY, 0);
+    EXPECT_EQ(b.destW, 576);
+    EXPECT_EQ(b.destH, 1024);
+    Point top = b.toStage(0, 0), bottom = b.toStage(576, 1024);
+    EXPECT_NEAR(top.y, phone.y, 1e-9);  // the top of the window is above the stage
+    EXPECT_NEAR(bottom.y, phone.bottom(), 1e-9);
+    EXPECT_NEAR(b.toStage(288, 128).y, 0, 1e-9);
+    Letterbox narrow = Letterbox::fit(576, 768, 576, phone);
+    EXPECT_EQ(narrow.destH, 768);
+    EXPECT_EQ(narrow.destW, 432);
+    EXPECT_EQ(narrow.destX, 72);
+    EXPECT_NEAR(narrow.toStage(72, 0).x, 0, 1e-9);
+    EXPECT_NEAR(narrow.toStage(72, 0).y, phone.y, 1e-9);
+}

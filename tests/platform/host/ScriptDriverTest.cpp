@@ -244,6 +244,49 @@ TEST_F(DriverFixture, ShotWritesTheStageAsPng) {
     EXPECT_EQ(px->height, 1024);
 }
 
+// A phone shows bands above and below the stage: the driver shoots them and taps there.
+TEST(ScriptDriverPhone, ShotsAndTapsReachTheBandsAroundTheStage) {
+    HeadlessHost host;
+    host.stage().setVisibleRect(Stage::visibleAreaFor(1080, 1920));  // y -170.67 to 1194.67
+    std::ostringstream out;
+    ScriptDriver driver(host, out);
+    auto screen = std::make_shared<Sprite>();
+    screen->setName("screen");
+    host.stage().addChild(screen);
+    int topClicks = 0, bottomClicks = 0;
+    auto topBar = box("topBar", 100, -150, 200, 100);  // wholly above the stage
+    topBar->addEventListener(MouseEvent::CLICK, [&](Event&) { ++topClicks; });
+    screen->addChild(topBar);
+    auto bottomBar = box("bottomBar", 100, 1100, 200, 80);
+    bottomBar->addEventListener(MouseEvent::CLICK, [&](Event&) { ++bottomClicks; });
+    screen->addChild(bottomBar);
+
+    fakes::TempDir temp{"phone-shot"};
+    auto file = temp.path() / "phone.png";
+    ScriptResult r =
+        driver.run("t.txt", "tapat 150 -120\ntap screen/bottomBar\nprint where screen/topBar\nshot " +
+                                file.string() + "\ntapat 150 -171\n");
+    EXPECT_EQ(r.line, 5);
+    EXPECT_EQ(
+        r.message,
+        "t.txt:5: tapat 150 -171: (150, -171) is outside the visible area (x 0 to 768, y -170.7 to 1194.7)");
+    EXPECT_EQ(topClicks, 1);
+    EXPECT_EQ(bottomClicks, 1);
+    EXPECT_EQ(out.str(), "200 -100\n");  // stage units, as on a tablet
+
+    auto bytes = fileio::readAll(file.string());
+    ASSERT_TRUE(bytes.ok());
+    auto px = decodeImage(std::vector<uint8_t>(bytes->begin(), bytes->end()));
+    ASSERT_TRUE(px.ok()) << px.error();
+    ASSERT_EQ(px->width, 768);
+    ASSERT_EQ(px->height, 1365);
+    // Stage y 0 is picture row 171: the top bar is drawn in the band above it, the bottom bar
+    // in the band below 1024; between them the stage is empty.
+    EXPECT_EQ(px->at(200, 171 - 100) & 0xffffff, 0x336699u);
+    EXPECT_EQ(px->at(200, 171 + 1140) & 0xffffff, 0x336699u);
+    EXPECT_EQ(px->at(200, 171 + 500) & 0xffffff, 0xffffffu);
+}
+
 TEST(ScriptDriverFile, AMissingScriptIsAFailure) {
     HeadlessHost host;
     std::ostringstream out;

@@ -439,7 +439,9 @@ TEST(MergeRects, KeepsEveryAreaCovered) {
 
 class RandomScene {
   public:
-    RandomScene(Stage& stage, uint32_t seed) : stage_(stage), rng_(seed) {
+    // Nodes are placed over the stage's visible area (on a phone, over its bands too).
+    RandomScene(Stage& stage, uint32_t seed)
+        : stage_(stage), rng_(seed), top_(stage.visibleRect().y), bottom_(stage.visibleRect().bottom() - 74) {
         pictures_ = {picture(24, 16, 0xff8040), picture(9, 9, 0x40c0ff), picture(40, 30, 0xa0ff60)};
         auto background = box(0, 0, 768, 1024, 0xf4efe6);
         background->setName("background");
@@ -570,7 +572,7 @@ class RandomScene {
 
     void place(DisplayObject& n) {
         n.setName(std::to_string(serial_++).insert(0, 1, 'n'));
-        n.setPosition(range(0, 700), range(0, 950));
+        n.setPosition(range(0, 700), range(top_, bottom_));
         if (pick(3) == 0) n.setRotation(range(-180, 180));
         if (pick(3) == 0) n.setScale(range(0.5, 1.5));
     }
@@ -672,6 +674,7 @@ class RandomScene {
 
     Stage& stage_;
     std::mt19937 rng_;
+    double top_, bottom_;
     int serial_ = 0;
     std::vector<BitmapDataPtr> pictures_;
     std::vector<std::shared_ptr<DisplayObjectContainer>> containers_;
@@ -686,8 +689,15 @@ TEST_F(PartialRedrawTest, RandomChangesMatchWholeFrames) {
     // in a shorter pass the last bit of a bilinear weight may round the other way: one unit of
     // one channel, now and then. Everything else matches exactly.
     constexpr int kTolerance = 1;
-    for (auto [seed, scale] : {std::pair{1u, 1.0}, {2u, 0.75}, {3u, 1.25}}) {
+    struct Run {
+        unsigned seed;
+        double scale;
+        bool phone;  // the picture starts above the stage, at a whole pixel offset
+    };
+    for (auto [seed, scale, phone] : {Run{1u, 1.0, false}, Run{2u, 0.75, false}, Run{3u, 1.25, false},
+                                      Run{4u, 1.0, true}, Run{5u, 0.75, true}}) {
         stage = std::make_shared<Stage>();
+        if (phone) stage->setVisibleRect(Stage::visibleAreaFor(1080, 1920));
         RandomScene scene(*stage, seed);
         start(scale);
         int partial = 0;

@@ -401,6 +401,45 @@ TEST_F(RendererTest, ScaleMapsLogicalUnitsToPixels) {
     EXPECT_FALSE(renderToPixels(*stage, 100).ok());
 }
 
+TEST(StageVisibleArea, FollowsTheScreenShape) {
+    struct Case {
+        int w, h;
+        Rect want;
+    } cases[] = {
+        {1536, 2048, {0, 0, 768, 1024}},                        // 3:4: the stage itself
+        {1080, 1920, {0, -512.0 / 3, 768, 1024 + 1024.0 / 3}},  // a phone: bands above and below
+        {2048, 1536, {0, 0, 768, 1024}},                        // wider than 3:4: no bands
+        {0, 1920, {0, 0, 768, 1024}},                           // no screen size
+    };
+    for (const Case& c : cases) {
+        Rect r = Stage::visibleAreaFor(c.w, c.h);
+        EXPECT_DOUBLE_EQ(r.y, c.want.y) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(r.height, c.want.height) << c.w << "x" << c.h;
+        EXPECT_EQ(r.x, 0);
+        EXPECT_EQ(r.width, 768);
+        EXPECT_DOUBLE_EQ(r.bottom(), 1024 - r.y);  // centred on the stage
+    }
+}
+
+TEST_F(RendererTest, APhoneShowsTheBandsAboveAndBelowTheStage) {
+    stage->setVisibleRect(Stage::visibleAreaFor(1080, 1920));
+    stage->addChild(rect(100, -100, 50, 50, 0xff0000));
+    stage->addChild(rect(100, 1100, 50, 50, 0x0000ff));
+    stage->addChild(rect(300, 0, 50, 50, 0x00ff00));
+    PixelBuffer p = frame(1);
+    ASSERT_EQ(p.width, 768);
+    ASSERT_EQ(p.height, 1365);
+    // Stage y 0 falls on the whole pixel row 171 (170.67 rounded).
+    EXPECT_TRUE(colourNear(rgbAt(p, 125, 171 - 75), 0xff0000, 0));
+    EXPECT_TRUE(colourNear(rgbAt(p, 125, 171 + 1125), 0x0000ff, 0));
+    EXPECT_TRUE(colourNear(rgbAt(p, 325, 171), 0x00ff00, 0));
+    EXPECT_TRUE(colourNear(rgbAt(p, 325, 170), 0xffffff, 0));
+    // At the device's own scale the picture is the device's screen.
+    PixelBuffer device = frame(1080.0 / 768);
+    EXPECT_EQ(device.width, 1080);
+    EXPECT_EQ(device.height, 1920);
+}
+
 TEST_F(RendererTest, RedrawsOnlyAfterAChange) {
     auto shape = rect(10, 10, 20, 20, 0xff0000);
     stage->addChild(shape);
