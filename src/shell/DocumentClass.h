@@ -62,11 +62,11 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
     static double localHeight;
     static double topY;
     static double bottomY;
-    // The edges of what this platform's hosts draw: they show the 768 x 1024 stage whole on
-    // every device profile, so a phone's taller visible area (topY < 0) is not on screen. Art
-    // placed against the edges uses these, so the bars stay in view on both profiles.
-    static double shownTopY() { return topY > 0 ? topY : 0; }
-    static double shownBottomY() { return bottomY > 0 && bottomY < 1024 ? bottomY : 1024; }
+    // The edges of what the hosts draw: the device's whole visible area, so on a phone the
+    // bands above 0 (topY < 0) and below 1024 are on screen. Before the geometry is computed,
+    // the stage's own edges.
+    static double shownTopY() { return topY; }
+    static double shownBottomY() { return bottomY > 0 ? bottomY : 1024; }
     static std::optional<platform::Rect> appRect;
     static std::optional<double> appScale;
     static std::string PreviousScreen;
