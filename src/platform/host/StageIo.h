@@ -26,7 +26,8 @@ class StageDrawer {
     // The parts of pixels() the last draw changed (all of it after a whole frame).
     const std::vector<PixelRect>& redrawn() const;
     int64_t framesDrawn() const { return framesDrawn_; }
-    // Pixels per stage unit (1: 768 x 1024). The desktop draws at the window's size.
+    // Pixels per stage unit (1: the visible area in stage units, 768 x 1024 on a tablet). The
+    // desktop draws at the window's size.
     Status setScale(double scale);
     // On (the default): only the changed parts are drawn again. Off: whole frames.
     void setPartialRedraw(bool on);
