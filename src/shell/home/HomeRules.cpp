@@ -42,18 +42,12 @@ bool recordContestUnlock() {
     return true;
 }
 
-namespace {
-double shownTop(double topY) {
-    return std::max(topY, 0.0);
-}
-}  // namespace
-
 double moreGamesY(double topY) {
-    return std::max(topY + kTopMargin, shownTop(topY) + kTopMargin);
+    return topY + kTopMargin;
 }
 
-std::optional<double> soundButtonY(bool isPhone, double topY) {
-    if (isPhone) return std::max(-50.0, shownTop(topY) + kTopMargin);
+std::optional<double> soundButtonY(bool isPhone) {
+    if (isPhone) return -50.0;
     return std::nullopt;
 }
 

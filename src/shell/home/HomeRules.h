@@ -34,11 +34,9 @@ bool recordContestUnlock();
 // toggle moves up to y = -50 on a phone and keeps its place in the art on a tablet.
 //
 // A phone is taller than the stage, so its topY is negative (about -171 for 1080 x 1920): the
-// device shows art above the stage's top. The hosts here show the 768 x 1024 stage itself, so
-// nothing above y 0 is seen; both buttons are therefore kept at least 20 units below the top of
-// the shown stage, where the player can see and reach them.
+// device shows art above the stage's top, and both buttons sit in that band.
 inline constexpr double kTopMargin = 20;
 double moreGamesY(double topY);
-std::optional<double> soundButtonY(bool isPhone, double topY);
+std::optional<double> soundButtonY(bool isPhone);
 
 }  // namespace home

@@ -39,7 +39,7 @@ void IntroScreen::setUp() {
     auto moreGames = requireChild<MovieClip>(*this, "btnMoreGames");
     moreGames->setY(home::moreGamesY(DocumentClass::topY));
     // isiTouch of the iOS build is never true on this platform, so the phone test alone decides.
-    if (auto y = home::soundButtonY(DocumentClass::isPhone, DocumentClass::topY)) soundBtn_->setY(*y);
+    if (auto y = home::soundButtonY(DocumentClass::isPhone)) soundBtn_->setY(*y);
 
     std::optional<std::string> stored = HomeServices::current().getBadge();
     DocumentClass::pushNotificationNum = stored.value_or("");

@@ -75,7 +75,7 @@ TEST(HomeRules, ContestUnlockAtTheHeartsItNeeds) {
     GameObj::restoreDefaults();
 }
 
-TEST(HomeRules, PlacementKeepsTheButtonsOnTheShownStage) {
+TEST(HomeRules, PlacementFollowsTheVisibleTopEdge) {
     struct Case {
         double topY;
         bool phone;
@@ -83,16 +83,16 @@ TEST(HomeRules, PlacementKeepsTheButtonsOnTheShownStage) {
         std::optional<double> sound;
     };
     const Case cases[] = {
-        {0, false, 20, std::nullopt},     // tablet 1536 x 2048
-        {-170.67, true, 20, 20},          // phone 1080 x 1920: the stage top is the shown top
-        {-30, true, 20, 20},              // any taller screen likewise
-        {64, false, 84, std::nullopt},    // a wider screen: the visible top lies inside the stage
-        {-200, false, 20, std::nullopt},  // a tall tablet keeps the toggle where the art puts it
+        {0, false, 20, std::nullopt},       // tablet 1536 x 2048
+        {-170.67, true, -150.67, -50},      // phone 1080 x 1920: both in the band above the stage
+        {-30, true, -10, -50},              // any taller phone likewise
+        {64, false, 84, std::nullopt},      // a wider screen: the visible top lies inside the stage
+        {-200, false, -180, std::nullopt},  // a tall tablet keeps the toggle where the art puts it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.topY);
         EXPECT_NEAR(home::moreGamesY(c.topY), c.moreGames, 1e-9);
-        EXPECT_EQ(home::soundButtonY(c.phone, c.topY), c.sound);
+        EXPECT_EQ(home::soundButtonY(c.phone), c.sound);
     }
 }
 

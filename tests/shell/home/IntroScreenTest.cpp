@@ -190,14 +190,15 @@ TEST(IntroScreen, RemovedHomeScreenAnswersNoTaps) {
     EXPECT_EQ(DocumentClass::CurrentScreen, "gamePlayIntroScreen");
 }
 
-TEST(IntroScreen, PhoneProfileKeepsTheTopButtonsOnTheStage) {
+TEST(IntroScreen, PhoneProfilePutsTheTopButtonsInTheBandAboveTheStage) {
     GameRun run(gamerun::Options{.lang = "en", .device = platform::DeviceKind::Phone, .dataDir = ""});
     ASSERT_EQ(run.run("wait 700"), "");
     EXPECT_LT(DocumentClass::topY, 0);
-    EXPECT_EQ(child(run, "btnMoreGames")->y(), 20);
+    EXPECT_DOUBLE_EQ(child(run, "btnMoreGames")->y(), DocumentClass::topY + 20);
     // The shell keeps the first run's screen density for the process, so in this program the
-    // phone test may see a tablet's: the toggle sits at 20 (phone) or 28 (its place in the art).
-    EXPECT_GE(child(run, "SoundBtn")->y(), 20);
+    // phone test may see a tablet's: the toggle sits at -50 (phone) or 28 (its place in the art).
+    const double sound = child(run, "SoundBtn")->y();
+    EXPECT_TRUE(sound == -50 || sound == 28) << sound;
     EXPECT_EQ(run.run("tap introScreen/btnMoreGames\ntap introScreen/SoundBtn/volumeControl"), "");
     EXPECT_FALSE(DocumentClass::soundState);
 }
