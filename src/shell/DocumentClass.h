@@ -62,10 +62,8 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
     static double localHeight;
     static double topY;
     static double bottomY;
-    // The edges of what the hosts draw: the device's whole visible area, so on a phone the
-    // bands above 0 (topY < 0) and below 1024 are on screen. Before the geometry is computed,
-    // the stage's own edges.
-    static double shownTopY() { return topY; }
+    // The visible bottom edge, and the stage's own before the geometry is computed (the hosts
+    // draw the device's whole visible area, so on a phone the band below 1024 is on screen).
     static double shownBottomY() { return bottomY > 0 ? bottomY : 1024; }
     static std::optional<platform::Rect> appRect;
     static std::optional<double> appScale;

@@ -69,7 +69,7 @@ void CustomerScreen::setUpScreen() {
     custCount = std::min(seq.custCount, 7);
     totCustCount = seq.totCustCount;
 
-    requireChild<DisplayObject>(*this, "patch")->setY(DocumentClass::shownTopY() - 168);
+    requireChild<DisplayObject>(*this, "patch")->setY(DocumentClass::topY - 168);
     container_ = std::make_shared<Sprite>();
     container_->setName("list");
     career::OrderItems it = items();

@@ -86,7 +86,7 @@ void CustomerOrderScreen::setUp() {
 }
 
 void CustomerOrderScreen::build() {
-    const double top = DocumentClass::shownTopY();
+    const double top = DocumentClass::topY;
     const double bottom = DocumentClass::shownBottomY();
     auto patch = requireChild<DisplayObject>(*this, "patch");
     patch->setY(top - 168);

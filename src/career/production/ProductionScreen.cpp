@@ -38,7 +38,7 @@ void ProductionScreen::setUp() {
     requireChild<MovieClip>(*this, "btnBack")->gotoAndStop(contest ? 2 : 1);
 
     auto counter = requireChild<DisplayObject>(*this, "gemCountMc");
-    counter->setY(DocumentClass::shownTopY() + 170);
+    counter->setY(DocumentClass::topY + 170);
     auto band = requireChild<DisplayObjectContainer>(*this, "crossPromotion");
     band->setY(DocumentClass::shownBottomY() - band->height() + 10);
 

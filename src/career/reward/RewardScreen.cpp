@@ -42,7 +42,7 @@ void RewardScreen::setUp() {
     entryBar_ = G::progressBarFrameNum;
     entryLevel_ = G::currentLevel;
     setCounters(G::totalCoins, G::totalGems);
-    const double top = DocumentClass::shownTopY();
+    const double top = DocumentClass::topY;
     auto bar = requireChild<MovieClip>(*this, "progressBar");
     bar->setY(top + 155);
     requireChild<DisplayObject>(*this, "gemCountMc")->setY(top + 170);

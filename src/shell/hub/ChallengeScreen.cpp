@@ -124,7 +124,7 @@ void ChallengeScreen::setBadge(MovieClip& tile, bool shown, const std::string& t
 }
 
 void ChallengeScreen::alignButtons() {
-    const double top = DocumentClass::shownTopY();
+    const double top = DocumentClass::topY;
     requireChild<DisplayObject>(*this, "mc_FD")->setY(hub::titleY(top));
     const double by = hub::buttonsY(DocumentClass::isPhone, top);
     requireChild<DisplayObject>(*this, "btnSetting")->setY(by);

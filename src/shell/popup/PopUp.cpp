@@ -167,7 +167,7 @@ void PopUp::setUpExit() {
         }
     });
     setTexts();
-    requireChild<DisplayObject>(*this, "game_promo")->setY(DocumentClass::shownTopY());
+    requireChild<DisplayObject>(*this, "game_promo")->setY(DocumentClass::topY);
     requireChild<DisplayObject>(*this, "download_txt")->setVisible(true);
     svc.showExitBanner();
 }

@@ -65,7 +65,7 @@ void PlaceholderScreen::setUp() {
     }
     // The bars sit against the visible edges of the device.
     for (auto* name : {"topBar", "patch", "gemCountMc"})
-        if (auto top = getChildByName(name)) top->setY(top->y() + DocumentClass::shownTopY());
+        if (auto top = getChildByName(name)) top->setY(top->y() + DocumentClass::topY);
     for (auto name : {std::string("btnBack"), forward_.childName})
         if (auto bottom = getChildByName(name))
             bottom->setY(bottom->y() + DocumentClass::shownBottomY() - 1024);
