@@ -65,6 +65,10 @@ TEST_F(ShellFixture, TheTeaserHandsOverToTheHomeScreenAt600Ms) {
     launch();
     EXPECT_EQ(DocumentClass::CurrentScreen, "teaser");
     EXPECT_EQ(live(), std::vector<std::string>{"teaser"});
+    // It opened before the visible edges were known: its tagline stays under the logo.
+    auto teaser = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(game().getChildAt(0));
+    ASSERT_TRUE(teaser);
+    EXPECT_GT(teaser->getChildByName("tagline")->y(), teaser->getChildByName("logo")->y());
     host.advance(599);
     EXPECT_EQ(DocumentClass::CurrentScreen, "teaser");
     host.advance(1);

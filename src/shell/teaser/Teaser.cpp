@@ -4,6 +4,7 @@
 
 void Teaser::setUp() {
     if (auto bottom = getChildByName("tagline"))
-        bottom->setY(bottom->y() + (DocumentClass::bottomY - 1024) / 2);
+        // The teaser opens before the start-up computes the visible edges: the stage's own then.
+        bottom->setY(bottom->y() + (DocumentClass::shownBottomY() - 1024) / 2);
     play();
 }
