@@ -126,10 +126,10 @@ int main(int argc, char** argv) {
 
     std::ifstream in(routesFile);
     if (!in) return fail(3, "cannot read " + routesFile);
-    json spec = json::parse(in, nullptr, false);
-    if (spec.is_discarded()) return fail(3, routesFile + " is not JSON");
-    json routes = spec.is_array() ? spec : spec.value("routes", json::array());
-    json extra = spec.is_object() ? spec.value("settings", json::object()) : json::object();
+    json routesJson = json::parse(in, nullptr, false);
+    if (routesJson.is_discarded()) return fail(3, routesFile + " is not JSON");
+    json routes = routesJson.is_array() ? routesJson : routesJson.value("routes", json::array());
+    json extra = routesJson.is_object() ? routesJson.value("settings", json::object()) : json::object();
     if (!routes.is_array()) return fail(3, routesFile + ": \"routes\" must be a list");
 
     fakes::FakeHttpServer server;
