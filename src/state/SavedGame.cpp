@@ -330,6 +330,13 @@ void SavedGame::initSharedObjectData() {
     (void)coin.flush();
 }
 
+void SavedGame::recordRating() {
+    DocumentGlobals::rateUsClick = true;
+    flushSharedObjectData();
+    if (DocumentGlobals::sqlConn)
+        DocumentGlobals::sqlConn->updateTable("UPDATE canvas SET state = ?", {GameObj::unlock});
+}
+
 void SavedGame::flushSharedObjectData() {
     if (!mainStoreInitialised() || !D::sharedObjectDataStartUp) return;
     Store& main = *D::sharedObjectData;

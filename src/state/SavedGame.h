@@ -36,6 +36,9 @@ class SavedGame {
     static void initSharedObjectData();
     static void flushSharedObjectData();
     static void flushCoinDB();
+    // The player rated the game: rateUsClick set and saved, and every garment cut unlocked. The
+    // rate offers of the city map and the message popup and the outside link all end here.
+    static void recordRating();
     static void generateUserID();
     static void handleVersionVar();
     // Returns whether the reset committed; when it did not, the orders and the coins owed are as they

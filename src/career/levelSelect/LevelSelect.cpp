@@ -66,10 +66,7 @@ void LevelSelect::setUp() {
             openPopup("addPopUp", "incentive");
         });
     } else if (!DocumentClass::rateUsClick) {
-        DocumentClass::rateUsClick = true;
-        DocumentClass::flushSharedObjectData();
-        if (DocumentClass::sqlConn)
-            DocumentClass::sqlConn->updateTable("UPDATE canvas SET state = ?", {"unlock"});
+        DocumentClass::recordRating();
     }
     rate->setY(DocumentClass::bottomY - (rate->height() / 2 + 40));
     // 7. and 8.

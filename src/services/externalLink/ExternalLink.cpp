@@ -66,10 +66,7 @@ void ExternalLink::GsignOut() {
 }
 
 void ExternalLink::updateDB() {
-    DocumentClass::rateUsClick = true;
-    DocumentClass::flushSharedObjectData();
-    if (DocumentClass::sqlConn)
-        DocumentClass::sqlConn->updateTable("UPDATE canvas SET state = ?", {SqlValue(std::string("unlock"))});
+    DocumentClass::recordRating();
     Game* game = Game::getInstance();
     if (game && DocumentClass::CurrentScreen == "levelSelect" && game->levelSelect && Game::handleButtons)
         Game::handleButtons(*game->levelSelect);

@@ -278,12 +278,8 @@ void PopUp::setUpIncentive() {
         ShellServices& s = services(context());
         s.triggerEvent("Rate to Unlock - Rate", "Tap");
         if (DocumentClass::netConnectionAvailable) {
-            DocumentClass::rateUsClick = true;
-            DocumentClass::flushSharedObjectData();
+            DocumentClass::recordRating();
             s.onRateUsClick();
-            if (DocumentClass::sqlConn)
-                DocumentClass::sqlConn->updateTable("UPDATE canvas SET state = ?",
-                                                    {SqlValue(std::string("unlock"))});
             if (Game* game = instance()) {
                 if (DocumentClass::CurrentScreen == "levelSelect")
                     callScreen(Game::handleButtons, game->levelSelect, "handleButtons of the city map");
