@@ -4,8 +4,11 @@
 // shows and what becomes of the loading overlay.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/registerAllScreens.h"
 #include "contests/ContestFixture.h"
+#include "fakes/TestPictures.h"
 #include "shell/contestQueues/ContestQueues.h"
 #include "shell/home/GameRun.h"
 #include "shell/overlay/LoadingOverlay.h"
@@ -357,3 +360,56 @@ TEST(ContestReplies, Wins) {
 }
 
 }  // namespace
+
+namespace {
+
+// The leaderboard as far as the picture cache is concerned: it counts the backgrounds it is given.
+struct BoardProbe : Screen {
+    explicit BoardProbe(ScreenContext& c) : Screen(c, "", "leaderBoardScreen") {}
+    void loadBg() override {
+        ++shown;
+        picture = GameObj::currentBackGround;
+    }
+    static inline int shown = 0;
+    static inline platform::SharedPixels picture;
+};
+
+}  // namespace
+
+TEST(ContestPictures, ABackgroundLoadedWhileTheLeaderboardIsCurrentIsShownOnIt) {
+    gamerun::Options o;
+    o.registerScreens = [](ScreenCatalogue& c) {
+        registerAllScreens(c);
+        c.add("leaderBoardScreen", [](ScreenContext& ctx, const std::string&) -> ScreenPtr {
+            return std::make_shared<BoardProbe>(ctx);
+        });
+    };
+    gamerun::GameRun run(o);
+    ASSERT_EQ(run.run("wait 700"), "");
+    BoardProbe::shown = 0;
+    std::filesystem::create_directories(run.dataDir() + "/MDV_BG");
+    ASSERT_TRUE(fakes::writePng(run.dataDir() + "/MDV_BG/board.png", 3, 2, 0xff00aa00));
+    auto settle = [&] {
+        return fakes::runUntil(run.host().loop(), [] { return ChallengeHelper::picturesInFlight() == 0; });
+    };
+
+    NavigationEvent e(NavigationEvent::CHANGE_SCREEN,
+                      NavigationEvent::screen("leaderBoardScreen", "pastThemeScreen"), true);
+    run.game().dispatchEvent(e);
+    ASSERT_EQ(DocumentClass::CurrentScreen, "leaderBoardScreen");
+    ChallengeHelper::openImage("https://pictures.example/themes/board.png");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(BoardProbe::shown, 1);
+    ASSERT_TRUE(BoardProbe::picture);
+    EXPECT_EQ(BoardProbe::picture->width, 3);
+
+    // Another screen current: the field changes, the leaderboard is not called.
+    DocumentClass::CurrentScreen = "pastThemeScreen";
+    GameObj::currentBackGround = nullptr;
+    ChallengeHelper::openImage("MDV_BG/board.png");
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(GameObj::currentBackGround);
+    EXPECT_EQ(BoardProbe::shown, 1);
+    BoardProbe::picture = nullptr;
+    ChallengeHelper::restoreDefaults();
+}
