@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/assets/SymbolLibrary.h"
-#include "platform/controls/ScrollBar.h"
 
 namespace platform {
 

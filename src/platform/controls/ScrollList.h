@@ -7,12 +7,12 @@
 #include <memory>
 #include <optional>
 
+#include "platform/controls/ScrollBar.h"
 #include "platform/core/Geom.h"
 #include "platform/display/DisplayObject.h"
 
 namespace platform {
 
-class ScrollBar;
 class SymbolLibrary;
 
 class ScrollList {
