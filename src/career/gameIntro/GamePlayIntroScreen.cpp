@@ -4,7 +4,6 @@
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
 #include "shell/DocumentClass.h"
-#include "shell/screens/ScreenCatalogue.h"
 
 using platform::TextField;
 
@@ -24,10 +23,6 @@ void setFitted(TextField& field, const std::string& text) {
 
 GamePlayIntroScreen::GamePlayIntroScreen(ScreenContext& context)
     : Screen(context, "GamePlayIntroScreen", "gamePlayIntroScreen") {}
-
-void GamePlayIntroScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<GamePlayIntroScreen>("gamePlayIntroScreen");
-}
 
 void GamePlayIntroScreen::setUp() {
     onClick("btnNext", [this] { changeScreen(gameintro::kNextScreen, gameintro::kNextPreviousScreen); });

@@ -6,7 +6,6 @@
 #include "platform/display/TextField.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
 #include "state/GameRecords.h"
 #include "studio/picker/TrialStatics.h"
@@ -15,10 +14,6 @@ using namespace platform;
 
 ProductionScreen::ProductionScreen(ScreenContext& context)
     : Screen(context, "ProductionScreen", "productionScreen") {}
-
-void ProductionScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<ProductionScreen>("productionScreen");
-}
 
 career::OrderKey ProductionScreen::order() const {
     return {Game::currentCustID, Game::currentOrderID};

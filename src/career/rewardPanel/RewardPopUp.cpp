@@ -7,7 +7,6 @@
 #include "platform/display/TextField.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
 
 using namespace platform;
@@ -42,10 +41,6 @@ DisplayObjectPtr scrollPart(const std::string& symbol, double width, double heig
 RewardPopUp::RewardPopUp(ScreenContext& context) : Popup(context, "RewardPopUp", "addRewardPopUp") {}
 
 RewardPopUp::~RewardPopUp() = default;
-
-void RewardPopUp::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<RewardPopUp>("addRewardPopUp");
-}
 
 career::RewardCollector RewardPopUp::collector() {
     return career::RewardCollector(*DocumentClass::sqlConn, career::loopWallClock(), customerNames);

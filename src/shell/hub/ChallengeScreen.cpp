@@ -16,7 +16,6 @@
 #include "shell/dailyBonus/DailyBonusRules.h"
 #include "shell/home/HomeServices.h"
 #include "shell/hub/HubRules.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
 #include "state/sqlconnect.h"
@@ -44,12 +43,6 @@ void setText(DisplayObjectContainer& parent, const std::string& path, const std:
 ChallengeScreen::ChallengeScreen(ScreenContext& context)
     : Screen(context, "ChallengeScreen", "challengeScreen") {
     if (Loop* loop = Loop::currentOrNull()) currentDate = loop->wallClockMs();
-}
-
-void ChallengeScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add("challengeScreen", [](ScreenContext& c, const std::string&) -> ScreenPtr {
-        return std::make_shared<ChallengeScreen>(c);
-    });
 }
 
 void ChallengeScreen::setUp() {
