@@ -9,7 +9,6 @@
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellSeams.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
 #include "state/ImageWriter.h"
@@ -39,9 +38,7 @@ const CityCustomer* cityCustomer(int number) {
 CustomerScreen::CustomerScreen(ScreenContext& context)
     : Screen(context, "CustomerScreen", "customerScreen") {}
 
-void CustomerScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<CustomerScreen>("customerScreen");
-}
+CustomerScreen::~CustomerScreen() = default;
 
 void CustomerScreen::setUp() {
     SoundManager::callBack().removeAllSounds();

@@ -19,12 +19,10 @@ class ScrollList;
 class Sprite;
 }  // namespace platform
 
-class ScreenCatalogue;
-
 class CustomerScreen : public Screen {
   public:
     explicit CustomerScreen(ScreenContext& context);
-    static void registerScreen(ScreenCatalogue& catalogue);
+    ~CustomerScreen() override;
 
     void removeListeners() override;
     // The title and the Back label.

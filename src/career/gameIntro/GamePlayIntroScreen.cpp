@@ -5,7 +5,6 @@
 #include "platform/display/TextField.h"
 #include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
-#include "shell/screens/ScreenCatalogue.h"
 
 using platform::TextField;
 
@@ -24,10 +23,6 @@ void setFitted(TextField& field, const std::string& text) {
 
 GamePlayIntroScreen::GamePlayIntroScreen(ScreenContext& context)
     : Screen(context, "GamePlayIntroScreen", "gamePlayIntroScreen") {}
-
-void GamePlayIntroScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<GamePlayIntroScreen>("gamePlayIntroScreen");
-}
 
 void GamePlayIntroScreen::setUp() {
     onClick("btnNext", [this] { changeScreen(gameintro::kNextScreen, gameintro::kNextPreviousScreen); });

@@ -11,7 +11,6 @@
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellSeams.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
 #include "state/StateServices.h"
@@ -42,9 +41,7 @@ std::string category(const std::string& suffix) {
 CustomerOrderScreen::CustomerOrderScreen(ScreenContext& context)
     : Screen(context, "CustomerOrderScreen", "customerOrderScreen") {}
 
-void CustomerOrderScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<CustomerOrderScreen>("customerOrderScreen");
-}
+CustomerOrderScreen::~CustomerOrderScreen() = default;
 
 career::OrderKey CustomerOrderScreen::order() const {
     return {Game::currentCustID, Game::currentOrderID};

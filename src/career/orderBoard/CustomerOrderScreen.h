@@ -20,12 +20,10 @@ class ScrollList;
 class Sprite;
 }  // namespace platform
 
-class ScreenCatalogue;
-
 class CustomerOrderScreen : public Screen, public shellseams::GarmentActions {
   public:
     explicit CustomerOrderScreen(ScreenContext& context);
-    static void registerScreen(ScreenCatalogue& catalogue);
+    ~CustomerOrderScreen() override;
 
     // The confirmed instant finish of the garment in hand for the price shown when Finish was tapped.
     // A garment that is no longer in production costs nothing and changes nothing.

@@ -7,7 +7,6 @@
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellSeams.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
 #include "state/GameRecords.h"
 #include "studio/picker/TrialStatics.h"
@@ -23,10 +22,6 @@ constexpr double kMinTextSize = 12;
 
 ProductionScreen::ProductionScreen(ScreenContext& context)
     : Screen(context, "ProductionScreen", "productionScreen") {}
-
-void ProductionScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<ProductionScreen>("productionScreen");
-}
 
 career::OrderKey ProductionScreen::order() const {
     return {Game::currentCustID, Game::currentOrderID};

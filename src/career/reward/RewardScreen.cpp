@@ -8,7 +8,6 @@
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellServices.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
 
 using namespace platform;
@@ -23,10 +22,6 @@ void setText(DisplayObjectContainer& root, const std::string& path, const std::s
 }  // namespace
 
 RewardScreen::RewardScreen(ScreenContext& context) : Screen(context, "RewardScreen", "rewardScreen") {}
-
-void RewardScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<RewardScreen>("rewardScreen");
-}
 
 ShellServices& RewardScreen::shell() {
     return ShellServices::of(&context());

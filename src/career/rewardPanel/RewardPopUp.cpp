@@ -7,7 +7,6 @@
 #include "platform/display/TextField.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
 
 using namespace platform;
@@ -32,10 +31,6 @@ void setCounter(DisplayObjectContainer& screen, const std::string& path, int32_t
 RewardPopUp::RewardPopUp(ScreenContext& context) : Popup(context, "RewardPopUp", "addRewardPopUp") {}
 
 RewardPopUp::~RewardPopUp() = default;
-
-void RewardPopUp::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<RewardPopUp>("addRewardPopUp");
-}
 
 career::RewardCollector RewardPopUp::collector() {
     return career::RewardCollector(*DocumentClass::sqlConn, career::loopWallClock(), customerNames);

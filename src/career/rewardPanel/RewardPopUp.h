@@ -18,13 +18,11 @@
 namespace platform {
 class ScrollList;
 }
-class ScreenCatalogue;
 
 class RewardPopUp : public Popup {
   public:
     explicit RewardPopUp(ScreenContext& context);
     ~RewardPopUp() override;
-    static void registerScreen(ScreenCatalogue& catalogue);
 
     // The collectable orders the latest scan found (the design screen reads it after its silent scan).
     static inline int& NoOfCust = career::RewardCollector::NoOfCust;

@@ -6,16 +6,11 @@
 #include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellServices.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
 
 using namespace platform;
 
 StoryScreen::StoryScreen(ScreenContext& context) : Screen(context, "StoryScreen", "storyScreen") {}
-
-void StoryScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<StoryScreen>("storyScreen");
-}
 
 void StoryScreen::setUp() {
     gotoAndStop(1);

@@ -7,7 +7,6 @@
 #include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellServices.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
 
 using namespace platform;
@@ -15,10 +14,6 @@ using G = GameObj;
 
 TutorialScreen::TutorialScreen(ScreenContext& context)
     : Popup(context, "TutorialScreen", "addTutorialScreen") {}
-
-void TutorialScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<TutorialScreen>("addTutorialScreen");
-}
 
 void TutorialScreen::setUp() {
     ShellServices::of(&context()).hideBanner();

@@ -17,7 +17,6 @@
 #include "shell/dailyBonus/DailyBonusRules.h"
 #include "shell/home/HomeServices.h"
 #include "shell/hub/HubRules.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
 #include "state/sqlconnect.h"
@@ -42,12 +41,6 @@ std::string noInternet() {
 ChallengeScreen::ChallengeScreen(ScreenContext& context)
     : Screen(context, "ChallengeScreen", "challengeScreen") {
     if (Loop* loop = Loop::currentOrNull()) currentDate = loop->wallClockMs();
-}
-
-void ChallengeScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add("challengeScreen", [](ScreenContext& c, const std::string&) -> ScreenPtr {
-        return std::make_shared<ChallengeScreen>(c);
-    });
 }
 
 void ChallengeScreen::setUp() {

@@ -14,7 +14,6 @@
 class ChallengeScreen : public Screen {
   public:
     explicit ChallengeScreen(ScreenContext& context);
-    static void registerScreen(ScreenCatalogue& catalogue);
 
     void handleText() override;
     void alignButtons();

@@ -10,13 +10,11 @@
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
 #include "state/GameObj.h"
-#include "studio/GameStudioLinks.h"
 #include "studio/design/GarmentArt.h"
 #include "studio/ingame/StudioHooks.h"
 
 using namespace platform;
 
-IngameScreen* IngameScreen::_instance = nullptr;
 GarmentClassPtr IngameScreen::myCurrentDress;
 
 namespace {
@@ -34,14 +32,12 @@ ShellServices& services(ScreenContext& c) {
 
 }  // namespace
 
-IngameScreen::IngameScreen(ScreenContext& context) : Screen(context, "IngameScreen", "ingameScreen") {}
-
-IngameScreen::~IngameScreen() {
-    if (_instance != this) return;
-    _instance = nullptr;
-    GameStudioLinks::instance().onShowCoins = nullptr;
-    GameStudioLinks::instance().onResetThumbnails = nullptr;
+IngameScreen::IngameScreen(ScreenContext& context) : Screen(context, "IngameScreen", "ingameScreen") {
+    // The accessories placed on this screen's design are numbered from 1 again.
+    AccessoryClass::accessoryCount = 0;
 }
+
+IngameScreen::~IngameScreen() = default;
 
 bool IngameScreen::career() const {
     return GameObj::GameMode == "Normal";
@@ -52,13 +48,7 @@ bool IngameScreen::career() const {
 // ============================================================================================
 
 void IngameScreen::setUp() {
-    _instance = this;
     showColor.clear();
-    // The design object writes the coin text and clears glows through the studio's links.
-    GameStudioLinks::instance().onShowCoins = [this](int32_t) { showCoins(); };
-    GameStudioLinks::instance().onResetThumbnails = [this](int id, const std::string& type) {
-        resetThumbnails(id, type);
-    };
 
     // The collect-rewards count is refreshed by opening its popup and closing it at once.
     openPopup("addRewardPopUp", "");
@@ -436,6 +426,7 @@ void IngameScreen::onDone() {
 }
 
 void IngameScreen::displayAgain() {
+    myCurrentDress.reset();
     if (!garment) return;
     auto container = requireChild<DisplayObjectContainer>(*this, "container");
     if (garment->parent() != container.get()) container->addChild(garment);
@@ -449,7 +440,7 @@ void IngameScreen::displayAgain() {
 void IngameScreen::handleRewardVisibility() {
     auto button = clip(*this, "btnCollectReward");
     rewardScope_.clear();
-    int count = StudioHooks::current().rewardCount ? StudioHooks::current().rewardCount() : 0;
+    int count = StudioHooks::current().rewardCount();
     if (GameObj::showRewardButton && count > 0) {
         button->setVisible(true);
         fitText(*this, "btnCollectReward/mc/txt", shellseams::otherText(34, "C"), kMinTextSize);
@@ -475,9 +466,4 @@ void IngameScreen::removeListeners() {
     dropPalette(colorPalette);
     stopToast();
     Screen::removeListeners();
-    // Only the live screen's hooks go: a newer decorating screen may already have installed its own.
-    if (_instance != this) return;
-    _instance = nullptr;
-    GameStudioLinks::instance().onShowCoins = nullptr;
-    GameStudioLinks::instance().onResetThumbnails = nullptr;
 }

@@ -24,8 +24,6 @@
 
 using namespace platform;
 
-TrialScreen* TrialScreen::live_ = nullptr;
-
 namespace {
 
 // Captions from the language table shrink to fit their boxes, no smaller than this.
@@ -58,13 +56,7 @@ std::string query(const std::string& statement, const std::vector<SqlValue>& val
 TrialScreen::TrialScreen(ScreenContext& context, const std::string& id)
     : Screen(context, "TrialScreen", id), kind_(trial::pickerKind(id)) {}
 
-TrialScreen::~TrialScreen() {
-    if (live_ == this) live_ = nullptr;
-}
-
-TrialScreen* TrialScreen::live() {
-    return live_;
-}
+TrialScreen::~TrialScreen() = default;
 
 bool TrialScreen::career() const {
     return GameObj::GameMode == "Normal";
@@ -75,7 +67,6 @@ bool TrialScreen::career() const {
 // ============================================================================================
 
 void TrialScreen::setUp() {
-    live_ = this;
     if (!kind_) kind_ = trial::pickerKind(DocumentClass::CurrentScreen);
     if (!kind_) {
         logError("garment picker opened under '", screenId(), "', which names no garment kind");
@@ -380,5 +371,4 @@ void TrialScreen::removeListeners() {
     pictureWait_.disconnect();
     if (strip_) strip_->removeAssets();
     Screen::removeListeners();
-    if (live_ == this) live_ = nullptr;
 }
