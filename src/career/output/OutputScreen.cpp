@@ -19,14 +19,13 @@
 #include "state/ImageWriter.h"
 #include "state/StateServices.h"
 #include "studio/design/GarmentClass.h"
+#include "studio/ingame/IngameScreen.h"
 
 using namespace platform;
 using G = GameObj;
 using L = GarmentLedger;
 
 // Index: set-up; the picture; dressing and layout; Production; Edit and resetDB.
-
-std::function<std::shared_ptr<GarmentClass>()> OutputScreen::currentDress;
 
 namespace {
 
@@ -71,7 +70,7 @@ void OutputScreen::setUp() {
     onClick("btnProduction", [this] { gotoProduction(); });
     onClick("btnEdit", [this] { gotoIngame(); });
 
-    design_ = currentDress ? currentDress() : nullptr;
+    design_ = IngameScreen::myCurrentDress;
     if (!design_)
         logWarn("output screen: no design lent by the decorating screen; the picture shows the form alone");
     placeDesign();
@@ -367,10 +366,4 @@ void OutputScreen::resetDB() {
     // The contest garment back to "start"; its picture stays for the next one to overwrite.
     ContestGarments::applyState(G::challengeItem, "start", G::contestId);
     DocumentClass::flushSharedObjectData();
-}
-
-void OutputScreen::installHooks() {
-    Game::outputResetDB = [](Screen& s) {
-        if (auto* out = dynamic_cast<OutputScreen*>(&s)) out->resetDB();
-    };
 }
