@@ -12,10 +12,11 @@
 // ROUTES.json is a list of routes, or an object {"routes": [...], "settings": {...}}. A route:
 //   {"method": "GET", "path": "/contest/validate_date", "status": 200, "json": {"result": "OK"},
 //    "delay": 100}
-// with "body" (text) in place of "json", optional "contentType", and "hang": true for a server that
-// never answers. method defaults to GET ("*" is any), status to 200. "settings" is merged over the
-// written settings; "{BASE}" in its texts becomes the server's address. Unless a route says
-// otherwise, GET /probe answers 200, so the game counts the network as up.
+// with "body" (text) or "picture": [width, height] (a generated PNG of a colour ramp) in place of "json",
+// optional "contentType", and "hang": true for a server that never answers. method defaults to GET ("*" is
+// any), status to 200. "settings" is merged over the written settings; "{BASE}" in its texts and in
+// the routes' replies becomes the server's address (so a reply can name pictures the fake serves).
+// Unless a route says otherwise, GET /probe answers 200, so the game counts the network as up.
 //
 // Replies and the script's time: a headless run moves virtual time only in "wait", and while a
 // request is outstanding every frame step of a wait gives it up to 20 ms of real time, so a plain
@@ -27,6 +28,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +39,7 @@
 #include <vector>
 
 #include "fakes/FakeHttpServer.h"
+#include "platform/media/ImageCodec.h"
 
 extern char** environ;
 
@@ -60,6 +63,18 @@ void replaceBase(json& value, const std::string& base) {
     }
 }
 
+// A PNG of a colour ramp, so a picture route answers something that is plainly a picture.
+std::string picture(int width, int height) {
+    platform::PixelBuffer pixels(std::max(width, 1), std::max(height, 1));
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            pixels.pixels[size_t(y) * size_t(pixels.width) + size_t(x)] =
+                0xff000000u | uint32_t(255 * x / pixels.width) << 16 |
+                uint32_t(255 * y / pixels.height) << 8 | 0x80u;
+    auto png = platform::encodePng(pixels);
+    return png ? std::string(png->begin(), png->end()) : std::string();
+}
+
 // Adds the routes to the server; an error text for a route it cannot read.
 std::string addRoutes(fakes::FakeHttpServer& server, const json& routes) {
     bool probe = false;
@@ -69,6 +84,12 @@ std::string addRoutes(fakes::FakeHttpServer& server, const json& routes) {
         fakes::FakeReply reply;
         if (r.contains("json")) {
             reply = fakes::FakeReply::json(r["json"]);
+        } else if (r.contains("picture")) {
+            const json& size = r["picture"];
+            if (!size.is_array() || size.size() != 2 || !size[0].is_number_integer() ||
+                !size[1].is_number_integer())
+                return "\"picture\" needs [width, height]: " + r.dump();
+            reply = fakes::FakeReply::bytes(picture(size[0].get<int>(), size[1].get<int>()), "image/png");
         } else {
             reply = fakes::FakeReply::text(r.value("body", std::string()));
         }
@@ -134,9 +155,10 @@ int main(int argc, char** argv) {
 
     fakes::FakeHttpServer server;
     if (!server.ok()) return fail(3, "the fake server did not start");
+    const std::string base = server.baseUrl();
+    replaceBase(routes, base);
     if (std::string e = addRoutes(server, routes); !e.empty()) return fail(3, routesFile + ": " + e);
 
-    const std::string base = server.baseUrl();
     json settings = {{"servers",
                       {{"contest", base},
                        {"content", base},
