@@ -81,6 +81,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -227,6 +228,12 @@ int main(int argc, char** argv) {
         routes = routesJson.is_array() ? routesJson : routesJson.value("routes", json::array());
         extra = routesJson.is_object() ? routesJson.value("settings", json::object()) : json::object();
         if (!routes.is_array()) return fail(3, routesFile + ": \"routes\" must be a list");
+    }
+
+    // The files go where they are told, folders and all.
+    for (const std::string& f : {stateFile, logFile}) {
+        std::error_code ignored;
+        if (!f.empty()) std::filesystem::create_directories(std::filesystem::path(f).parent_path(), ignored);
     }
 
     std::shared_ptr<fakes::ContestState> state;
