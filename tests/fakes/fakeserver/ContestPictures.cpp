@@ -2,9 +2,14 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <vector>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/TextField.h"
+#include "platform/render/BitmapOps.h"
 
 namespace fakes {
 namespace {
@@ -43,71 +48,70 @@ Rgb colourOf(const std::string& key, double saturation, double value) {
     return {rgb.r + m, rgb.g + m, rgb.b + m};
 }
 
-cairo_status_t appendChunk(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
+uint32_t rgbWord(Rgb c) {
+    auto ch = [](double v) { return uint32_t(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
+    return (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
 }
 
+// A picture being drawn: shapes with Cairo straight into the bitmap's pixels, then texts laid
+// out and drawn by the game's own text engine, so they look like the game's texts.
 class Drawing {
   public:
-    Drawing(int w, int h) {
-        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    Drawing(int w, int h) : bitmap_(w, h, true) {
+        platform::PixelBuffer& px = bitmap_.mutablePixels();
+        surface_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(px.pixels.data()),
+                                                       CAIRO_FORMAT_ARGB32, w, h, px.strideBytes());
         cr_ = cairo_create(surface_);
-        cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     }
-    ~Drawing() {
-        cairo_destroy(cr_);
-        cairo_surface_destroy(surface_);
-    }
+    ~Drawing() { endShapes(); }
     Drawing(const Drawing&) = delete;
     Drawing& operator=(const Drawing&) = delete;
 
     cairo_t* cr() { return cr_; }
     void colour(Rgb c, double a = 1) { cairo_set_source_rgba(cr_, c.r, c.g, c.b, a); }
 
-    // Lines of text, centred on x, the first baseline at y, broken to fit width.
-    double text(const std::string& text, double x, double y, double size, double width, Rgb c) {
-        cairo_set_font_size(cr_, size);
-        std::vector<std::string> lines;
-        std::istringstream words(text);
-        std::string line;
-        for (std::string word; words >> word;) {
-            std::string wider = line.empty() ? word : line + " " + word;
-            cairo_text_extents_t e;
-            cairo_text_extents(cr_, wider.c_str(), &e);
-            if (e.x_advance > width && !line.empty()) {
-                lines.push_back(line);
-                line = word;
-            } else {
-                line = wider;
-            }
-        }
-        if (!line.empty()) lines.push_back(line);
-        for (const std::string& l : lines) {
-            cairo_text_extents_t e;
-            cairo_text_extents(cr_, l.c_str(), &e);
-            double left = x - e.x_advance / 2;
-            cairo_set_source_rgba(cr_, 0, 0, 0, 0.35);
-            cairo_move_to(cr_, left + size / 16, y + size / 16);
-            cairo_show_text(cr_, l.c_str());
-            colour(c);
-            cairo_move_to(cr_, left, y);
-            cairo_show_text(cr_, l.c_str());
-            y += size * 1.2;
-        }
-        return y;
+    // Bold text centred on x, its top at y, broken into lines that fit width, over a soft shadow.
+    void text(const std::string& text, double x, double y, double size, double width, Rgb c) {
+        endShapes();
+        platform::TextField field;
+        platform::TextFormat format;
+        format.size = size;
+        format.bold = true;
+        format.align = platform::TextAlign::Center;
+        format.color = rgbWord(c);
+        field.setFormat(format);
+        field.setMultiline(true);
+        field.setWordWrap(true);
+        field.setWidth(width);
+        field.setHeight(size * 4);
+        field.setText(text);
+        platform::ColorTransform shadow = platform::ColorTransform::tint(0x000000);
+        shadow.alphaMultiplier = 0.35;
+        const double left = x - width / 2, offset = size / 16;
+        platform::draw(bitmap_, field, {1, 0, 0, 1, left + offset, y + offset}, &shadow);
+        platform::draw(bitmap_, field, {1, 0, 0, 1, left, y});
     }
 
     std::string png() {
-        cairo_surface_flush(surface_);
-        std::string out;
-        cairo_surface_write_to_png_stream(surface_, &appendChunk, &out);
-        return out;
+        endShapes();
+        platform::Result<std::vector<uint8_t>> bytes = platform::encodePng(bitmap_);
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
     }
 
   private:
-    cairo_surface_t* surface_;
-    cairo_t* cr_;
+    // The texts draw into the same pixels, so Cairo lets go of them first.
+    void endShapes() {
+        if (!cr_) return;
+        cairo_destroy(cr_);
+        cairo_surface_flush(surface_);
+        cairo_surface_destroy(surface_);
+        cr_ = nullptr;
+        surface_ = nullptr;
+    }
+
+    platform::BitmapData bitmap_;
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
 };
 
 constexpr Rgb kWhite{1, 1, 1};
@@ -143,9 +147,9 @@ std::string themeBackground(const std::string& contestId, const std::string& the
         cairo_close_path(cr);
     }
     cairo_fill(cr);
-    d.text(fashionWeek ? "FASHION WEEK" : "CONTEST", 384, 300, 34, 700, kWhite);
-    d.text(theme, 384, 420, 64, 680, kWhite);
-    d.text("contest " + contestId, 384, 900, 28, 700, kWhite);
+    d.text(fashionWeek ? "FASHION WEEK" : "CONTEST", 384, 266, 34, 700, kWhite);
+    d.text(theme, 384, 356, 64, 680, kWhite);
+    d.text("contest " + contestId, 384, 868, 28, 700, kWhite);
     return d.png();
 }
 
@@ -153,7 +157,7 @@ std::string promoBand(const std::string& contestId, const std::string& theme) {
     Drawing d(768, 120);
     d.colour(colourOf(contestId + "/promo", 0.8, 0.75));
     cairo_paint(d.cr());
-    d.text(theme + " - fashion week", 384, 74, 34, 740, kWhite);
+    d.text(theme + " - fashion week", 384, 38, 34, 740, kWhite);
     return d.png();
 }
 
@@ -183,8 +187,8 @@ std::string entryPicture(int64_t entryId, const std::string& player, const std::
     cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
     roundedBox(cr, 20, 470, 320, 60, 12);
     cairo_fill(cr);
-    d.text(player, 180, 498, 22, 300, {0.15, 0.15, 0.2});
-    d.text(theme, 180, 522, 15, 300, {0.35, 0.35, 0.4});
+    d.text(player, 180, 474, 22, 300, {0.15, 0.15, 0.2});
+    d.text(theme, 180, 504, 15, 300, {0.35, 0.35, 0.4});
     return d.png();
 }
 
@@ -202,7 +206,7 @@ std::string playerIcon(const std::string& playerId, const std::string& name) {
         while (n < w.size() && (static_cast<unsigned char>(w[n]) & 0xC0) == 0x80) ++n;
         initials += w.substr(0, n);
     }
-    d.text(initials.empty() ? "?" : initials, 75, 95, 56, 140, kWhite);
+    d.text(initials.empty() ? "?" : initials, 75, 40, 56, 140, kWhite);
     return d.png();
 }
 
