@@ -145,7 +145,7 @@ void CustomerOrderScreen::buildRows() {
     for (int n = 1; n <= count; ++n) {
         Row row;
         row.number = n;
-        row.tab = SymbolLibrary::current().create("OrderDetailTab");
+        row.tab = symbols().create("OrderDetailTab");
         row.tab->setName("order_" + std::to_string(n));
         row.tab->props()["id"] = n;
         const std::string status = it.status(key, n);
@@ -194,7 +194,7 @@ void CustomerOrderScreen::buildScroll() {
     holder_->setPosition(50, backing.bottom() + 15);
     addChild(holder_);
     // The mask ends 15 units above the bottom band.
-    scroll_ = career::maskedList(*holder_, rowsBox_, 0, bandTop - 15 - holder_->y());
+    scroll_ = career::maskedList(symbols(), *holder_, rowsBox_, 0, bandTop - 15 - holder_->y());
 }
 
 void CustomerOrderScreen::setTexts() {

@@ -22,8 +22,9 @@ std::string otherText(int record, const char* letter) {
     return DocumentClass::TipText.other(record, letter);
 }
 
-std::unique_ptr<ScrollBar> maskedList(DisplayObjectContainer& holder, const DisplayObjectPtr& content,
-                                      double maskX, double maskHeight, std::optional<double> trackX) {
+std::unique_ptr<ScrollBar> maskedList(SymbolLibrary& symbols, DisplayObjectContainer& holder,
+                                      const DisplayObjectPtr& content, double maskX, double maskHeight,
+                                      std::optional<double> trackX) {
     holder.addChild(content);
     const Rect box = content->getBounds(&holder);
     auto mask = std::make_shared<Sprite>();
@@ -35,11 +36,11 @@ std::unique_ptr<ScrollBar> maskedList(DisplayObjectContainer& holder, const Disp
     holder.addChild(mask);
     content->setMask(mask);
     if (box.height <= maskHeight) return nullptr;
-    auto track = SymbolLibrary::current().create("Track");
+    auto track = symbols.create("Track");
     track->setName("track");
     track->setPosition(trackX.value_or(box.x + box.width - 10), 0);
     track->setHeight(maskHeight);
-    auto thumb = SymbolLibrary::current().create("Slider");
+    auto thumb = symbols.create("Slider");
     thumb->setName("slider");
     thumb->setPosition(track->x() - 1, 0);
     holder.addChild(track);

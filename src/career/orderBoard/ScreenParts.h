@@ -13,6 +13,7 @@ namespace platform {
 class DisplayObject;
 class DisplayObjectContainer;
 class ScrollBar;
+class SymbolLibrary;
 }  // namespace platform
 
 namespace career {
@@ -24,8 +25,10 @@ std::string otherText(int record, const char* letter);
 
 // Puts content into holder under a rectangular mask maskHeight high, at x maskX, as wide as the content.
 // When the content is taller than the mask, a Track (trackX, as high as the mask) and a Slider one unit
-// to its left are added and the scroll bar that drives the content with them comes back; else nothing.
-std::unique_ptr<platform::ScrollBar> maskedList(platform::DisplayObjectContainer& holder,
+// to its left, made from symbols, are added and the scroll bar that drives the content with them comes
+// back; else nothing.
+std::unique_ptr<platform::ScrollBar> maskedList(platform::SymbolLibrary& symbols,
+                                                platform::DisplayObjectContainer& holder,
                                                 const std::shared_ptr<platform::DisplayObject>& content,
                                                 double maskX, double maskHeight,
                                                 std::optional<double> trackX = std::nullopt);

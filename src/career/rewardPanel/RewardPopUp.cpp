@@ -27,8 +27,9 @@ void setCounter(DisplayObjectContainer& screen, const std::string& path, int32_t
 }
 
 // A track or thumb from the library, or a plain bar of the same use while the library has none.
-DisplayObjectPtr scrollPart(const std::string& symbol, double width, double height, uint32_t colour) {
-    if (SymbolLibrary::current().has(symbol)) return SymbolLibrary::current().create(symbol);
+DisplayObjectPtr scrollPart(SymbolLibrary& symbols, const std::string& symbol, double width, double height,
+                            uint32_t colour) {
+    if (symbols.has(symbol)) return symbols.create(symbol);
     auto s = std::make_shared<Sprite>();
     s->graphics().beginFill(colour, 1);
     s->graphics().drawRoundRect(0, 0, width, height, width);
@@ -84,7 +85,7 @@ void RewardPopUp::calculateNoOfCust() {
 
 void RewardPopUp::displayCustomer(const career::CollectEntry& e) {
     orderArr_.push_back(e);
-    auto row = SymbolLibrary::current().create("RewardCustBar");
+    auto row = symbols().create("RewardCustBar");
     row->setName(e.custID + "_" + e.orderID);
     row->setY(double(orderArr_.size() - 1) * rewardpanel::kRowHeight);
     requireChild<TextField>(*row, "txtName")->setText(e.custName);
@@ -123,11 +124,11 @@ void RewardPopUp::setUpScroll() {
     addChild(holder_);
     holder_->setMask(window);
     if (!l.scrollBar) return;
-    auto track = scrollPart("Track", 12, rewardpanel::kWindowHeight, 0xf1d6e4);
+    auto track = scrollPart(symbols(), "Track", 12, rewardpanel::kWindowHeight, 0xf1d6e4);
     track->setName("track");
     track->setPosition(rewardpanel::kTrackX, rewardpanel::kHolderY);
     track->setHeight(rewardpanel::kWindowHeight);
-    auto thumb = scrollPart("Slider", 14, 70, 0xd63d86);
+    auto thumb = scrollPart(symbols(), "Slider", 14, 70, 0xd63d86);
     thumb->setName("thumb");
     thumb->setPosition(rewardpanel::kThumbX, rewardpanel::kHolderY);
     addChild(track);

@@ -18,18 +18,6 @@ using namespace platform;
 
 namespace {
 
-ShellServices& services(ScreenContext& c) {
-    return ShellServices::of(&c);
-}
-
-Device* deviceOf(ScreenContext& c) {
-    return c.device ? c.device : Device::currentOrNull();
-}
-
-HttpClient* httpOf(ScreenContext& c) {
-    return c.http ? c.http : HttpClient::currentOrNull();
-}
-
 // The typing colour and the prompt's grey of the feedback field.
 constexpr uint32_t kTypingColor = 0xED018C;
 constexpr uint32_t kPromptColor = 0xCCCCCC;
@@ -121,7 +109,7 @@ void PopUp::setUpFinish() {
         else
             finishOn(game->productionScreen, "finishGarment of production");
         if (GameObj::totalGems <= 0) {
-            ShellServices& s = services(context());
+            ShellServices& s = services();
             s.triggerEvent("Free Gems Finish", "Tap");
             s.visitEvent("Gems Exhaust",
                          {{"No. of Customers", std::to_string(int64_t(DocumentClass::noOfCustomers))},
@@ -140,7 +128,7 @@ void PopUp::setUpRemoveOrder() {
         if (DocumentClass::CurrentScreen == "customerOrderScreen") {
             callOn(game->customerOrderScreen, &Screen::resetDB, "resetDB of the order board");
         } else {
-            services(context()).triggerEvent(GameObj::spclThemeTapped ? "FW - Redo" : "MP - Redo", "Tap");
+            services().triggerEvent(GameObj::spclThemeTapped ? "FW - Redo" : "MP - Redo", "Tap");
             callOn(game->challengeOrderScreen, &Screen::resetDB, "resetDB of the contest board");
         }
     });
@@ -149,25 +137,24 @@ void PopUp::setUpRemoveOrder() {
 }
 
 void PopUp::setUpExit() {
-    ShellServices& svc = services(context());
+    ShellServices& svc = services();
     svc.hideBanner();
     onClick("btnYes", [this] {
         close();
-        if (Device* device = deviceOf(context())) device->requestExit();
+        device().requestExit();
     });
     onClick("btnNo", [this] {
-        ShellServices& s = services(context());
+        ShellServices& s = services();
         s.hideBanner();
         s.hideExitBanner();
         close();
     });
     onClick("game_promo", [this] {
         if (DocumentClass::netConnectionAvailable) {
-            Device* device = deviceOf(context());
             // A refused or failed open is logged by the device; the popup has nothing to add.
-            if (device && !GameObj::ExitAdURL.empty()) (void)device->openUrl(GameObj::ExitAdURL);
+            if (!GameObj::ExitAdURL.empty()) (void)device().openUrl(GameObj::ExitAdURL);
         } else {
-            services(context()).showNetConnectionAlert();
+            services().showNetConnectionAlert();
         }
     });
     setTexts();
@@ -180,7 +167,7 @@ void PopUp::setUpExit() {
 
 void PopUp::setUpCoins() {
     const bool career = GameObj::GameMode == "Normal";
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     if (career) {
         s.triggerEvent("Not Enough Coins - Popup", "Source", "SinglePlayer");
     } else {
@@ -189,7 +176,7 @@ void PopUp::setUpCoins() {
                        popuprules::outOfCoinsSource(DocumentClass::CurrentScreen, GameObj::resubmitClick));
     }
     onClick("btnLater", [this] {
-        services(context()).triggerEvent("Not Enough Coins - later", "Tap");
+        services().triggerEvent("Not Enough Coins - later", "Tap");
         close();
     });
     onClick("btnPlay", [this] { onPlay(); });
@@ -200,7 +187,7 @@ void PopUp::setUpCoins() {
 }
 
 void PopUp::onPlay() {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     s.triggerEvent("Not Enough Coins - Play Now", "Tap");
     s.triggerEvent("MP - Play Now", "Tap");
     GameObj::currentTap = "btnPlay";
@@ -213,7 +200,7 @@ void PopUp::onPlay() {
 }
 
 void PopUp::onVoteAndWin() {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     GameObj::currentTap = "btnVote";
     s.triggerEvent("Not Enough Coins - Vote & Win", "Tap");
     if (DocumentClass::CurrentScreen == "themeScreen") {
@@ -237,7 +224,7 @@ void PopUp::onVoteAndWin() {
 }
 
 void PopUp::gemsEvents(const std::string& category) {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     s.triggerEvent(category, "No. of Gameplays", std::to_string(int64_t(DocumentClass::noOfGamePlays)));
     s.triggerEvent(category, "Users ID", std::to_string(int64_t(DocumentClass::USERID)));
     s.triggerEvent(category, "GameMode", GameObj::GameMode == "Normal" ? "SinglePlayer" : "Multiplayer");
@@ -279,7 +266,7 @@ void PopUp::setUpLockPopup() {
 
 void PopUp::setUpIncentive() {
     onClick("rateUs", [this] {
-        ShellServices& s = services(context());
+        ShellServices& s = services();
         s.triggerEvent("Rate to Unlock - Rate", "Tap");
         if (DocumentClass::netConnectionAvailable) {
             DocumentClass::recordRating();
@@ -296,7 +283,7 @@ void PopUp::setUpIncentive() {
     });
     onClick("btnLater", [this] {
         scope().clear();
-        services(context()).triggerEvent("Rate to Unlock - Close", "Tap");
+        services().triggerEvent("Rate to Unlock - Close", "Tap");
         close();
     });
     setTexts();
@@ -325,7 +312,7 @@ void PopUp::setUpFeedback() {
     ageSelection = makeBox("ageSelection", popuprules::ageItems(), 404);
     wireField();
     onClick("btnLater", [this] {
-        services(context()).triggerEvent("Feedback - Later", "Tap");
+        services().triggerEvent("Feedback - Later", "Tap");
         removeChoiceBoxes();
         close();
     });
@@ -398,7 +385,7 @@ void PopUp::submitFeedback() {
     if (text.empty()) return;
     const int gender = genderSelection ? genderSelection->selectedIndex() : -1;
     const int age = ageSelection ? ageSelection->selectedIndex() : -1;
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     s.triggerEvent("Feedback - Submit", "Gender",
                    popuprules::analyticsChoice(popuprules::genderItems(), gender));
     s.triggerEvent("Feedback - Submit", "age", popuprules::analyticsChoice(popuprules::ageItems(), age));
@@ -411,9 +398,8 @@ void PopUp::submitFeedback() {
                                       DocumentClass::_versionLabel};
     unwireForm();
     if (DocumentClass* root = DocumentClass::getInstance()) root->showAnimation();
-    HttpClient* http = httpOf(context());
-    if (!http || GameObj::FEEDBACK_URL.empty()) {
-        logWarn("feedback not sent: ", http ? "no feedback server set" : "no network client");
+    if (GameObj::FEEDBACK_URL.empty()) {
+        logWarn("feedback not sent: no feedback server set");
         if (DocumentClass* root = DocumentClass::getInstance()) root->hideAnimation();
         HttpReply none;
         none.failure = HttpFailure::Connect;
@@ -429,12 +415,13 @@ void PopUp::submitFeedback() {
         if (reply.ok()) {
             GameObj::VIPSubmit = true;
             DocumentClass::flushSharedObjectData();
-            ShellServices::of(root ? &root->context() : nullptr).unlockAchievement("MDV_GIVE_FEEDBACK", 9);
+            // The popup may have gone; the run's services are the root's.
+            if (root) root->context().services->unlockAchievement("MDV_GIVE_FEEDBACK", 9);
         }
         if (auto popup = std::dynamic_pointer_cast<PopUp>(self.lock())) popup->feedbackAnswered(reply);
     };
     feedbackRequest_ =
-        http->send(HttpRequest::postForm(GameObj::FEEDBACK_URL, popuprules::feedbackForm(fields)), answered);
+        http().send(HttpRequest::postForm(GameObj::FEEDBACK_URL, popuprules::feedbackForm(fields)), answered);
 }
 
 void PopUp::feedbackAnswered(const HttpReply& reply) {
@@ -445,12 +432,12 @@ void PopUp::feedbackAnswered(const HttpReply& reply) {
                                                             : std::string(httpFailureName(reply.failure)));
         wireField();
         onClick("btnLater", [this] {
-            services(context()).triggerEvent("Feedback - Later", "Tap");
+            services().triggerEvent("Feedback - Later", "Tap");
             removeChoiceBoxes();
             close();
         });
         if (!field()->text().empty()) enableSubmit();
-        services(context()).showNetConnectionAlert();
+        services().showNetConnectionAlert();
         return;
     }
     removeChoiceBoxes();
