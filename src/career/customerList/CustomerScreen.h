@@ -15,7 +15,7 @@
 #include "shell/screens/Screen.h"
 
 namespace platform {
-class ScrollBar;
+class ScrollList;
 class Sprite;
 }  // namespace platform
 
@@ -59,7 +59,7 @@ class CustomerScreen : public Screen {
     std::vector<Row> rows_;
     std::shared_ptr<platform::Sprite> container_;
     std::shared_ptr<platform::Sprite> holder_;
-    std::unique_ptr<platform::ScrollBar> scroll_;
+    std::unique_ptr<platform::ScrollList> scroll_;
     std::unique_ptr<career::CrossPromoSlots> promo_;
     std::shared_ptr<platform::Timer> timer_;
 };

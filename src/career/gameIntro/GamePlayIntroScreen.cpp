@@ -3,6 +3,7 @@
 #include "career/gameIntro/GameIntroRules.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 
 using platform::TextField;
@@ -14,8 +15,7 @@ namespace {
 void setFitted(TextField& field, const std::string& text) {
     const double top = field.y();
     const double box = field.boxHeight();
-    field.setText(text);
-    field.shrinkToFit(16);
+    platform::fitText(field, text, 16);
     field.setY(top + std::max(0.0, (box - field.textHeight()) / 2));
 }
 

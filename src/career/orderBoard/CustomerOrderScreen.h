@@ -16,7 +16,7 @@
 #include "shell/screens/Screen.h"
 
 namespace platform {
-class ScrollBar;
+class ScrollList;
 class Sprite;
 }  // namespace platform
 
@@ -72,7 +72,7 @@ class CustomerOrderScreen : public Screen, public shellseams::GarmentActions {
     std::vector<Row> rows_;
     std::shared_ptr<platform::Sprite> holder_;
     std::shared_ptr<platform::Sprite> rowsBox_;
-    std::unique_ptr<platform::ScrollBar> scroll_;
+    std::unique_ptr<platform::ScrollList> scroll_;
     std::shared_ptr<platform::Timer> timer_;
     bool delivered_ = false;
 };

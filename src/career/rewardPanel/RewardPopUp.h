@@ -16,7 +16,7 @@
 #include "shell/screens/Screen.h"
 
 namespace platform {
-class ScrollBar;
+class ScrollList;
 }
 
 class RewardPopUp : public Popup {
@@ -46,6 +46,6 @@ class RewardPopUp : public Popup {
 
     std::vector<career::CollectEntry> orderArr_;
     std::shared_ptr<platform::DisplayObjectContainer> holder_;
-    std::unique_ptr<platform::ScrollBar> scrollBar_;
+    std::unique_ptr<platform::ScrollList> scroll_;
     bool collecting_ = false;
 };

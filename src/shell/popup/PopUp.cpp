@@ -6,6 +6,7 @@
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellSeams.h"
@@ -58,9 +59,7 @@ void PopUp::close() {
 
 void PopUp::setTexts(bool contestMode) {
     for (const popuprules::TextRef& t : popuprules::textsOf(currentFrameLabel(), contestMode)) {
-        auto field = requireChild<TextField>(*this, t.child);
-        field->setText(shellseams::otherText(t.record, t.letter));
-        field->shrinkToFit(14);
+        fitText(*this, t.child, shellseams::otherText(t.record, t.letter), 14);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/assets/Bind.h"
 #include "platform/core/Log.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/NavigationEvent.h"
@@ -18,12 +19,8 @@ GarmentClassPtr IngameScreen::myCurrentDress;
 
 namespace {
 
-// Captions from the language table: a longer translation gets a smaller type.
-void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
-    auto field = requireChild<TextField>(parent, path);
-    field->setText(text);
-    field->shrinkToFit(12);
-}
+// Captions from the language table shrink to fit their boxes, no smaller than this.
+constexpr double kMinTextSize = 12;
 
 MovieClipPtr clip(DisplayObjectContainer& parent, const std::string& name) {
     return requireChild<MovieClip>(parent, name);
@@ -83,7 +80,7 @@ void IngameScreen::setUp() {
 
     requireChild<DisplayObject>(*this, "btnClear")->setVisible(false);
     showCoins();
-    setText(*this, "gemCountMc/gems", std::to_string(int32_t(GameObj::totalGems)));
+    fitText(*this, "gemCountMc/gems", std::to_string(int32_t(GameObj::totalGems)), kMinTextSize);
 
     if (ingame::showsToast(GameObj::toastCount)) startToast();
     handleText();
@@ -100,7 +97,8 @@ void IngameScreen::handleText() {
         {"btnAccessory/txt", 7, "E"},  {"btnDone/txt", 33, "E"},  {"btnCollectReward/mc/txt", 34, "C"},
         {"btnStartOver/txt", 34, "G"}, {"btnClear/txt", 34, "H"},
     };
-    for (const Label& l : labels) setText(*this, l.path, shellseams::otherText(l.record, l.letter));
+    for (const Label& l : labels)
+        fitText(*this, l.path, shellseams::otherText(l.record, l.letter), kMinTextSize);
     // The tabs take taps themselves; the three buttons take them through their children.
     int n = 0;
     const ingame::TabSpec* all = ingame::tabs(n);
@@ -373,7 +371,7 @@ void IngameScreen::onChangeTask(Event& event) {
 }
 
 void IngameScreen::showCoins() {
-    setText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)));
+    fitText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)), kMinTextSize);
 }
 
 // ============================================================================================
@@ -442,7 +440,7 @@ void IngameScreen::handleRewardVisibility() {
     int count = StudioHooks::current().rewardCount();
     if (GameObj::showRewardButton && count > 0) {
         button->setVisible(true);
-        setText(*this, "btnCollectReward/mc/txt", shellseams::otherText(34, "C"));
+        fitText(*this, "btnCollectReward/mc/txt", shellseams::otherText(34, "C"), kMinTextSize);
         button->gotoAndPlay(2);
         rewardScope_.listen(*button, MouseEvent::CLICK, [this](Event&) {
             services().triggerEvent("Collect Reward - Game play screen", "Tap");

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellSeams.h"
@@ -25,12 +26,8 @@ using namespace platform;
 
 namespace {
 
-// Captions from the language table: a longer translation gets a smaller type.
-void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
-    auto field = requireChild<TextField>(parent, path);
-    field->setText(text);
-    field->shrinkToFit(12);
-}
+// Captions from the language table shrink to fit their boxes, no smaller than this.
+constexpr double kMinTextSize = 12;
 
 // The customer figure's centre line and height, in its own units.
 constexpr double kFigureCentreX = 148;
@@ -99,8 +96,8 @@ void TrialScreen::setUp() {
 
     GarmentLedger::startDesign();
     canvasScore = 0;
-    setText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)));
-    setText(*this, "gemCountMc/gems", std::to_string(int32_t(GameObj::totalGems)));
+    fitText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)), kMinTextSize);
+    fitText(*this, "gemCountMc/gems", std::to_string(int32_t(GameObj::totalGems)), kMinTextSize);
 
     for (const trial::PickerKind& k : trial::pickerKinds()) {
         auto cut = requireChild<DisplayObject>(*mannequin, k.cutClip);
@@ -149,8 +146,8 @@ void TrialScreen::setUp() {
 }
 
 void TrialScreen::handleText() {
-    setText(*this, "btnBack/txt", shellseams::otherText(34, "E"));
-    setText(*this, "btn_next/txt", shellseams::otherText(33, "B"));
+    fitText(*this, "btnBack/txt", shellseams::otherText(34, "E"), kMinTextSize);
+    fitText(*this, "btn_next/txt", shellseams::otherText(33, "B"), kMinTextSize);
 }
 
 void TrialScreen::buildMannequin() {
@@ -271,7 +268,7 @@ void TrialScreen::pick(StripCell& cell) {
     hideWornParts(*kind_);
     if (!nextArmed_) {
         requireChild<DisplayObject>(*this, "btn_next")->setVisible(true);
-        setText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)));
+        fitText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)), kMinTextSize);
         nextArmed_ = true;
     }
     if (career()) {
