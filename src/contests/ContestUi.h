@@ -8,9 +8,10 @@
 
 namespace contests {
 
+// The run's services: the root's, else the installed ones.
 inline ShellServices& shellServices() {
     DocumentClass* root = DocumentClass::getInstance();
-    return ShellServices::of(root ? &root->context() : nullptr);
+    return root && root->context().services ? *root->context().services : ShellServices::current();
 }
 
 inline void hideOverlay() {
