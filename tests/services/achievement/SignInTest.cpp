@@ -4,9 +4,12 @@
 #include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
 #include "platform/core/Settings.h"
+#include "platform/extensions/GameServices.h"
+#include "platform/host/ScriptDriver.h"
 #include "services/OutsideServices.h"
 #include "services/achievement/AchievementManager.h"
 #include "services/eventTracker/EventTracker.h"
+#include "services/externalLink/ExternalLink.h"
 #include "services/push/AndroidPNSHelper.h"
 #include "shell/ShellFixture.h"
 
@@ -71,6 +74,48 @@ TEST_F(SignInTest, OneRegistrationPostForEachSignIn) {
     ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return registrations() == 2; }));
     host.advance(1000);
     EXPECT_EQ(registrations(), 2u);
+}
+
+// The settings popup's achievements button over the recording game service: the view while
+// signed in; after a sign-out (the outside link) the button signs in first and the view follows
+// the sign-in.
+TEST_F(SignInTest, TheSettingsPopupsAchievementsViewSignInAndSignOut) {
+    auto fake = std::make_unique<platform::FakeGameServices>();
+    platform::FakeGameServices& service = *fake;
+    env->extensions().gameServices = std::move(fake);
+    launch();
+    service.send(platform::GameServiceEvent::Ready);
+    host.advance(100);
+    service.signedIn = true;
+    service.send(platform::GameServiceEvent::SignInSucceeded);
+    host.advance(100);
+    DocumentClass::netConnectionAvailable = true;
+    GameObj::isTutorialShown = true;
+    screen("challengeScreen", "introScreen");
+    popup("settingScreen");
+    std::ostringstream out;
+    platform::ScriptDriver driver(host, out);
+    auto tap = [&] { return driver.run("test", "tap settingScreen/btnAchievement").message; };
+
+    ASSERT_EQ(tap(), "");
+    EXPECT_EQ(service.log.count("showAchievements"), 1u);
+
+    ExternalLink::GsignOut();
+    EXPECT_TRUE(service.log.contains("signOut"));
+    service.signedIn = false;
+    service.send(platform::GameServiceEvent::SignedOut);
+    host.advance(100);
+    EXPECT_FALSE(DocumentClass::GLoggedIn);
+
+    ASSERT_EQ(tap(), "");
+    EXPECT_TRUE(DocumentClass::achiveClick);
+    EXPECT_EQ(service.log.count("signIn"), 2u);
+    EXPECT_EQ(service.log.count("showAchievements"), 1u);
+    service.signedIn = true;
+    service.send(platform::GameServiceEvent::SignInSucceeded);
+    host.advance(100);
+    EXPECT_TRUE(DocumentClass::GLoggedIn);
+    EXPECT_EQ(service.log.count("showAchievements"), 2u);
 }
 
 }  // namespace
