@@ -1,6 +1,8 @@
 // The sign-in in a started game: the stand-in game service signs in as the settings' local
 // player at start, which registers the player on the contest server once the push token is
 // there; a sign-out and a sign-in again register once more, never twice.
+#include <optional>
+
 #include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
 #include "platform/core/Settings.h"
@@ -53,12 +55,10 @@ TEST_F(SignInTest, OneRegistrationPostForEachSignIn) {
     ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return registrations() == 1; }));
     EXPECT_TRUE(DocumentClass::GLoggedIn);
     EXPECT_EQ(DocumentClass::googlePlayerId, "local-player");
-    const auto* reg = [&]() -> const fakes::RecordedRequest* {
-        for (const auto& r : server.requests())
-            if (r.path == "/submit") return &r;
-        return nullptr;
-    }();
-    ASSERT_NE(reg, nullptr);
+    std::optional<fakes::RecordedRequest> reg;
+    for (const auto& r : server.requests())
+        if (r.path == "/submit") reg = r;
+    ASSERT_TRUE(reg);
     EXPECT_EQ(reg->formValue("registration_id"), AndroidPNSHelper::getInstance().regId);
     EXPECT_EQ(reg->formValue("googleName"), "Player");
     // Asked again while signed in: the service has its player already, nothing more is sent.
