@@ -64,12 +64,14 @@ TEST_F(FilesFixture, WriteReadCopyListDelete) {
     ASSERT_TRUE(files.write(Root::Storage, "ModivaneResource/LA1ord1item1.png", std::string(1000, 'x')).ok());
     // A shorter write replaces the whole file.
     ASSERT_TRUE(files.write(Root::Storage, "ModivaneResource/LA1ord1item1.png", Bytes{1, 2, 3}).ok());
-    EXPECT_EQ(*files.read(Root::Storage, "ModivaneResource/LA1ord1item1.png"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(*files.read(Root::Storage, "ModivaneResource/LA1ord1item1.png", FileKind::Picture),
+              (Bytes{1, 2, 3}));
     EXPECT_TRUE(files.exists(Root::Storage, "ModivaneResource"));
     EXPECT_TRUE(files.isFolder(Root::Storage, "ModivaneResource"));
 
-    ASSERT_TRUE(files.copy(Root::App, "settings.json", Root::Storage, "db/copied.json").ok());
-    EXPECT_EQ(*files.readText(Root::Storage, "db/copied.json"), "{}");
+    ASSERT_TRUE(
+        files.copy(Root::App, "settings.json", Root::Storage, "db/copied.json", FileKind::Settings).ok());
+    EXPECT_EQ(*files.readText(Root::Storage, "db/copied.json", FileKind::Settings), "{}");
     ASSERT_TRUE(files.makeFolder(Root::Storage, "empty/inner").ok());
 
     auto entries = files.list(Root::Storage, "");
@@ -80,7 +82,7 @@ TEST_F(FilesFixture, WriteReadCopyListDelete) {
     EXPECT_TRUE(files.remove(Root::Storage, "ModivaneResource/LA1ord1item1.png").ok());
     EXPECT_FALSE(files.exists(Root::Storage, "ModivaneResource/LA1ord1item1.png"));
     EXPECT_FALSE(files.remove(Root::Storage, "ModivaneResource/LA1ord1item1.png").ok());
-    EXPECT_FALSE(files.read(Root::Storage, "missing.png").ok());
+    EXPECT_FALSE(files.read(Root::Storage, "missing.png", FileKind::Picture).ok());
     EXPECT_FALSE(files.list(Root::Storage, "missing").ok());
 }
 
@@ -90,7 +92,9 @@ TEST_F(FilesFixture, NothingIsWrittenOutsideARootOrIntoTheApplicationFolder) {
     EXPECT_FALSE(files.write(Root::App, "new.txt", "x").ok());
     EXPECT_FALSE(files.write(Root::Storage, "../app/secret.txt", "x").ok());
     EXPECT_FALSE(files.write(Root::Storage, "", "x").ok());
-    EXPECT_FALSE(files.copy(Root::App, "settings.json", Root::Documents, "../app/secret.txt").ok());
+    EXPECT_FALSE(
+        files.copy(Root::App, "settings.json", Root::Documents, "../app/secret.txt", FileKind::Settings)
+            .ok());
     EXPECT_FALSE(files.remove(Root::Documents, "../app/secret.txt").ok());
     EXPECT_FALSE(files.makeFolder(Root::Documents, "../outside").ok());
     EXPECT_FALSE(files.append(Root::App, "log.txt", "x").ok());
@@ -107,7 +111,8 @@ TEST_F(FilesFixture, AsyncWriteCompletesOnTheLoopAfterTheCallReturns) {
     files.writeAsync(Root::Documents, "Pictures/ModivaneGallery/mdv_1.jpg", Bytes{0xff, 0xd8}, [&](Status s) {
         events.push_back(s.ok() ? "done" : "failed");
         // The file is complete by the time its completion runs.
-        EXPECT_EQ(files.read(Root::Documents, "Pictures/ModivaneGallery/mdv_1.jpg")->size(), 2u);
+        EXPECT_EQ(
+            files.read(Root::Documents, "Pictures/ModivaneGallery/mdv_1.jpg", FileKind::Picture)->size(), 2u);
     });
     files.writeAsync(Root::Storage, "../escape.png", Bytes{1},
                      [&](Status s) { events.push_back(s.ok() ? "escaped" : "refused"); });
