@@ -38,6 +38,11 @@ NetworkLimits Settings::networkLimits() const {
     pick(setting::kConnectTimeoutMs, limits.connectTimeoutMs);
     pick(setting::kOverallTimeoutMs, limits.overallTimeoutMs);
     pick(setting::kMaxReplyBytes, limits.maxReplyBytes);
+    if (const auto* hosts = find(setting::kRedirectHosts); hosts && hosts->is_array()) {
+        for (const auto& h : *hosts)
+            if (h.is_string() && !h.get<std::string>().empty())
+                limits.redirectHosts.push_back(h.get<std::string>());
+    }
     return limits;
 }
 
