@@ -77,9 +77,10 @@ void ImageWriter::saveImage(const std::string& filename, std::vector<uint8_t> by
         later([this] { imageSaveComplete.dispatch(false); });
         return;
     }
-    files->writeAsync(root, filename, std::move(bytes), [this](platform::Status status) {
+    files->writeAsync(root, filename, std::move(bytes), [this, filename](platform::Status status) {
         // The player's design is at stake: a picture that is not on disk is not a debug detail.
-        if (!status) platform::logWarn("picture store: a picture could not be written: ", status.error());
+        if (!status)
+            platform::logWarn("picture store: ", filename, " could not be written: ", status.error());
         imageSaveComplete.dispatch(status.ok());
     });
 }

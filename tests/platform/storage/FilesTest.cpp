@@ -104,6 +104,43 @@ TEST_F(FilesFixture, NothingIsWrittenOutsideARootOrIntoTheApplicationFolder) {
     EXPECT_FALSE(fs::exists(dir / "outside"));
 }
 
+// What the game keeps in app storage stays there: a folder (or file) that a planted link leads out of
+// it is refused for every operation, while the other roots follow their links, and app storage may
+// itself sit behind a link.
+TEST_F(FilesFixture, AppStorageRefusesLinksThatLeadOutOfIt) {
+    fakes::writeFile(dir / "outside/x.png", "the user's file");
+    fs::create_directories(dir / "data");
+    fs::create_symlink(dir / "outside", dir / "data/MDV_BG");
+    fs::create_symlink(dir / "outside/x.png", dir / "data/MDV_PATCH.png");
+    fs::create_directories(dir / "data/real");
+    fs::create_symlink(dir / "data/real", dir / "data/MDV_PATCH");
+    for (const char* path : {"MDV_BG/x.png", "MDV_BG/new.png", "MDV_PATCH.png", "MDV_BG"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(files.resolve(Root::Storage, path).ok());
+        EXPECT_FALSE(files.write(Root::Storage, path, "x").ok());
+        EXPECT_FALSE(files.read(Root::Storage, path, FileKind::Picture).ok());
+        EXPECT_FALSE(files.remove(Root::Storage, path).ok());
+        EXPECT_FALSE(files.makeFolder(Root::Storage, std::string(path) + "/sub").ok());
+        EXPECT_FALSE(files.exists(Root::Storage, path));
+    }
+    EXPECT_FALSE(files.list(Root::Storage, "MDV_BG").ok());
+    EXPECT_EQ(fakes::readFile(dir / "outside/x.png"), "the user's file");
+    EXPECT_FALSE(fs::exists(dir / "outside/new.png"));
+
+    // A link that stays inside app storage is followed.
+    ASSERT_TRUE(files.write(Root::Storage, "MDV_PATCH/p.png", "p").ok());
+    EXPECT_EQ(fakes::readFile(dir / "data/real/p.png"), "p");
+    // The documents folder follows its links wherever they lead (the user's own folders).
+    fs::create_directories(dir / "home");
+    fs::create_symlink(dir / "outside", dir / "home/Pictures");
+    EXPECT_TRUE(files.write(Root::Documents, "Pictures/mdv_1.jpg", "j").ok());
+    // App storage reached through a link of its own is still app storage.
+    fs::create_symlink(dir / "data", dir / "linked-data");
+    Files linked{dir / "app/game", dir / "linked-data", dir / "home"};
+    EXPECT_TRUE(linked.write(Root::Storage, "ModivaneResource/a.png", "a").ok());
+    EXPECT_FALSE(linked.write(Root::Storage, "MDV_BG/a.png", "a").ok());
+}
+
 TEST_F(FilesFixture, AsyncWriteCompletesOnTheLoopAfterTheCallReturns) {
     Loop loop(std::make_unique<VirtualClock>(0));
     Loop::setCurrent(&loop);
