@@ -174,9 +174,14 @@ bool Files::isFolder(Root root, std::string_view path) const {
 Result<std::string> Files::readText(Root root, std::string_view path, FileKind kind) const {
     auto p = resolve(root, path);
     if (!p) return Error{p.error()};
-    auto bytes = fileio::readAll(*p, kind);
-    if (!bytes) return fail<std::string>(root, path, bytes.error());
-    return bytes;
+    fileio::ReadOutcome read = fileio::readRegular(*p, kind);
+    if (read.problem == fileio::ReadProblem::damaged) {
+        // Not a file that is merely missing: a FIFO, a device or a huge file where a file belongs.
+        logWarn("file ", describe(root, path), ": ", read.why);
+        return Error{describe(root, path) + ": " + read.why};
+    }
+    if (read.problem != fileio::ReadProblem::none) return fail<std::string>(root, path, read.why);
+    return std::move(read.bytes);
 }
 
 Result<Bytes> Files::read(Root root, std::string_view path, FileKind kind) const {
