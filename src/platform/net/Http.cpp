@@ -306,6 +306,7 @@ struct HttpClient::Impl {
         if (elapsed >= t.overallMs) return false;
         ++t.redirects;
         t.url = target;
+        t.where = urlForLog(target);
         t.reply.body.clear();
         t.tooLarge = false;
         t.errorBuffer[0] = '\0';

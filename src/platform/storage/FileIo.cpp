@@ -141,14 +141,6 @@ std::string tooLarge(std::size_t maxBytes) {
 
 }  // namespace
 
-Status checkRegular(const std::string& path, FileKind kind) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return Error{sysError("cannot open")};
-    if (!S_ISREG(st.st_mode)) return Error{notRegular(st.st_mode)};
-    if (st.st_size < 0 || std::uintmax_t(st.st_size) > readCap(kind)) return Error{tooLarge(readCap(kind))};
-    return Status::success();
-}
-
 ReadOutcome readRegular(const std::string& path, FileKind kind) {
     return readRegular(path, readCap(kind));
 }

@@ -44,8 +44,8 @@ inline constexpr std::string_view kTempPrefix = ".mdv-tmp-";
 // bigger file is damaged or hostile and would only cost memory.
 inline constexpr std::size_t kMaxReadBytes = 64u * 1024 * 1024;
 
-// The cap of each kind, each far above the largest real file of its kind (settings 3 KB, a symbol
-// file 0.5 MB, a text table 60 KB, a catalogue picture 0.3 MB, a sound 0.8 MB, the packaged
+// The cap of each kind, each far above the largest real file of its kind (settings 2 KB, a symbol
+// file 0.5 MB, a text table 40 KB, a catalogue picture 0.15 MB, a sound 0.8 MB, the packaged
 // database 0.1 MB) and far below what a machine cannot spare.
 std::size_t readCap(FileKind kind);
 
@@ -73,9 +73,6 @@ ReadOutcome readRegular(const std::string& path, std::size_t maxBytes);
 ReadOutcome readRegular(const std::string& path, FileKind kind);
 // The same with the error as one text (which does not name the file: the caller does).
 Result<std::string> readAll(const std::string& path, FileKind kind);
-// Whether path is a regular file of at most the cap of its kind, without reading it: for the
-// readers that hand a path to a library that opens the file itself (the database engine).
-Status checkRegular(const std::string& path, FileKind kind);
 // Renames path to path + suffix, replacing an older file of that name.
 Status moveAside(const std::string& path, std::string_view suffix);
 // Renames path to path + suffix + "-" + the UTC time (e.g. "modivane.db.corrupt-20261229T105630Z"),
