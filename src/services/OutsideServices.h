@@ -1,10 +1,12 @@
 #pragma once
-// The services folder's side of the shell's seams for a run: ShellServices and HomeServices
-// whose outside links and shared alerts are ExternalLink's. What this folder has not built yet
-// (adverts, analytics, achievements, push, the contest client) keeps the placeholders' logging.
-// main() makes one OutsideServices before the game starts and keeps it until the game is gone.
+// The services folder's side of the shell's and the state's seams for a run: ShellServices,
+// HomeServices and StateServices whose outside links and shared alerts are ExternalLink's and whose
+// contest-server calls go to the contest client (ChallengeHelper). What this folder has not built
+// yet (adverts, analytics, achievements, push) keeps the placeholders' logging. main() makes one
+// OutsideServices before the game starts and keeps it until the game is gone.
 #include "shell/ShellServices.h"
 #include "shell/home/HomeServices.h"
+#include "state/StateServices.h"
 
 class OutsideShellServices : public PlaceholderShellServices {
   public:
@@ -17,15 +19,34 @@ class OutsideShellServices : public PlaceholderShellServices {
     void showNetConnectionAlert() override;
     void showNetConnectionAlert1() override;
     void showNOImage() override;
+    void showNOImageLB() override;
     void noContestPopUp() override;
+    void noLeaderPopUp() override;
+
+    void getVotingChallenges(const std::string& url) override;
+    void cancelLoading() override;
+    void getWins(const std::string& url) override;
+    void getPastChallenges(const std::string& url) override;
+    void openPromoImage(const std::string& name) override;
+    void openSpecialImage(const std::string& name) override;
+    void openImage(const std::string& url) override;
+    void loadBackground(const std::string& url) override;
 };
 
 class OutsideHomeServices : public PlaceholderHomeServices {
   public:
+    void getChallengeStuff(const std::string& url) override;
+    void checkVotingImages(const std::string& url) override;
     void onMoreGamesClick() override;
 };
 
-// Installs both for its lifetime.
+// The achievements keep the placeholder's store until the achievement manager is built.
+class OutsideStateServices : public PlaceholderStateServices {
+  public:
+    void loadSpecialImage(const std::string& url) override;
+};
+
+// Installs all three for its lifetime.
 class OutsideServices {
   public:
     OutsideServices() = default;
@@ -35,6 +56,8 @@ class OutsideServices {
   private:
     OutsideShellServices shell_;
     OutsideHomeServices home_;
+    OutsideStateServices state_;
     ShellServices::Scope shellScope_{shell_};
     HomeServices::Scope homeScope_{home_};
+    StateServices::Scope stateScope_{state_};
 };
