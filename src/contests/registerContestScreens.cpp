@@ -1,5 +1,6 @@
 #include "contests/registerContestScreens.h"
 
+#include "contests/votePopup/VotePopUp.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
 
@@ -11,7 +12,7 @@ void registerContestScreens(ScreenCatalogue& catalogue) {
     addPlaceholderScreen(catalogue, "leaderBoardScreen", "LeaderBoardScreen");
     addPlaceholderScreen(catalogue, "challengeOrderScreen", "ChallengeOrderScreen", true);
     addPlaceholderScreen(catalogue, "finalScreen", "FinalScreen");
-    addPlaceholderPopup(catalogue, "addVotePopup", "VotePopUp", "removeVotePopup");
+    catalogue.add<VotePopUp>("addVotePopup");
     addPlaceholderPopup(catalogue, "addVoteScreen", "VoteScreen", "removeVoteScreen");
     addPlaceholderPopup(catalogue, "addChallengeRewardPopUp", "ChallengeRewardPopUp",
                         "removeChallengeRewardPopUp");
