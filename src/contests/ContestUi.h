@@ -10,7 +10,7 @@ namespace contests {
 
 inline ShellServices& shellServices() {
     DocumentClass* root = DocumentClass::getInstance();
-    return ShellServices::of(root ? &root->context() : nullptr);
+    return root && root->context().services ? *root->context().services : ShellServices::current();
 }
 
 inline void hideOverlay() {

@@ -76,7 +76,7 @@ void VotePopUp::apply(const State& state) {
         const Action action = b.action;
         onClick(b.child, [this, action] { act(action); });
     }
-    ShellServices& services = ShellServices::of(&context());
+    ShellServices& svc = services();
     switch (state.setup) {
         case Setup::deductionAlert: {
             const ContestRecord* record = contests::recordOf(G::contestId);
@@ -99,10 +99,10 @@ void VotePopUp::apply(const State& state) {
             refreshContestList();
             break;
         case Setup::lockedNotice:
-            services.triggerEvent("MP - Locked Pop-up", "Tap");
+            svc.triggerEvent("MP - Locked Pop-up", "Tap");
             break;
         case Setup::unlockedNotice:
-            services.triggerEvent("MP - Unlocked Pop-up", "Tap");
+            svc.triggerEvent("MP - Unlocked Pop-up", "Tap");
             break;
         case Setup::none:
             break;
@@ -113,7 +113,7 @@ void VotePopUp::act(Action action) {
     // A closed dialog answers nothing more (a second tap within the same frame).
     if (closed_) return;
     auto keep = self();
-    ShellServices& services = ShellServices::of(&context());
+    ShellServices& svc = services();
     switch (action) {
         case Action::onYesClick:
             close();
@@ -121,7 +121,7 @@ void VotePopUp::act(Action action) {
             return;
         case Action::onNoClick: {
             const ContestRecord* record = contests::recordOf(G::contestId);
-            services.triggerEvent("MP - Participate Pop-Up - No", "Amount",
+            svc.triggerEvent("MP - Participate Pop-Up - No", "Amount",
                                   std::to_string(record ? int32_t(record->cost.C) : 0));
             close();
             return;
@@ -131,10 +131,10 @@ void VotePopUp::act(Action action) {
             return;
         case Action::onPlayClick:
             if (label_ == "failed")
-                services.triggerEvent("Select - Single Player (No Internet MP)", "Source",
+                svc.triggerEvent("Select - Single Player (No Internet MP)", "Source",
                                       G::spclThemeTapped ? "FW" : "MP");
             else if (label_ == "overAlert" || label_ == "contestAlert")
-                services.visitEvent("No More challenges - Play Now", {});
+                svc.visitEvent("No More challenges - Play Now", {});
             break;
         default:
             break;
@@ -156,7 +156,7 @@ void VotePopUp::close() {
 }
 
 void VotePopUp::chargeFee(bool free) {
-    ShellServices& services = ShellServices::of(&context());
+    ShellServices& svc = services();
     const contests::FeeCharge charge = contests::chargeFee(G::contestId);
     const ContestRecord* record = contests::recordOf(G::contestId);
     switch (charge) {
@@ -173,10 +173,10 @@ void VotePopUp::chargeFee(bool free) {
             const std::string coins = std::to_string(int32_t(record->cost.C));
             const std::string gems = std::to_string(int32_t(record->cost.G));
             if (free)
-                services.visitEvent("MP - Participate Pop-Up - Yes",
+                svc.visitEvent("MP - Participate Pop-Up - Yes",
                                     {{"Amount", coins + "Coins#" + gems + "Gems"}});
             else
-                services.triggerEvent("MP - Participate Pop-Up - Yes", "Amount", coins);
+                svc.triggerEvent("MP - Participate Pop-Up - Yes", "Amount", coins);
             DocumentClass::flushSharedObjectData();
             break;
         }
@@ -212,7 +212,7 @@ void VotePopUp::votingListRequest() {
 void VotePopUp::noInternet() {
     G::noInternetCount += 1;
     DocumentClass::flushSharedObjectData();
-    ShellServices::of(&context()).showNetConnectionAlert();
+    services().showNetConnectionAlert();
 }
 
 void VotePopUp::refreshContestList() {

@@ -44,10 +44,6 @@ class Screen : public platform::MovieClip {
 
     // Screens whose texts come from the language table refresh them here.
     virtual void handleText() {}
-    // The leaderboard takes the theme background that the contest picture cache loaded last
-    // (GameObj::currentBackGround) into its layer; the cache calls it when a background arrives
-    // while the leaderboard is the current screen.
-    virtual void loadBg() {}
 
     // ---- What the container and the shell ask of a live screen, found by its id
     // (Game::findLive). Empty here; a screen with an answer overrides it.
@@ -70,6 +66,10 @@ class Screen : public platform::MovieClip {
     // The contest snapshot's shutter (Shutter, a child of the screen) has ended its flash: the screen
     // shows its popup.
     virtual void showPopup() {}
+    // The leaderboard takes the theme background that the contest picture cache loaded last
+    // (GameObj::currentBackGround) into its layer; the cache calls it when a background arrives
+    // while the leaderboard is the current screen.
+    virtual void loadBg() {}
 
   protected:
     // The screen's configuration on arrival.
