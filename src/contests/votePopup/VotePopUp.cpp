@@ -122,7 +122,7 @@ void VotePopUp::act(Action action) {
         case Action::onNoClick: {
             const ContestRecord* record = contests::recordOf(G::contestId);
             svc.triggerEvent("MP - Participate Pop-Up - No", "Amount",
-                                  std::to_string(record ? int32_t(record->cost.C) : 0));
+                             std::to_string(record ? int32_t(record->cost.C) : 0));
             close();
             return;
         }
@@ -132,7 +132,7 @@ void VotePopUp::act(Action action) {
         case Action::onPlayClick:
             if (label_ == "failed")
                 svc.triggerEvent("Select - Single Player (No Internet MP)", "Source",
-                                      G::spclThemeTapped ? "FW" : "MP");
+                                 G::spclThemeTapped ? "FW" : "MP");
             else if (label_ == "overAlert" || label_ == "contestAlert")
                 svc.visitEvent("No More challenges - Play Now", {});
             break;
@@ -174,7 +174,7 @@ void VotePopUp::chargeFee(bool free) {
             const std::string gems = std::to_string(int32_t(record->cost.G));
             if (free)
                 svc.visitEvent("MP - Participate Pop-Up - Yes",
-                                    {{"Amount", coins + "Coins#" + gems + "Gems"}});
+                               {{"Amount", coins + "Coins#" + gems + "Gems"}});
             else
                 svc.triggerEvent("MP - Participate Pop-Up - Yes", "Amount", coins);
             DocumentClass::flushSharedObjectData();

@@ -1,6 +1,5 @@
 #include "fakes/fakeserver/ContestRoutes.h"
 
-#include "platform/media/ImageCodec.h"
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -248,8 +247,8 @@ std::string rampPicture(int width, int height) {
     for (int y = 0; y < pixels.height; ++y)
         for (int x = 0; x < pixels.width; ++x)
             pixels.pixels[size_t(y) * size_t(pixels.width) + size_t(x)] =
-                0xff000000u | uint32_t(255 * x / pixels.width) << 16 | uint32_t(255 * y / pixels.height) << 8 |
-                0x80u;
+                0xff000000u | uint32_t(255 * x / pixels.width) << 16 |
+                uint32_t(255 * y / pixels.height) << 8 | 0x80u;
     auto png = platform::encodePng(pixels);
     return png ? std::string(png->begin(), png->end()) : std::string();
 }
@@ -266,7 +265,8 @@ std::string addCannedRoutes(FakeHttpServer& server, const nlohmann::json& routes
             reply = FakeReply::json(r["json"]);
         } else if (r.contains("picture")) {
             const nlohmann::json& size = r["picture"];
-            if (!size.is_array() || size.size() != 2 || !size[0].is_number_integer() || !size[1].is_number_integer())
+            if (!size.is_array() || size.size() != 2 || !size[0].is_number_integer() ||
+                !size[1].is_number_integer())
                 return "\"picture\" needs [width, height]: " + r.dump();
             reply = FakeReply::bytes(rampPicture(size[0].get<int>(), size[1].get<int>()), "image/png");
         } else {
