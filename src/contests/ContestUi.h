@@ -8,6 +8,7 @@
 
 namespace contests {
 
+// The run's services: the root's, else the installed ones.
 inline ShellServices& shellServices() {
     DocumentClass* root = DocumentClass::getInstance();
     return root && root->context().services ? *root->context().services : ShellServices::current();

@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/media/ImageCodec.h"
-
 namespace fakes {
 namespace {
 
@@ -239,22 +237,6 @@ void installContestRoutes(FakeHttpServer& server, std::shared_ptr<ContestState> 
     });
 }
 
-namespace {
-
-// A PNG of a colour ramp, so a picture route answers something that is plainly a picture.
-std::string rampPicture(int width, int height) {
-    platform::PixelBuffer pixels(std::max(width, 1), std::max(height, 1));
-    for (int y = 0; y < pixels.height; ++y)
-        for (int x = 0; x < pixels.width; ++x)
-            pixels.pixels[size_t(y) * size_t(pixels.width) + size_t(x)] =
-                0xff000000u | uint32_t(255 * x / pixels.width) << 16 |
-                uint32_t(255 * y / pixels.height) << 8 | 0x80u;
-    auto png = platform::encodePng(pixels);
-    return png ? std::string(png->begin(), png->end()) : std::string();
-}
-
-}  // namespace
-
 std::string addCannedRoutes(FakeHttpServer& server, const nlohmann::json& routes) {
     bool probe = false;
     for (const nlohmann::json& r : routes) {
@@ -263,12 +245,6 @@ std::string addCannedRoutes(FakeHttpServer& server, const nlohmann::json& routes
         FakeReply reply;
         if (r.contains("json")) {
             reply = FakeReply::json(r["json"]);
-        } else if (r.contains("picture")) {
-            const nlohmann::json& size = r["picture"];
-            if (!size.is_array() || size.size() != 2 || !size[0].is_number_integer() ||
-                !size[1].is_number_integer())
-                return "\"picture\" needs [width, height]: " + r.dump();
-            reply = FakeReply::bytes(rampPicture(size[0].get<int>(), size[1].get<int>()), "image/png");
         } else {
             reply = FakeReply::text(r.value("body", std::string()));
         }
