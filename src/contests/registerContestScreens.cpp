@@ -1,5 +1,7 @@
 #include "contests/registerContestScreens.h"
 
+#include "contests/orderBoard/ChallengeOrderScreen.h"
+#include "contests/votePopup/VotePopUp.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
 
@@ -9,9 +11,9 @@ void registerContestScreens(ScreenCatalogue& catalogue) {
     addPlaceholderScreen(catalogue, "voteThemeScreen", "VoteThemeScreen", true);
     addPlaceholderScreen(catalogue, "pastThemeScreen", "PastThemeScreen");
     addPlaceholderScreen(catalogue, "leaderBoardScreen", "LeaderBoardScreen");
-    addPlaceholderScreen(catalogue, "challengeOrderScreen", "ChallengeOrderScreen", true);
+    catalogue.add<ChallengeOrderScreen>("challengeOrderScreen");
     addPlaceholderScreen(catalogue, "finalScreen", "FinalScreen");
-    addPlaceholderPopup(catalogue, "addVotePopup", "VotePopUp", "removeVotePopup");
+    catalogue.add<VotePopUp>("addVotePopup");
     addPlaceholderPopup(catalogue, "addVoteScreen", "VoteScreen", "removeVoteScreen");
     addPlaceholderPopup(catalogue, "addChallengeRewardPopUp", "ChallengeRewardPopUp",
                         "removeChallengeRewardPopUp");
