@@ -1,6 +1,7 @@
 #include "contests/registerContestScreens.h"
 
 #include "contests/orderBoard/ChallengeOrderScreen.h"
+#include "contests/rewardPopup/ChallengeRewardPopUp.h"
 #include "contests/votePopup/VotePopUp.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
@@ -15,6 +16,5 @@ void registerContestScreens(ScreenCatalogue& catalogue) {
     addPlaceholderScreen(catalogue, "finalScreen", "FinalScreen");
     catalogue.add<VotePopUp>("addVotePopup");
     addPlaceholderPopup(catalogue, "addVoteScreen", "VoteScreen", "removeVoteScreen");
-    addPlaceholderPopup(catalogue, "addChallengeRewardPopUp", "ChallengeRewardPopUp",
-                        "removeChallengeRewardPopUp");
+    catalogue.add<ChallengeRewardPopUp>("addChallengeRewardPopUp");
 }
