@@ -165,7 +165,8 @@ void writeCoinStoreValues(Store& coin) {
     coin.set("totalGems", toStore(G::totalGems));
     coin.set("ApplovinGems", toStore(G::ApplovinGems));
     coin.set("ApplovinFrequency", toStore(G::ApplovinFrequency));
-    coin.set("creditedWins", toStore(G::creditedWins));
+    // Written once there is a paid win, so a wallet that never won keeps its first-run form.
+    if (!G::creditedWins.empty()) coin.set("creditedWins", toStore(G::creditedWins));
 }
 
 bool mainStoreInitialised() {
