@@ -1,9 +1,13 @@
 #pragma once
-// The services folder's side of the shell's and the state's seams for a run: ShellServices,
-// HomeServices and StateServices whose outside links and shared alerts are ExternalLink's and whose
-// contest-server calls go to the contest client (ChallengeHelper). What this folder has not built
-// yet (adverts, analytics, achievements, push) keeps the placeholders' logging. main() makes one
-// OutsideServices before the game starts and keeps it until the game is gone.
+// The services folder's side of the lower folders' seams for a run: ShellServices and HomeServices
+// whose outside links and shared alerts are ExternalLink's, whose analytics are EventTracker's,
+// whose achievements and sign-in are AchievementManager's, whose push registration and badges
+// are AndroidPNSHelper's and ApplePNSHelper's, and whose contest-server calls go to the contest
+// client (ChallengeHelper); StateServices (the achievement table, the state layer's analytics and
+// the fashion-week header picture) and the career's unlocks go to the same modules. What this
+// folder has not built yet (adverts) keeps the placeholders' logging.
+// main() makes one OutsideServices before the game starts and keeps it until the game is gone.
+#include "career/rules/CareerServices.h"
 #include "shell/ShellServices.h"
 #include "shell/home/HomeServices.h"
 #include "state/StateServices.h"
@@ -31,6 +35,23 @@ class OutsideShellServices : public PlaceholderShellServices {
     void openSpecialImage(const std::string& name) override;
     void openImage(const std::string& url) override;
     void loadBackground(const std::string& url) override;
+
+    void initTracker() override;
+    void triggerEvent(const std::string& category, const std::string& action, const std::string& label,
+                      int32_t value) override;
+    void startSession() override;
+    void endSession() override;
+    void setVisitUserId(const std::string& userId) override;
+    void visitEvent(const std::string& name,
+                    const std::vector<std::pair<std::string, std::string>>& params) override;
+    void initAchievements(const std::string& platform) override;
+    bool isSignIn() override;
+    std::string playerID() override;
+    void unlockAchievement(const std::string& id, int entry) override;
+    void initPNS(const std::string& appId, const std::string& version,
+                 const std::string& environment) override;
+    std::string regId() override;
+    std::string lastregId() override;
 };
 
 class OutsideHomeServices : public PlaceholderHomeServices {
@@ -38,18 +59,34 @@ class OutsideHomeServices : public PlaceholderHomeServices {
     void getChallengeStuff(const std::string& url) override;
     void checkVotingImages(const std::string& url) override;
     void onMoreGamesClick() override;
+    std::optional<std::string> getBadge() override;
+    void resetBadge() override;
 };
 
-// The achievements keep the placeholder's store until the achievement manager is built.
+// The achievement table and its store are the manager's; the state layer's events are tracked.
 class OutsideStateServices : public PlaceholderStateServices {
   public:
+    void triggerEvent(const std::string& category, const std::string& action, const std::string& label,
+                      int32_t value) override;
+    platform::StoreValue::List achievementArr() const override;
+    void setAchievementArr(platform::StoreValue::List list) override;
+    platform::Store* achievementStore() override;
+    void updateAchievementsDB() override;
     void loadSpecialImage(const std::string& url) override;
 };
 
-// Installs all three for its lifetime.
+// The career's unlocks go to the manager; its notifications stay the placeholder's.
+class OutsideCareerServices : public career::PlaceholderCareerServices {
+  public:
+    void unlock(const std::string& name, int entry) override;
+};
+
+// Installs all of them for its lifetime; at its end the run's analytics tracker, game-service
+// handler and push listeners go too.
 class OutsideServices {
   public:
     OutsideServices() = default;
+    ~OutsideServices();
     OutsideServices(const OutsideServices&) = delete;
     OutsideServices& operator=(const OutsideServices&) = delete;
 
@@ -57,7 +94,9 @@ class OutsideServices {
     OutsideShellServices shell_;
     OutsideHomeServices home_;
     OutsideStateServices state_;
+    OutsideCareerServices career_;
     ShellServices::Scope shellScope_{shell_};
     HomeServices::Scope homeScope_{home_};
     StateServices::Scope stateScope_{state_};
+    career::CareerServices::Scope careerScope_{career_};
 };
