@@ -1,6 +1,7 @@
 #include "contests/registerContestScreens.h"
 
 #include "contests/fashionList/FashionThemeScreen.h"
+#include "contests/finalScreen/FinalScreen.h"
 #include "contests/orderBoard/ChallengeOrderScreen.h"
 #include "contests/rewardPopup/ChallengeRewardPopUp.h"
 #include "contests/themeList/ThemeScreen.h"
@@ -15,7 +16,7 @@ void registerContestScreens(ScreenCatalogue& catalogue) {
     addPlaceholderScreen(catalogue, "pastThemeScreen", "PastThemeScreen");
     addPlaceholderScreen(catalogue, "leaderBoardScreen", "LeaderBoardScreen");
     catalogue.add<ChallengeOrderScreen>("challengeOrderScreen");
-    addPlaceholderScreen(catalogue, "finalScreen", "FinalScreen");
+    catalogue.add<FinalScreen>("finalScreen");
     catalogue.add<VotePopUp>("addVotePopup");
     addPlaceholderPopup(catalogue, "addVoteScreen", "VoteScreen", "removeVoteScreen");
     catalogue.add<ChallengeRewardPopUp>("addChallengeRewardPopUp");
