@@ -129,6 +129,11 @@ void VotePopUp::act(Action action) {
         case Action::discardYes:
             discardYes();
             return;
+        case Action::onSignIn:
+            // The registration that follows a sign-in resumes what asked for it (Screen::handleSignIn).
+            svc.GsignIn();
+            close();
+            return;
         case Action::onPlayClick:
             if (label_ == "failed")
                 svc.triggerEvent("Select - Single Player (No Internet MP)", "Source",

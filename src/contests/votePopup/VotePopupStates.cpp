@@ -49,6 +49,8 @@ const std::vector<State>& states() {
         {"discard",
          {text("txt", 12, "L")},
          {button("btnYes", 35, "G", A::discardYes), button("btnNo", 35, "H", A::discardNo)}},
+        // ---- The sign-in request of the entry upload and the voting list
+        {"signIn", {text("txtMc/txt", 12, "K")}, {button("btnSignIn", 35, "I", A::onSignIn)}},
         // ---- Lock and unlock notices
         {"lockChallengeAlert",
          {text("txt", 12, "Z"), number("txt2", Source::challengeHeartNeed), text("txt3", 13, "W"),
@@ -121,6 +123,7 @@ Closing closing(Action action, const ClosingState& s) {
         case Action::onYesClick:
         case Action::onNoClick:
         case Action::discardYes:
+        case Action::onSignIn:
             break;
     }
     return c;

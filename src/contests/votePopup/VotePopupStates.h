@@ -27,6 +27,8 @@ enum class Action {
     onNoClick,   // its analytics; close
     // Leaving a design.
     discardYes,  // close the dialog and the message popup; the city map or the voting list
+    // The sign-in request.
+    onSignIn,  // the game-service sign-in, once; close
 };
 
 // What a state's set-up does besides its texts and buttons.

@@ -57,6 +57,7 @@ std::vector<StateCase> stateCases() {
          home},
         {"failed", {}, "btnPlay", "levelSelect"},
         {"failed1", {{"txt", other(12, "G")}, {"btnCool/txt", other(33, "K")}}, "btnCool", home},
+        {"signIn", {{"txtMc/txt", other(12, "K")}, {"btnSignIn/txt", other(35, "I")}}, "btnSignIn", home},
         {"contestAlert",
          {{"txt1", other(12, "I")},
           {"txt2", other(13, "I")},
@@ -382,3 +383,20 @@ TEST(VotePopUp, CoolClickByTheScreenBeneath) {
     ASSERT_EQ(r.run("tap addVotePopup/btnCool"), "");
     EXPECT_EQ(r.current(), "voteThemeScreen");
 }
+
+namespace {
+
+// Sign in asks the game service once and closes; the back key closes without asking.
+TEST(VotePopUp, SignInAsksTheGameServiceOnce) {
+    ContestRun r;
+    r.popup("addVotePopup", "signIn");
+    ASSERT_EQ(r.run("tap addVotePopup/btnSignIn"), "");
+    EXPECT_FALSE(r.dialogOpen());
+    EXPECT_EQ(r.calls("GsignIn"), 1u);
+    r.popup("addVotePopup", "signIn");
+    ASSERT_EQ(r.run("back"), "");
+    EXPECT_FALSE(r.dialogOpen());
+    EXPECT_EQ(r.calls("GsignIn"), 1u);
+}
+
+}  // namespace
