@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "career/levelSelect/CareerRun.h"
 #include "career/output/OutputRules.h"
 #include "career/output/OutputScreen.h"
 #include "platform/display/Bitmap.h"
@@ -18,15 +17,16 @@
 #include "shell/ShellSeams.h"
 #include "state/ImageWriter.h"
 #include "studio/design/GarmentClass.h"
+#include "support/TestGame.h"
 
-using careerrun::CareerRun;
 using platform::MovieClip;
+using testgame::TestGame;
 namespace fs = std::filesystem;
 
 namespace {
 
 struct Output : ::testing::Test {
-    std::unique_ptr<CareerRun> game = std::make_unique<CareerRun>();
+    std::unique_ptr<TestGame> game = std::make_unique<TestGame>(testgame::Options{.home = true});
     std::shared_ptr<GarmentClass> design;
 
     void SetUp() override { GameObj::currentCity = 1; }
@@ -156,7 +156,7 @@ TEST_F(Output, ProductionCommitsTheWalletAndScoresWithTheAccessoriesCountedFirst
     EXPECT_TRUE(game->services.log.contains("updateAdFrequency"));
     EXPECT_TRUE(game->services.log.contains("showInterStitial"));
     bool addOns = false, end = false;
-    for (auto& e : game->stateServices.events) {
+    for (auto& e : game->analytics.events) {
         addOns |= e.action == "No. of Add - Ons Used" && e.label == "5" &&
                   e.category == "LA -  -  - Start Production";
         end |= e.category == "End Screen - SP" && e.action == "Tap";
@@ -289,10 +289,10 @@ TEST_F(Output, AContestGarmentKeepsItsPictureInsideItsFolder) {
 
 TEST(OutputLayout, BarsFollowTheVisibleEdgesInBothProfiles) {
     for (auto device : {platform::DeviceKind::Tablet, platform::DeviceKind::Phone}) {
-        careerrun::Options o;
+        testgame::Options o{.home = true};
         o.device = device;
         o.lang = device == platform::DeviceKind::Phone ? "pl" : "tr";
-        CareerRun game(o);
+        TestGame game(o);
         GameObj::currentCity = 9;
         Game::currentCust = 3;
         Game::currentCustID = "SHANGHAI3";

@@ -8,12 +8,12 @@
 #include "shell/ShellSeams.h"
 #include "shell/challengePopUp/ChallengePopUp.h"
 #include "shell/clips/Clips.h"
-#include "shell/home/GameRun.h"
+#include "support/TestGame.h"
 
 using namespace platform;
 
 TEST(ChallengePopUp, EachIntroductionShowsItsTextsAndEitherButtonCloses) {
-    gamerun::GameRun run;
+    testgame::TestGame run;
     registerAllScreens(ScreenCatalogue::current());
     ASSERT_EQ(run.run("wait 700"), "");
     struct Case {
@@ -43,7 +43,7 @@ TEST(ChallengePopUp, EachIntroductionShowsItsTextsAndEitherButtonCloses) {
 }
 
 TEST(Clips, ShutterAsksForThePopupOnceAtTheFlashEndAndRests) {
-    gamerun::GameRun run;
+    testgame::TestGame run;
     auto holder = std::make_shared<Sprite>();
     auto shutter = std::dynamic_pointer_cast<Shutter>(SymbolLibrary::current().create("Shutter"));
     ASSERT_TRUE(shutter);
@@ -64,7 +64,7 @@ TEST(Clips, ShutterAsksForThePopupOnceAtTheFlashEndAndRests) {
 }
 
 TEST(Clips, RateLabelShowsTheOfferOnlyInItsSecondState) {
-    gamerun::GameRun run;
+    testgame::TestGame run;
     auto label = std::dynamic_pointer_cast<RateLabel>(SymbolLibrary::current().create("RateLabel"));
     ASSERT_TRUE(label);
     run.host().stage().addChild(label);

@@ -9,14 +9,14 @@
 #include "fakes/TestPictures.h"
 #include "platform/display/TextField.h"
 #include "shell/contestQueues/ContestQueues.h"
-#include "shell/home/GameRun.h"
 #include "shell/overlay/LoadingOverlay.h"
+#include "support/TestGame.h"
 
 using namespace platform;
 
 namespace {
 
-struct QueueRun : gamerun::GameRun {
+struct QueueRun : testgame::TestGame {
     QueueRun() {
         registerAllScreens(ScreenCatalogue::current());
         EXPECT_EQ(run("wait 700"), "");

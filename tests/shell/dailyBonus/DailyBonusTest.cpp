@@ -12,8 +12,8 @@
 #include "shell/ShellSeams.h"
 #include "shell/dailyBonus/DailyBonusRules.h"
 #include "shell/dailyBonus/DailyBonusScreen.h"
-#include "shell/home/GameRun.h"
 #include "shell/hub/ChallengeScreen.h"
+#include "support/TestGame.h"
 
 using namespace platform;
 using dailybonus::DateReply;
@@ -140,7 +140,7 @@ TEST(DailyBonusRules, CreditsGemsOrCoinsOncePerDay) {
 }
 
 TEST(DailyBonusScreen, ShowsTheDaysCreditsAndClaimConfirms) {
-    gamerun::GameRun run;
+    testgame::TestGame run;
     ASSERT_EQ(run.run("wait 700"), "");
     GameObj::bonusArray = {{}, {0, 20}, {3, 0}, {0, 40}, {0, 50}, {0, 500}};
     GameObj::bonusReceived.assign(6, false);
@@ -175,7 +175,7 @@ TEST(DailyBonusDateCheck, TheServersAnswerCountsTheDayAndOpensThePopup) {
         SCOPED_TRACE(body);
         fakes::FakeHttpServer server;
         server.on("GET", "/contest/validate_date", fakes::FakeReply::text(body));
-        gamerun::GameRun run;
+        testgame::TestGame run;
         registerAllScreens(ScreenCatalogue::current());
         ASSERT_EQ(run.run("wait 700"), "");
         GameObj::BASE_URL = server.baseUrl();

@@ -6,15 +6,15 @@
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
 #include "shell/ShellSeams.h"
-#include "shell/home/GameRun.h"
 #include "shell/hub/ChallengeScreen.h"
 #include "shell/hub/HubRules.h"
+#include "support/TestGame.h"
 
 using namespace platform;
 
 namespace {
 
-struct HubRun : gamerun::GameRun {
+struct HubRun : testgame::TestGame {
     explicit HubRun(bool tutorialSeen = true) {
         registerAllScreens(ScreenCatalogue::current());
         EXPECT_EQ(run("wait 700"), "");

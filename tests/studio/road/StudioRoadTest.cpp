@@ -1,31 +1,33 @@
 // The studio's road driven by the scripts tests/e2e/studio_*.txt in a headless run of the whole
 // game, in the tablet and phone profiles and in a language with long words: a garment picked on
 // the picker and designed with every palette on the decorating screen, a shot of each tab, up to
-// Done. The order board and the contest board that open the picker are another part of the
-// game; the test puts the order in hand and opens the picker as they do. The screenshots land in
-// the test's working folder, studio_road_<profile>_<file>.
+// Done. With every catalogue row open, the test puts a PARIS order in hand and opens its picker
+// as the order board does. The screenshots land in the test's working folder,
+// studio_road_<profile>_<file>.
 #include <gtest/gtest.h>
 
-#include "shell/home/RoadScript.h"
-#include "studio/StudioRun.h"
+#include "studio/ingame/IngameScreen.h"
+#include "studio/picker/TrialScreen.h"
+#include "support/Scripts.h"
+#include "support/TestGame.h"
 
-using roadscript::Profile;
-using studiorun::StudioRun;
+using testgame::Profile;
+using testgame::TestGame;
 
 namespace {
 
 class StudioRoad : public ::testing::TestWithParam<Profile> {
   protected:
     // The script with its shots renamed for this profile.
-    std::string run(StudioRun& r, const std::string& name) {
-        return r.run(roadscript::load(name, "studio_road_" + std::string(GetParam().name) + "_"));
+    std::string run(TestGame& r, const std::string& name) {
+        return r.runScript(name, "studio_road_" + std::string(GetParam().name) + "_");
     }
 };
 
 }  // namespace
 
 TEST_P(StudioRoad, APickedDressDesignedWithEveryPaletteUpToDone) {
-    StudioRun r({GetParam().lang, GetParam().device, ""});
+    TestGame r({.lang = GetParam().lang, .device = GetParam().device});
     r.unlockCatalogue();
     GameObj::totalCoins = 3000;
     // PARIS1's first garment is a dress; the first visit opens the tip popup.
