@@ -10,13 +10,11 @@
 #include "platform/host/Navigation.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
-#include "shell/popup/PopUp.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
 #include "studio/StudioLinks.h"
 #include "studio/ingame/IngameScreen.h"
-#include "studio/ingame/StudioHooks.h"
 #include "studio/ledger/GarmentLedger.h"
 #include "studio/palettes/ElementPalettes.h"
 #include "studio/picker/TrialScreen.h"
@@ -30,12 +28,10 @@ inline void resetGameStatics() {
     SoundManager::restoreDefaults();
     DocumentClass::restoreDefaults();
     Game::restoreDefaults();
-    PopUp::restoreDefaults();
     GameObj::restoreDefaults();
 
     // The studio.
     StudioLinks::setCurrent(nullptr);
-    StudioHooks::current() = {};
     IngameScreen::myCurrentDress.reset();
     IngameScreen::showColor.clear();
     TrialScreen::canvasScore = 0;

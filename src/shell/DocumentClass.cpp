@@ -16,6 +16,7 @@
 #include "shell/NavigationEvent.h"
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
+#include "shell/StartUpServices.h"
 #include "shell/overlay/LoadingOverlay.h"
 #include "shell/util.h"
 #include "state/GameObj.h"
@@ -49,8 +50,6 @@ std::string DocumentClass::MODEL;
 std::string DocumentClass::pushNotificationNum;
 TextTable DocumentClass::TipText;
 bool DocumentClass::showReward = false;
-std::function<void(const std::string&)> DocumentClass::rewardVisibilityHook;
-std::function<void()> DocumentClass::afterSavedGameLoad;
 DocumentClass* DocumentClass::root_ = nullptr;
 
 void DocumentClass::restoreDefaults() {
@@ -179,7 +178,7 @@ void DocumentClass::startUp() {
     svc.initTracker();
     // 11. Saved game with its ladder and order reset, then the language table and city tables.
     if (sharedObjectData && sharedObjectDataStartUp) initSharedObjectData();
-    if (afterSavedGameLoad) afterSavedGameLoad();
+    StartUpServices::current().afterSavedGameLoad();
     shellseams::loadLanguageTable(context_);
     shellseams::buildCityTables();
     // 12. Local notifications: every pending one cancelled, the two return visits scheduled.
@@ -221,8 +220,8 @@ void DocumentClass::calculateAppEdges() {
 }
 
 void DocumentClass::handleRewardVisibility() {
-    if ((CurrentScreen == "ingameScreen" || CurrentScreen == "levelSelect") && rewardVisibilityHook)
-        rewardVisibilityHook(CurrentScreen);
+    if (Game* game = Game::getInstance())
+        if (ScreenPtr screen = game->findLive(CurrentScreen)) screen->handleRewardVisibility();
 }
 
 // =====================================================================================
@@ -437,10 +436,8 @@ void DocumentClass::registerUser() {
         if (!s.isSignIn()) return;
         Game* game = root_->GameMc();
         if (!game) return;
-        if (CurrentScreen == "finalScreen" && game->finalScreen && Game::submitContest)
-            Game::submitContest(*game->finalScreen);
-        else if (CurrentScreen == "voteThemeScreen" && game->voteThemeScreen && Game::loadVoteList)
-            Game::loadVoteList(*game->voteThemeScreen);
+        // The contest entry screen sends its entry, the vote list loads its pictures.
+        if (ScreenPtr screen = game->findLive(CurrentScreen)) screen->handleSignIn();
     });
 }
 

@@ -42,14 +42,6 @@ std::vector<CityCustomer>* Game::cityArr(int city) {
 std::optional<std::string> Game::currenPopUpLabel;
 std::shared_ptr<DisplayObject> Game::loadAssets;
 SharedPixels Game::bitmapData;
-std::function<void()> Game::resetAccessoryCount;
-std::function<void()> Game::clearCurrentDress;
-std::function<void(Screen&)> Game::outputResetDB;
-std::function<void()> Game::displayAgain;
-std::function<void(Screen&)> Game::setMapColor;
-std::function<void(Screen&)> Game::handleButtons;
-std::function<void(Screen&)> Game::submitContest;
-std::function<void(Screen&)> Game::loadVoteList;
 Game* Game::instance_ = nullptr;
 
 namespace {
@@ -435,7 +427,6 @@ void Game::screenCase(const std::string& id) {
     if (c->banner == Banner::Hide) services.hideBanner();
     if (id == "introScreen") services.hideExitBanner();
     if (id == "teaser") shellseams::removeAllSounds();
-    if (id == "ingameScreen" && resetAccessoryCount) resetAccessoryCount();
     for (auto& [stop, field] : c->steps) apply({stop, field});
     create(id, c->into);
     if (id == "teaser") {
@@ -451,13 +442,12 @@ void Game::removeOutput() {
     ShellServices& services = ShellServices::of(context());
     DocumentClass::CurrentScreen = "ingameScreen";
     DocumentClass::PreviousScreen = GameObj::SELECTED_DESIGN;
-    if (clearCurrentDress) clearCurrentDress();
     services.showBanner();
     if (ScreenPtr out = outputScreen) {
-        if (outputResetDB) outputResetDB(*out);
+        out->resetDB();
         take(&Game::outputScreen, false);
     }
-    if (displayAgain) displayAgain();
+    if (ScreenPtr studio = findLive("ingameScreen")) studio->displayAgain();
 }
 
 void Game::popupCase(const std::string& popupId) {
@@ -598,7 +588,7 @@ void Game::checkScreen(const std::string& id) {
                                             "voteThemeScreen", "challengeOrderScreen"};
     static const char* const plain[] = {"rewardScreen", "productionScreen", "finalScreen"};
     if (current == "levelSelect") {
-        if (levelSelect && setMapColor) setMapColor(*levelSelect);
+        if (ScreenPtr map = findLive(current)) map->refreshCounters();
         return;
     }
     for (auto* p : withPatch)

@@ -1,3 +1,13 @@
+// sqlconnect (sqlconnect.h): the working copy of the database, its checks at start, the statements the
+// game runs on it and the rebuild steps of older databases.
+//
+// Index
+//   [SECTION] Files and failure kinds
+//   [SECTION] Values and binding
+//   [SECTION] Opening and the damaged copy
+//   [SECTION] Failure reports
+//   [SECTION] Statements
+//   [SECTION] Rebuild steps
 #include "state/sqlconnect.h"
 
 #include <fcntl.h>
@@ -21,6 +31,10 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Files and failure kinds
+//-------------------------------------------------------------------------------------------------
 
 constexpr std::size_t kStatementCacheLimit = 256;
 
@@ -136,6 +150,10 @@ bool copyIntoPlace(const fs::path& from, const fs::path& to) {
     return true;
 }
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Values and binding
+//-------------------------------------------------------------------------------------------------
+
 // The shortest digits that read back as the same real, written out in plain decimal ("12000000", not
 // "1.2e+07", which a reader of whole numbers would take for 1); only very large or very small
 // magnitudes keep an exponent.
@@ -189,6 +207,10 @@ bool bindValue(sqlite3_stmt* st, int index, const SqlValue& v) {
 }
 
 }  // namespace
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Opening and the damaged copy
+//-------------------------------------------------------------------------------------------------
 
 sqlconnect::sqlconnect(std::string dbName, std::string appFolder, std::string storageFolder) {
     const fs::path packaged = fs::path(appFolder) / dbName;
@@ -330,6 +352,10 @@ void sqlconnect::replaceDamagedCopy(const std::string& packaged, const std::stri
                       ")");
 }
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Failure reports
+//-------------------------------------------------------------------------------------------------
+
 void sqlconnect::reportFailure(int code, const char* what) {
     const char* message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     if (!fileFailure(code)) {
@@ -360,6 +386,10 @@ bool sqlconnect::exec(const char* statement) {
     if (rc != SQLITE_OK) reportFailure(rc, statement);
     return rc == SQLITE_OK;
 }
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Statements
+//-------------------------------------------------------------------------------------------------
 
 sqlconnect::~sqlconnect() {
     closeWorking();
@@ -479,6 +509,10 @@ void sqlconnect::ensureIndexes() {
     }
     sqlite3_free(err);
 }
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Rebuild steps
+//-------------------------------------------------------------------------------------------------
 
 // A rebuild step runs in one transaction: an interrupted start cannot leave it half done, and a
 // statement that fails (a drop of a missing table, a duplicate key) still fails alone. A step that

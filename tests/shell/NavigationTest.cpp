@@ -28,6 +28,8 @@ class SpyScreen : public Popup {
         log_.record("stop " + screenId());
         Screen::removeListeners();
     }
+    void resetDB() override { log_.record("resetDB " + screenId()); }
+    void displayAgain() override { log_.record("displayAgain " + screenId()); }
     void showLabel(const std::string& label) override { log_.record("label " + label); }
     void checkFrameNum() override { log_.record("checkFrameNum " + screenId()); }
 
@@ -162,10 +164,6 @@ TEST_F(NavigationTest, ScreenCasesStopDropAndCreate) {
 }
 
 TEST_F(NavigationTest, RemoveOutputScreenReturnsToTheStudio) {
-    int resets = 0, redraws = 0, dressCleared = 0;
-    Game::outputResetDB = [&](Screen& s) { resets += s.screenId() == "outputScreen"; };
-    Game::displayAgain = [&] { ++redraws; };
-    Game::clearCurrentDress = [&] { ++dressCleared; };
     GameObj::SELECTED_DESIGN = "topScreen";
     for (auto* id : {"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen"})
         app->send(NavigationEvent::screen(id, "x"));
@@ -174,14 +172,10 @@ TEST_F(NavigationTest, RemoveOutputScreenReturnsToTheStudio) {
     app->timeline.clear();
     app->send(NavigationEvent::screen("removeoutputScreen", "whatever"));
     EXPECT_EQ(app->live(), Ids{"ingameScreen"});
-    EXPECT_EQ(app->timeline.calls(), Ids{"showBanner"});  // dropped: no removeListeners
-    EXPECT_EQ(resets, 1);
-    EXPECT_EQ(redraws, 1);
-    EXPECT_EQ(dressCleared, 1);
+    // The output screen is dropped (no removeListeners) after its resetDB; the studio is told last.
+    EXPECT_EQ(app->timeline.calls(),
+              (Ids{"showBanner", "resetDB outputScreen", "displayAgain ingameScreen"}));
     records("ingameScreen", "topScreen", "screen", "");
-    Game::outputResetDB = nullptr;
-    Game::displayAgain = nullptr;
-    Game::clearCurrentDress = nullptr;
 }
 
 TEST_F(NavigationTest, PopupCasesAndTheirRecords) {

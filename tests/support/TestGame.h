@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "career/CareerSeams.h"
 #include "career/rules/CareerServices.h"
 #include "fakes/TestFiles.h"
 #include "platform/extensions/Extensions.h"
@@ -207,6 +208,8 @@ class TestGame : private StaticsReset {
     std::optional<fakes::TempDir> temp_;
     std::string dataDir_;
     platform::Extensions timelineExtensions_;
+    // The career's answers to the seams below it, as main() installs them.
+    CareerSeams careerSeams_;
     ShellServices::Scope servicesScope_{services};
     HomeServices::Scope homeScope_{home};
     career::CareerServices::Scope careerScope_{career};

@@ -18,14 +18,13 @@
 #include "state/ImageWriter.h"
 #include "state/StateServices.h"
 #include "studio/design/GarmentClass.h"
+#include "studio/ingame/IngameScreen.h"
 
 using namespace platform;
 using G = GameObj;
 using L = GarmentLedger;
 
 // Index: set-up; the picture; dressing and layout; Production; Edit and resetDB.
-
-std::function<std::shared_ptr<GarmentClass>()> OutputScreen::currentDress;
 
 namespace {
 
@@ -70,7 +69,7 @@ void OutputScreen::setUp() {
     onClick("btnProduction", [this] { gotoProduction(); });
     onClick("btnEdit", [this] { gotoIngame(); });
 
-    design_ = currentDress ? currentDress() : nullptr;
+    design_ = IngameScreen::myCurrentDress;
     if (!design_)
         logWarn("output screen: no design lent by the decorating screen; the picture shows the form alone");
     placeDesign();
@@ -375,10 +374,4 @@ void OutputScreen::resetDB() {
         outfit.itemLabel.clear();
     }
     DocumentClass::flushSharedObjectData();
-}
-
-void OutputScreen::installHooks() {
-    Game::outputResetDB = [](Screen& s) {
-        if (auto* out = dynamic_cast<OutputScreen*>(&s)) out->resetDB();
-    };
 }

@@ -1,14 +1,13 @@
 #include "career/reward/RewardScreen.h"
 
-#include "career/story/FitText.h"
 #include "platform/assets/Bind.h"
 #include "platform/device/Device.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellServices.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
 
 using namespace platform;
@@ -23,10 +22,6 @@ void setText(DisplayObjectContainer& root, const std::string& path, const std::s
 }  // namespace
 
 RewardScreen::RewardScreen(ScreenContext& context) : Screen(context, "RewardScreen", "rewardScreen") {}
-
-void RewardScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<RewardScreen>("rewardScreen");
-}
 
 ShellServices& RewardScreen::shell() {
     return ShellServices::of(&context());
@@ -78,10 +73,10 @@ void RewardScreen::calculateScore() {
 
 void RewardScreen::showHearts() {
     const TextTable& t = DocumentClass::TipText;
-    career::fitToBox(*requireChild<TextField>(*this, "txtEarn"), t.other(14, "B"));
+    fitText(*this, "txtEarn", t.other(14, "B"), 14);
     const reward::HeartTexts h = reward::heartTexts(t, hearts_);
-    career::fitToBox(*requireChild<TextField>(*this, "txtHeart"), h.title);
-    career::fitToBox(*requireChild<TextField>(*this, "txtTagLine"), h.tagLine);
+    fitText(*this, "txtHeart", h.title, 14);
+    fitText(*this, "txtTagLine", h.tagLine, 14);
     for (int i = 1; i <= 5; ++i)
         requireChild<MovieClip>(*this, "heart" + std::to_string(i))->gotoAndStop(i <= hearts_ ? 2 : 1);
 }
@@ -122,8 +117,8 @@ void RewardScreen::changeScreen() {
     onClick("btnFashion", [this] { onfashionClick(); });
     onClick("btnFeedback", [this] { showFeedback(); });
     const TextTable& t = DocumentClass::TipText;
-    career::fitToBox(*requireChild<TextField>(*this, "btnBack/txt"), t.other(37, "C"));
-    career::fitToBox(*requireChild<TextField>(*this, "btnHome/txt"), t.other(36, "D"));
+    fitText(*this, "btnBack/txt", t.other(37, "C"), 14);
+    fitText(*this, "btnHome/txt", t.other(36, "D"), 14);
     requireChild<TextField>(*this, "btnFeedback/txt")->setHtmlText(G::feedback_btn);
 }
 

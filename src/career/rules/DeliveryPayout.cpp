@@ -1,3 +1,14 @@
+// DeliveryPayout (DeliveryPayout.h): the sums of a delivered order, its ledger entry, the payout and
+// what it does to hearts, experience, level and cities.
+//
+// Index
+//   [SECTION] Statements and stores
+//   [SECTION] Figures and city numbers
+//   [SECTION] Policies and requests
+//   [SECTION] The order's sums and the ledger
+//   [SECTION] Hearts, experience and cities
+//   [SECTION] Win events
+//   [SECTION] Settling a delivery
 #include "career/rules/DeliveryPayout.h"
 
 #include <algorithm>
@@ -22,6 +33,10 @@ using G = GameObj;
 using D = DocumentGlobals;
 
 constexpr int kTopLevel = CityTable::city(CityTable::kCities).lastLevel;
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Statements and stores
+//-------------------------------------------------------------------------------------------------
 
 bool ran(sqlconnect& sql, std::string_view statement, const std::vector<SqlValue>& values = {}) {
     sql.updateTable(statement, values);
@@ -67,6 +82,10 @@ Int32* fiveHeartCounter(const std::string& city) {
 
 }  // namespace
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Figures and city numbers
+//-------------------------------------------------------------------------------------------------
+
 bool RewardProgress::levelCountIncreased = false;
 
 int64_t payoutFor(int64_t score, int hearts, const std::vector<double>& multiplier) {
@@ -96,6 +115,10 @@ int firstLevelOf(int n) {
     return n >= 1 && n <= CityTable::kCities ? CityTable::firstLevel(n) : kTopLevel;
 }
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Policies and requests
+//-------------------------------------------------------------------------------------------------
+
 PayoutPolicy PayoutPolicy::rewardScreen() {
     return {};
 }
@@ -115,6 +138,10 @@ PayoutPolicy PayoutPolicy::collectPanel() {
 DeliveryRequest DeliveryRequest::inHand(const OrderKey& order) {
     return {order, G::cityName, G::custName, G::profession};
 }
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] The order's sums and the ledger
+//-------------------------------------------------------------------------------------------------
 
 DeliveryPayout::DeliveryPayout(sqlconnect& sql, CareerServices& services) : sql_(sql), services_(services) {}
 
@@ -204,6 +231,10 @@ void DeliveryPayout::settleInterruptedDeliveries(sqlconnect& sql) {
     if (paidMark(coin, kCoinsPaidKey) >= double(last) && paidMark(main, kHeartsPaidKey) >= double(last))
         sql.deleteTable("DELETE FROM deliveryLedger WHERE ID <= ?", {last});
 }
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Hearts, experience and cities
+//-------------------------------------------------------------------------------------------------
 
 void DeliveryPayout::heartCounters(int hearts) {
     const std::string& city = G::cityName;
@@ -327,6 +358,10 @@ void DeliveryPayout::handleCustIncrement(const std::string& city, const PayoutPo
     save();
 }
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Win events
+//-------------------------------------------------------------------------------------------------
+
 void DeliveryPayout::winEvents(const DeliveryRequest& r, const DeliveryResult& res) {
     if (res.sums.hearts <= 0) return;
     StateServices& a = StateServices::current();
@@ -342,6 +377,10 @@ void DeliveryPayout::winEvents(const DeliveryRequest& r, const DeliveryResult& r
     a.triggerEvent(category, "Coins spent to buy", std::to_string(res.sums.coinSpent));
     a.triggerEvent(category, "Customer Cycle", r.order.orderID == "ord2" ? "2" : "1");
 }
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Settling a delivery
+//-------------------------------------------------------------------------------------------------
 
 std::optional<DeliveryResult> DeliveryPayout::settle(const DeliveryRequest& r, const PayoutPolicy& policy) {
     settleInterruptedDeliveries(sql_);

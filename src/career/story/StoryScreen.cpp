@@ -1,21 +1,16 @@
 #include "career/story/StoryScreen.h"
 
-#include "career/story/FitText.h"
 #include "career/story/StoryRules.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellServices.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
 
 using namespace platform;
 
 StoryScreen::StoryScreen(ScreenContext& context) : Screen(context, "StoryScreen", "storyScreen") {}
-
-void StoryScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<StoryScreen>("storyScreen");
-}
 
 void StoryScreen::setUp() {
     gotoAndStop(1);
@@ -34,7 +29,7 @@ void StoryScreen::setUp() {
 
 void StoryScreen::showTexts() {
     for (const auto& [path, text] : story::pageTexts(DocumentClass::TipText, page()))
-        career::fitToBox(*requireChild<TextField>(*this, path), text);
+        fitText(*this, path, text, 14);
 }
 
 void StoryScreen::onNext() {

@@ -1,13 +1,12 @@
 #include "career/tutorial/TutorialScreen.h"
 
-#include "career/story/FitText.h"
 #include "career/story/StoryRules.h"
 #include "career/tutorial/TutorialRules.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellServices.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
 
 using namespace platform;
@@ -15,10 +14,6 @@ using G = GameObj;
 
 TutorialScreen::TutorialScreen(ScreenContext& context)
     : Popup(context, "TutorialScreen", "addTutorialScreen") {}
-
-void TutorialScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<TutorialScreen>("addTutorialScreen");
-}
 
 void TutorialScreen::setUp() {
     ShellServices::of(&context()).hideBanner();
@@ -30,7 +25,7 @@ void TutorialScreen::showPage(int page) {
     gotoAndStop(page);
     keepBlockerBeneath();
     for (const auto& [path, text] : tutorial::pageTexts(DocumentClass::TipText, page))
-        career::fitToBox(*requireChild<TextField>(*this, path), text);
+        fitText(*this, path, text, 14);
     const bool phone = DocumentClass::isPhone;
     if (page == tutorial::kLastPage) {
         // The last page has no Skip: its OK finishes.

@@ -6,7 +6,6 @@
 #include "shell/ShellServices.h"
 #include "shell/home/HomeRules.h"
 #include "shell/home/HomeServices.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/sound/SoundToggle.h"
 #include "shell/sound/VolumeControl.h"
@@ -16,12 +15,6 @@ using platform::MovieClip;
 using platform::requireChild;
 
 IntroScreen::IntroScreen(ScreenContext& context) : Screen(context, "IntroScreen", "introScreen") {}
-
-void IntroScreen::registerScreen(ScreenCatalogue& catalogue) {
-    VolumeControl::registerSymbol();
-    PushNotificationUI::registerSymbol();
-    catalogue.add<IntroScreen>("introScreen");
-}
 
 void IntroScreen::setUp() {
     // Music first, so the menu track starts again from its beginning at every arrival.

@@ -8,6 +8,7 @@
 #include "platform/display/TextField.h"
 #include "platform/loop/Loop.h"
 #include "platform/net/Http.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/NavigationEvent.h"
@@ -16,7 +17,6 @@
 #include "shell/dailyBonus/DailyBonusRules.h"
 #include "shell/home/HomeServices.h"
 #include "shell/hub/HubRules.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
 #include "state/sqlconnect.h"
@@ -24,6 +24,9 @@
 using namespace platform;
 
 namespace {
+
+// The hub's captions shrink to fit their boxes, no smaller than this.
+constexpr double kMinTextSize = 14;
 
 ShellServices& services(ScreenContext& c) {
     return ShellServices::of(&c);
@@ -33,23 +36,11 @@ std::string noInternet() {
     return std::to_string(int32_t(GameObj::noInternetCount));
 }
 
-void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
-    auto field = requireChild<TextField>(parent, path);
-    field->setText(text);
-    field->shrinkToFit(14);
-}
-
 }  // namespace
 
 ChallengeScreen::ChallengeScreen(ScreenContext& context)
     : Screen(context, "ChallengeScreen", "challengeScreen") {
     if (Loop* loop = Loop::currentOrNull()) currentDate = loop->wallClockMs();
-}
-
-void ChallengeScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add("challengeScreen", [](ScreenContext& c, const std::string&) -> ScreenPtr {
-        return std::make_shared<ChallengeScreen>(c);
-    });
 }
 
 void ChallengeScreen::setUp() {
@@ -103,8 +94,9 @@ void ChallengeScreen::setUp() {
         requireChild<DisplayObject>(*btnChallenge, "totalContest")->setVisible(false);
         requireChild<DisplayObject>(*btnChallenge, "btnEnter/arrow")->setVisible(false);
         lock->setVisible(true);
-        setText(*btnChallenge, "btnLock/txt1", shellseams::otherText(13, "X"));
-        setText(*btnChallenge, "btnLock/txt", std::to_string(int32_t(GameObj::challengeHeartNeed)));
+        fitText(*btnChallenge, "btnLock/txt1", shellseams::otherText(13, "X"), kMinTextSize);
+        fitText(*btnChallenge, "btnLock/txt", std::to_string(int32_t(GameObj::challengeHeartNeed)),
+                kMinTextSize);
     }
     requireChild<DisplayObject>(*btnSingle, "btnBlink")->setVisible(!GameObj::blinkShown);
 
@@ -119,7 +111,7 @@ void ChallengeScreen::setUp() {
 
 void ChallengeScreen::setBadge(MovieClip& tile, bool shown, const std::string& text) {
     auto badge = requireChild<DisplayObject>(tile, "totalContest");
-    setText(tile, "totalContest/ctext", text);
+    fitText(tile, "totalContest/ctext", text, kMinTextSize);
     badge->setVisible(shown);
 }
 
@@ -152,43 +144,26 @@ void ChallengeScreen::setUpScroll() {
     const double width = containerMc->width();
     const double x = (768 - width) / 2 - 16;
     containerMc->setPosition(x, top);
-    addChild(containerMc);
-    auto mask = std::make_shared<Sprite>();
-    mask->setName("scrollMask");
-    mask->graphics().beginFill(0x000000, 1);
-    mask->graphics().drawRect(0, 0, width, bottom - top);
-    mask->graphics().endFill();
-    mask->setPosition(x, top);
-    addChild(mask);
-    containerMc->setMask(mask);
-    if (containerMc->height() <= bottom - top) return;
-    auto track = SymbolLibrary::current().create("Track");
-    track->setName("track");
-    track->setPosition(x + width + 20, top);
-    track->setHeight(bottom - top);
-    auto thumb = SymbolLibrary::current().create("Slider");
-    thumb->setName("slider");
-    thumb->setPosition(track->x() - 1, top);
-    addChild(track);
-    addChild(thumb);
-    scroll_ = std::make_unique<ScrollBar>(containerMc, mask, track, thumb);
+    // The track stands 20 units right of the tiles.
+    scroll_ = std::make_unique<ScrollList>(*this, containerMc, Rect{x, top, width, bottom - top},
+                                           x + width + 20, SymbolLibrary::current());
 }
 
 void ChallengeScreen::handleText() {
     auto other = [](int r, const char* l) { return shellseams::otherText(r, l); };
-    setText(*this, "mc_FD/txt", other(3, "B"));
-    setText(*btnSingle, "txt", other(3, "C"));
-    setText(*btnSingle, "btnEnter/txt", other(38, "C"));
-    setText(*btnChallenge, "txt", other(3, "D"));
-    setText(*btnChallenge, "btnEnter/txt", other(38, "D"));
-    setText(*btnVote, "txt", other(3, "E"));
-    setText(*btnVote, "btnEnter/txt", other(38, "I"));
-    setText(*btnPreviousWinner, "txt", other(3, "F"));
-    setText(*btnPreviousWinner, "btnEnter/txt", other(38, "D"));
-    setText(*btnFashion, "offlineBg/txt1", other(3, "G"));
-    setText(*btnFashion, "offlineBg/txt2", other(3, "H"));
+    fitText(*this, "mc_FD/txt", other(3, "B"), kMinTextSize);
+    fitText(*btnSingle, "txt", other(3, "C"), kMinTextSize);
+    fitText(*btnSingle, "btnEnter/txt", other(38, "C"), kMinTextSize);
+    fitText(*btnChallenge, "txt", other(3, "D"), kMinTextSize);
+    fitText(*btnChallenge, "btnEnter/txt", other(38, "D"), kMinTextSize);
+    fitText(*btnVote, "txt", other(3, "E"), kMinTextSize);
+    fitText(*btnVote, "btnEnter/txt", other(38, "I"), kMinTextSize);
+    fitText(*btnPreviousWinner, "txt", other(3, "F"), kMinTextSize);
+    fitText(*btnPreviousWinner, "btnEnter/txt", other(38, "D"), kMinTextSize);
+    fitText(*btnFashion, "offlineBg/txt1", other(3, "G"), kMinTextSize);
+    fitText(*btnFashion, "offlineBg/txt2", other(3, "H"), kMinTextSize);
     // The remote configuration's title: plain text, never markup.
-    setText(*btnFashion, "txt", GameObj::spclThemeName);
+    fitText(*btnFashion, "txt", GameObj::spclThemeName, kMinTextSize);
 }
 
 void ChallengeScreen::loadBg() {

@@ -6,6 +6,7 @@
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellSeams.h"
@@ -15,14 +16,6 @@
 #include "state/sqlconnect.h"
 
 using namespace platform;
-
-std::function<void(Screen&)> PopUp::careerFinishGarment, PopUp::contestFinishGarment,
-    PopUp::productionFinishGarment, PopUp::careerResetDB, PopUp::contestResetDB, PopUp::pickerShowUnlocked;
-
-void PopUp::restoreDefaults() {
-    careerFinishGarment = contestFinishGarment = productionFinishGarment = nullptr;
-    careerResetDB = contestResetDB = pickerShowUnlocked = nullptr;
-}
 
 namespace {
 
@@ -78,18 +71,29 @@ void PopUp::close() {
 
 void PopUp::setTexts(bool contestMode) {
     for (const popuprules::TextRef& t : popuprules::textsOf(currentFrameLabel(), contestMode)) {
-        auto field = requireChild<TextField>(*this, t.child);
-        field->setText(shellseams::otherText(t.record, t.letter));
-        field->shrinkToFit(14);
+        fitText(*this, t.child, shellseams::otherText(t.record, t.letter), 14);
     }
 }
 
-void PopUp::callScreen(const std::function<void(Screen&)>& hook, const ScreenPtr& target, const char* what) {
-    if (hook && target)
-        hook(*target);
+void PopUp::finishOn(const ScreenPtr& target, const char* what) {
+    if (auto* actions = dynamic_cast<shellseams::GarmentActions*>(target.get()))
+        actions->finishGarment();
     else
-        logWarn("message popup: ", what, " skipped (", target ? "not installed" : "screen not open", ")");
+        logWarn("message popup: ", what, " skipped (", target ? "no garment actions" : "screen not open",
+                ")");
 }
+
+namespace {
+
+// A call into a live screen that may have gone meanwhile.
+void callOn(const ScreenPtr& target, void (Screen::*call)(), const char* what) {
+    if (target)
+        ((*target).*call)();
+    else
+        logWarn("message popup: ", what, " skipped (screen not open)");
+}
+
+}  // namespace
 
 // ---- Confirmations
 
@@ -110,12 +114,11 @@ void PopUp::setUpFinish() {
         const std::string& screen = DocumentClass::CurrentScreen;
         if (!game) return;
         if (screen == "customerOrderScreen")
-            callScreen(careerFinishGarment, game->customerOrderScreen, "finishGarment of the order board");
+            finishOn(game->customerOrderScreen, "finishGarment of the order board");
         else if (screen == "challengeOrderScreen")
-            callScreen(contestFinishGarment, game->challengeOrderScreen,
-                       "finishGarment of the contest board");
+            finishOn(game->challengeOrderScreen, "finishGarment of the contest board");
         else
-            callScreen(productionFinishGarment, game->productionScreen, "finishGarment of production");
+            finishOn(game->productionScreen, "finishGarment of production");
         if (GameObj::totalGems <= 0) {
             ShellServices& s = services(context());
             s.triggerEvent("Free Gems Finish", "Tap");
@@ -134,10 +137,10 @@ void PopUp::setUpRemoveOrder() {
         Game* game = instance();
         if (!game) return;
         if (DocumentClass::CurrentScreen == "customerOrderScreen") {
-            callScreen(careerResetDB, game->customerOrderScreen, "resetDB of the order board");
+            callOn(game->customerOrderScreen, &Screen::resetDB, "resetDB of the order board");
         } else {
             services(context()).triggerEvent(GameObj::spclThemeTapped ? "FW - Redo" : "MP - Redo", "Tap");
-            callScreen(contestResetDB, game->challengeOrderScreen, "resetDB of the contest board");
+            callOn(game->challengeOrderScreen, &Screen::resetDB, "resetDB of the contest board");
         }
     });
     onClick("btnNo", [this] { close(); });
@@ -282,9 +285,9 @@ void PopUp::setUpIncentive() {
             s.onRateUsClick();
             if (Game* game = instance()) {
                 if (DocumentClass::CurrentScreen == "levelSelect")
-                    callScreen(Game::handleButtons, game->levelSelect, "handleButtons of the city map");
+                    callOn(game->levelSelect, &Screen::ratingRecorded, "handleButtons of the city map");
                 else
-                    callScreen(pickerShowUnlocked, game->trialScreen, "the picker's refresh");
+                    callOn(game->trialScreen, &Screen::ratingRecorded, "the picker's refresh");
             }
         }
         scope().clear();

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellSeams.h"
@@ -23,16 +24,10 @@
 
 using namespace platform;
 
-TrialScreen* TrialScreen::live_ = nullptr;
-
 namespace {
 
-// Captions from the language table: a longer translation gets a smaller type.
-void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
-    auto field = requireChild<TextField>(parent, path);
-    field->setText(text);
-    field->shrinkToFit(12);
-}
+// Captions from the language table shrink to fit their boxes, no smaller than this.
+constexpr double kMinTextSize = 12;
 
 ShellServices& services(ScreenContext& c) {
     return c.services ? *c.services : ShellServices::current();
@@ -61,13 +56,7 @@ std::string query(const std::string& statement, const std::vector<SqlValue>& val
 TrialScreen::TrialScreen(ScreenContext& context, const std::string& id)
     : Screen(context, "TrialScreen", id), kind_(trial::pickerKind(id)) {}
 
-TrialScreen::~TrialScreen() {
-    if (live_ == this) live_ = nullptr;
-}
-
-TrialScreen* TrialScreen::live() {
-    return live_;
-}
+TrialScreen::~TrialScreen() = default;
 
 bool TrialScreen::career() const {
     return GameObj::GameMode == "Normal";
@@ -78,7 +67,6 @@ bool TrialScreen::career() const {
 // ============================================================================================
 
 void TrialScreen::setUp() {
-    live_ = this;
     if (!kind_) kind_ = trial::pickerKind(DocumentClass::CurrentScreen);
     if (!kind_) {
         logError("garment picker opened under '", screenId(), "', which names no garment kind");
@@ -112,8 +100,8 @@ void TrialScreen::setUp() {
 
     GarmentLedger::startDesign();
     canvasScore = 0;
-    setText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)));
-    setText(*this, "gemCountMc/gems", std::to_string(int32_t(GameObj::totalGems)));
+    fitText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)), kMinTextSize);
+    fitText(*this, "gemCountMc/gems", std::to_string(int32_t(GameObj::totalGems)), kMinTextSize);
 
     for (const trial::PickerKind& k : trial::pickerKinds()) {
         auto cut = requireChild<DisplayObject>(*mannequin, k.cutClip);
@@ -162,8 +150,8 @@ void TrialScreen::setUp() {
 }
 
 void TrialScreen::handleText() {
-    setText(*this, "btnBack/txt", shellseams::otherText(34, "E"));
-    setText(*this, "btn_next/txt", shellseams::otherText(33, "B"));
+    fitText(*this, "btnBack/txt", shellseams::otherText(34, "E"), kMinTextSize);
+    fitText(*this, "btn_next/txt", shellseams::otherText(33, "B"), kMinTextSize);
 }
 
 void TrialScreen::buildMannequin() {
@@ -283,7 +271,7 @@ void TrialScreen::pick(StripCell& cell) {
     hideWornParts(*kind_);
     if (!nextArmed_) {
         requireChild<DisplayObject>(*this, "btn_next")->setVisible(true);
-        setText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)));
+        fitText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)), kMinTextSize);
         nextArmed_ = true;
     }
     if (career()) {
@@ -383,5 +371,4 @@ void TrialScreen::removeListeners() {
     pictureWait_.disconnect();
     if (strip_) strip_->removeAssets();
     Screen::removeListeners();
-    if (live_ == this) live_ = nullptr;
 }

@@ -3,7 +3,6 @@
 // the leaderboard's completion.
 #include <gtest/gtest.h>
 
-#include "app/registerAllScreens.h"
 #include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
 #include "fakes/TestPictures.h"
@@ -18,7 +17,6 @@ namespace {
 
 struct QueueRun : testgame::TestGame {
     QueueRun() {
-        registerAllScreens(ScreenCatalogue::current());
         EXPECT_EQ(run("wait 700"), "");
         ContestQueues::instance().reset();
         for (int i = 0; i < 3; ++i) {

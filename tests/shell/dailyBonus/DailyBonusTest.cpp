@@ -3,7 +3,6 @@
 // check answered by a loopback server in a real run.
 #include <gtest/gtest.h>
 
-#include "app/registerAllScreens.h"
 #include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
 #include "platform/assets/Bind.h"
@@ -176,7 +175,6 @@ TEST(DailyBonusDateCheck, TheServersAnswerCountsTheDayAndOpensThePopup) {
         fakes::FakeHttpServer server;
         server.on("GET", "/contest/validate_date", fakes::FakeReply::text(body));
         testgame::TestGame run;
-        registerAllScreens(ScreenCatalogue::current());
         ASSERT_EQ(run.run("wait 700"), "");
         GameObj::BASE_URL = server.baseUrl();
         GameObj::isTutorialShown = true;

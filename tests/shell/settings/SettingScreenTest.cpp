@@ -3,7 +3,6 @@
 // sign-in detour of the achievements button and the way back after the message popup.
 #include <gtest/gtest.h>
 
-#include "app/registerAllScreens.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
 #include "shell/ShellSeams.h"
@@ -16,7 +15,6 @@ namespace {
 
 struct SettingsRun : testgame::TestGame {
     SettingsRun() {
-        registerAllScreens(ScreenCatalogue::current());
         EXPECT_EQ(run("wait 700"), "");
         GameObj::isTutorialShown = true;
     }
