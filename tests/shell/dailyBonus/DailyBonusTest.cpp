@@ -23,16 +23,8 @@ namespace {
 constexpr int64_t T = 1'800'000'000'000;  // a window start
 constexpr int64_t H = 3'600'000;
 
-struct Fresh {
-    Fresh() {
-        GameObj::restoreDefaults();
-        DocumentClass::restoreDefaults();
-    }
-    ~Fresh() {
-        GameObj::restoreDefaults();
-        DocumentClass::restoreDefaults();
-    }
-};
+// The game's statics at their start values for the rules, and again after them.
+using Fresh = testgame::StaticsReset;
 
 }  // namespace
 
