@@ -206,6 +206,11 @@ void Game::onChangeScreen(const Params& params) {
 
 void Game::runCase(const Params& params) {
     std::string type = paramString(params, "type");
+    // The cases make screens with the root's context and call its services.
+    if (!context()) {
+        logError("screen container: not under the root, '", type, "' request ignored");
+        return;
+    }
     DocumentClass::ScreenType = type;
     if (type == "screen") {
         DocumentClass::PreviousScreen = paramString(params, "PreviousScreen");
@@ -238,12 +243,7 @@ ScreenPtr Game::create(const std::string& id, ScreenPtr Game::*field) {
     // A field that still holds a live instance: stop it first, so none is left behind running.
     if (this->*field) take(field, true);
     ScreenContext* ctx = context();
-    if (!ctx) {
-        logError("screen container: no context to make '", id, "'");
-        return nullptr;
-    }
-    auto& catalogue = ctx->catalogue ? *ctx->catalogue : ScreenCatalogue::current();
-    ScreenPtr s = catalogue.make(id, *ctx);
+    ScreenPtr s = ctx->catalogue->make(id, *ctx);
     if (!s) return nullptr;
     this->*field = s;
     addChild(s);
@@ -411,7 +411,7 @@ const ScreenCase& garmentCase() {
 }  // namespace
 
 void Game::screenCase(const std::string& id) {
-    ShellServices& services = ShellServices::of(context());
+    ShellServices& services = *context()->services;
     if (id == "removeoutputScreen") {
         removeOutput();
         return;
@@ -439,7 +439,7 @@ void Game::screenCase(const std::string& id) {
 }
 
 void Game::removeOutput() {
-    ShellServices& services = ShellServices::of(context());
+    ShellServices& services = *context()->services;
     DocumentClass::CurrentScreen = "ingameScreen";
     DocumentClass::PreviousScreen = GameObj::SELECTED_DESIGN;
     services.showBanner();
@@ -451,7 +451,7 @@ void Game::removeOutput() {
 }
 
 void Game::popupCase(const std::string& popupId) {
-    ShellServices& services = ShellServices::of(context());
+    ShellServices& services = *context()->services;
     struct PopupCase {
         std::string open, close;
         ScreenPtr Game::*field;
@@ -534,7 +534,7 @@ void Game::afterVotePopupClosed() {
                                      "challengeScreen"));
     } else if (GameObj::votePopupLabel == "endVote") {
         GameObj::votePopupLabel.clear();
-        ShellServices& services = ShellServices::of(context());
+        ShellServices& services = *context()->services;
         if (DocumentClass::netConnectionAvailable) {
             if (auto* root = DocumentClass::getInstance()) {
                 root->showAnimation();

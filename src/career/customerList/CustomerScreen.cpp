@@ -81,7 +81,7 @@ void CustomerScreen::setUpScreen() {
         const CityCustomer* c = cityCustomer(n);
         const std::string custID = c ? c->id : G::cityName + std::to_string(n);
         Row row;
-        row.tab = SymbolLibrary::current().create("CustomerTab");
+        row.tab = symbols().create("CustomerTab");
         row.tab->setName("customer_" + std::to_string(n));
         row.tab->props()["id"] = n;
         row.tab->props()["dbID"] = custID;
@@ -123,11 +123,11 @@ void CustomerScreen::setUpScreen() {
         rows_.push_back(std::move(row));
     }
 
-    auto promo = SymbolLibrary::current().create("AlsoPlayTab");
+    auto promo = symbols().create("AlsoPlayTab");
     promo->setName("alsoPlay");
     promo->setPosition(0, pos);
     container_->addChild(promo);
-    promo_ = std::make_unique<career::CrossPromoSlots>(*promo, scope(), "Boutique Screen", context().device);
+    promo_ = std::make_unique<career::CrossPromoSlots>(*promo, scope(), "Boutique Screen", context());
     pos += 214.7;
 
     auto notice = requireChild<DisplayObjectContainer>(*this, "txtNotification");
@@ -167,7 +167,7 @@ void CustomerScreen::setUpScroll() {
     const Rect rows = container_->getBounds(holder_.get());
     // The rows and the mask sit at x -20 in the holder; the scroll bar at x 700.
     const Rect window{-20, 0, rows.width, DocumentClass::shownBottomY() - holder_->y()};
-    scroll_ = std::make_unique<ScrollList>(*holder_, container_, window, 700, SymbolLibrary::current());
+    scroll_ = std::make_unique<ScrollList>(*holder_, container_, window, 700, symbols());
 }
 
 CustomerScreen::Row* CustomerScreen::row(int number) {

@@ -148,7 +148,7 @@ void CustomerOrderScreen::buildRows() {
     for (int n = 1; n <= count; ++n) {
         Row row;
         row.number = n;
-        row.tab = SymbolLibrary::current().create("OrderDetailTab");
+        row.tab = symbols().create("OrderDetailTab");
         row.tab->setName("order_" + std::to_string(n));
         row.tab->props()["id"] = n;
         const std::string status = it.status(key, n);
@@ -200,8 +200,7 @@ void CustomerOrderScreen::buildScroll() {
     const Rect rows = rowsBox_->getBounds(holder_.get());
     // The mask ends 15 units above the bottom band; the scroll bar stands 10 units inside the rows.
     const Rect window{0, 0, rows.width, bandTop - 15 - holder_->y()};
-    scroll_ =
-        std::make_unique<ScrollList>(*holder_, rowsBox_, window, rows.right() - 10, SymbolLibrary::current());
+    scroll_ = std::make_unique<ScrollList>(*holder_, rowsBox_, window, rows.right() - 10, symbols());
 }
 
 void CustomerOrderScreen::setTexts() {

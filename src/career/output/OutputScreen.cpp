@@ -32,8 +32,8 @@ void setText(DisplayObjectContainer& parent, const std::string& path, const std:
     requireChild<TextField>(parent, path)->setText(text);
 }
 
-void ensureFolder(std::string_view folder) {
-    if (Files* files = Files::currentOrNull()) (void)files->makeFolder(Root::Storage, folder);
+void ensureFolder(Files& files, std::string_view folder) {
+    (void)files.makeFolder(Root::Storage, folder);
 }
 
 sqlconnect* sql() {
@@ -42,10 +42,6 @@ sqlconnect* sql() {
 
 int64_t itemTimeOf(const std::string& kind) {
     return sql() ? career::OrderItems(*sql(), career::loopWallClock()).itemTime(kind) : 0;
-}
-
-ShellServices& shellServices(ScreenContext& c) {
-    return c.services ? *c.services : ShellServices::current();
 }
 
 }  // namespace
@@ -116,7 +112,7 @@ std::string OutputScreen::cutLabel() const {
 // =====================================================================================
 
 void OutputScreen::crateGarment() {
-    ensureFolder(career() ? "ModivaneResource" : "ModivaneChallengeResource");
+    ensureFolder(files(), career() ? "ModivaneResource" : "ModivaneChallengeResource");
     auto mannequin = requireChild<DisplayObjectContainer>(*this, "mannequin");
     auto body = requireChild<DisplayObject>(*mannequin, "main");
     body->setAlpha(0.01);
@@ -197,9 +193,9 @@ void OutputScreen::alignButtons() {
 void OutputScreen::gotoProduction() {
     if (acted_) return;
     acted_ = true;
-    ShellServices& services = shellServices(context());
-    services.updateAdFrequency();
-    services.showInterStitial();
+    ShellServices& shell = services();
+    shell.updateAdFrequency();
+    shell.showInterStitial();
     if (career())
         careerProduction();
     else
@@ -356,7 +352,7 @@ void OutputScreen::gotoIngame() {
 
 void OutputScreen::resetDB() {
     if (career()) {
-        ensureFolder("ModivaneResource");
+        ensureFolder(files(), "ModivaneResource");
         const std::string path =
             ImageWriter::careerPicturePath(Game::currentCustID, Game::currentOrderID, Game::currentItemID);
         ImageWriter::getInstance().deleteSelectedFile(path);

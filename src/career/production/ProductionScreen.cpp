@@ -47,7 +47,7 @@ void ProductionScreen::setUp() {
 
     addTimer();
     showGems();
-    promo_ = std::make_unique<career::CrossPromoSlots>(*band, scope(), "End Screen", context().device);
+    promo_ = std::make_unique<career::CrossPromoSlots>(*band, scope(), "End Screen", context());
 
     DocumentClass::noOfGamePlays += 1;
     DocumentClass::flushSharedObjectData();

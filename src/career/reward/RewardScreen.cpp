@@ -23,10 +23,6 @@ void setText(DisplayObjectContainer& root, const std::string& path, const std::s
 
 RewardScreen::RewardScreen(ScreenContext& context) : Screen(context, "RewardScreen", "rewardScreen") {}
 
-ShellServices& RewardScreen::shell() {
-    return ShellServices::of(&context());
-}
-
 void RewardScreen::setCounters(int32_t coins, int32_t gems) {
     setText(*this, "gemCountMc/coins", std::to_string(coins));
     setText(*this, "gemCountMc/gems", std::to_string(gems));
@@ -150,26 +146,24 @@ void RewardScreen::InitYoYo() {
 
 void RewardScreen::onYoYoClick() {
     if (!sticker_) return;
-    shell().triggerEvent("Promo Clicked", "Campaign", sticker_->campaign);
+    services().triggerEvent("Promo Clicked", "Campaign", sticker_->campaign);
     if (!DocumentClass::netConnectionAvailable) {
         noInternet();
         return;
     }
-    if (Device* d = context().device ? context().device : Device::currentOrNull())
-        (void)d->openUrl(sticker_->clickUrl);  // a refused address is logged by the device
+    (void)device().openUrl(sticker_->clickUrl);  // a refused address is logged by the device
 }
 
 void RewardScreen::initCrossPromo() {
     auto band = requireChild<DisplayObjectContainer>(*this, "crossPromotion");
     band->setY(DocumentClass::shownBottomY() - band->height() + 15);
-    crossPromo_ = std::make_unique<career::CrossPromoSlots>(
-        *band, scope(), "End Screen", context().device ? context().device : Device::currentOrNull());
+    crossPromo_ = std::make_unique<career::CrossPromoSlots>(*band, scope(), "End Screen", context());
 }
 
 void RewardScreen::noInternet() {
     G::noInternetCount = G::noInternetCount + 1;
     DocumentClass::flushSharedObjectData();
-    shell().showNetConnectionAlert();
+    services().showNetConnectionAlert();
 }
 
 void RewardScreen::onBackClick() {
@@ -183,7 +177,7 @@ void RewardScreen::onBackClick() {
 }
 
 void RewardScreen::onHomeClick() {
-    shell().triggerEvent("Multi Player Cross Link", "Tap");
+    services().triggerEvent("Multi Player Cross Link", "Tap");
     switch (reward::homeTap(DocumentClass::netConnectionAvailable, G::totalNoTheme)) {
         case reward::Tap::noInternet:
             noInternet();
@@ -199,13 +193,13 @@ void RewardScreen::onHomeClick() {
 }
 
 void RewardScreen::onfashionClick() {
-    shell().triggerEvent("FW - Enter Challenge", "Source", "Single Player");
+    services().triggerEvent("FW - Enter Challenge", "Source", "Single Player");
     switch (reward::fashionTap(DocumentClass::netConnectionAvailable, !G::SpclRunningContestIDs.empty())) {
         case reward::Tap::noInternet:
             noInternet();
             break;
         case reward::Tap::noContest:
-            shell().triggerEvent("MP - No More Challenges", "Source", "MP Mode");
+            services().triggerEvent("MP - No More Challenges", "Source", "MP Mode");
             career::RewardServices::current().noContestPopUp();
             break;
         case reward::Tap::open:
@@ -220,6 +214,6 @@ void RewardScreen::showFeedback() {
         noInternet();
         return;
     }
-    shell().triggerEvent("Open Feedback", "property", "Single Player End Screen");
+    services().triggerEvent("Open Feedback", "property", "Single Player End Screen");
     openPopup("addPopUp", "feedback");
 }

@@ -56,7 +56,6 @@ class RewardScreen : public Screen {
   private:
     void noInternet();
     void setCounters(int32_t coins, int32_t gems);
-    ShellServices& shell();
 
     std::optional<career::DeliveryResult> result_;
     int64_t payout_ = 0;

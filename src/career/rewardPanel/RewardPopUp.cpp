@@ -74,7 +74,7 @@ void RewardPopUp::calculateNoOfCust() {
 
 void RewardPopUp::displayCustomer(const career::CollectEntry& e) {
     orderArr_.push_back(e);
-    auto row = SymbolLibrary::current().create("RewardCustBar");
+    auto row = symbols().create("RewardCustBar");
     row->setName(e.custID + "_" + e.orderID);
     row->setY(double(orderArr_.size() - 1) * rewardpanel::kRowHeight);
     requireChild<TextField>(*row, "txtName")->setText(e.custName);
@@ -105,8 +105,8 @@ void RewardPopUp::setUpScroll() {
     // The rows are seen through a window as wide as they are; the scroll bar comes by their number.
     const Rect window{rewardpanel::kHolderX, rewardpanel::kHolderY, rewardpanel::kRowWidth,
                       rewardpanel::kWindowHeight};
-    scroll_ = std::make_unique<ScrollList>(*this, holder_, window, rewardpanel::kTrackX,
-                                           SymbolLibrary::current(), l.scrollBar);
+    scroll_ =
+        std::make_unique<ScrollList>(*this, holder_, window, rewardpanel::kTrackX, symbols(), l.scrollBar);
 }
 
 void RewardPopUp::refresh(const career::CollectOutcome& outcome) {

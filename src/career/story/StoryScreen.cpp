@@ -24,7 +24,7 @@ void StoryScreen::setUp() {
     DocumentClass::flushSharedObjectData();
     showTexts();
     onClick("btnNext", [this] { onNext(); });
-    ShellServices::of(&context()).triggerEvent(story::briefEvent(1), "Tap");
+    services().triggerEvent(story::briefEvent(1), "Tap");
 }
 
 void StoryScreen::showTexts() {
@@ -37,7 +37,7 @@ void StoryScreen::onNext() {
     if (page() < story::kPages) {
         gotoAndStop(page() + 1);
         showTexts();
-        ShellServices::of(&context()).triggerEvent(story::briefEvent(page()), "Tap");
+        services().triggerEvent(story::briefEvent(page()), "Tap");
         if (page() == story::kPages) onClick("btnTour", [this] { onTour(); });
         return;
     }
@@ -48,6 +48,6 @@ void StoryScreen::onNext() {
 void StoryScreen::onTour() {
     if (left_) return;
     left_ = true;
-    ShellServices::of(&context()).showBanner();
+    services().showBanner();
     changeScreen(story::kNextScreen, story::kNextPreviousScreen);
 }

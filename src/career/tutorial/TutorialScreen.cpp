@@ -16,9 +16,9 @@ TutorialScreen::TutorialScreen(ScreenContext& context)
     : Popup(context, "TutorialScreen", "addTutorialScreen") {}
 
 void TutorialScreen::setUp() {
-    ShellServices::of(&context()).hideBanner();
+    services().hideBanner();
     showPage(tutorial::kFirstPage);
-    ShellServices::of(&context()).triggerEvent("Tutorial - Start 1", "Tap");
+    services().triggerEvent("Tutorial - Start 1", "Tap");
 }
 
 void TutorialScreen::showPage(int page) {
@@ -57,7 +57,7 @@ void TutorialScreen::showPage(int page) {
 void TutorialScreen::onNext() {
     if (finished_) return;
     const tutorial::Step step = tutorial::next(page());
-    for (const std::string& e : step.events) ShellServices::of(&context()).triggerEvent(e, "Tap");
+    for (const std::string& e : step.events) services().triggerEvent(e, "Tap");
     if (step.page == 0) {
         finish();
         return;
@@ -67,14 +67,14 @@ void TutorialScreen::onNext() {
 
 void TutorialScreen::onSkip() {
     if (finished_ || page() == tutorial::kLastPage) return;
-    ShellServices::of(&context()).triggerEvent(tutorial::skipEvent(page()), "Tap");
+    services().triggerEvent(tutorial::skipEvent(page()), "Tap");
     finish();
 }
 
 void TutorialScreen::finish() {
     finished_ = true;
     G::isTutorialShown = true;
-    ShellServices::of(&context()).showBanner();
+    services().showBanner();
     DocumentClass::flushSharedObjectData();
     closePopup("removeTutorialScreen");
     if (tutorial::dailyBonusDue(DocumentClass::netConnectionAvailable, G::bonusReceived, G::daysCount,

@@ -23,6 +23,7 @@ void IntroScreen::setUp() {
     DocumentClass::currentScreenforSoundBtn = "Home Screen";
 
     soundBtn_ = requireChild<VolumeControl>(*this, "SoundBtn");
+    soundBtn_->setServices(services());
     soundBtn_->showState(soundtoggle::stateFor(DocumentClass::soundState));
     requireChild<MovieClip>(*this, "btnContinue")->gotoAndStop(2);
 
@@ -52,7 +53,7 @@ void IntroScreen::sendContestRequests(bool withLang) {
 }
 
 void IntroScreen::onContinue() {
-    ShellServices::current().triggerEvent("Start Game", "Tap");
+    services().triggerEvent("Start Game", "Tap");
     sendContestRequests(false);
     changeScreen(home::continueTarget(GameObj::isGamePlayIntroShown), "introScreen");
 }

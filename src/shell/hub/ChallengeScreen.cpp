@@ -28,10 +28,6 @@ namespace {
 // The hub's captions shrink to fit their boxes, no smaller than this.
 constexpr double kMinTextSize = 14;
 
-ShellServices& services(ScreenContext& c) {
-    return ShellServices::of(&c);
-}
-
 std::string noInternet() {
     return std::to_string(int32_t(GameObj::noInternetCount));
 }
@@ -48,12 +44,12 @@ void ChallengeScreen::setUp() {
     SoundManager::callBack().removeAllSounds();
     SoundManager::callBack().playSound("Intro", true);
     setDate();
-    if (DocumentClass::GLoggedIn) services(context()).getWins(hub::winsUrl());
+    if (DocumentClass::GLoggedIn) services().getWins(hub::winsUrl());
     GameObj::GameMode = "Challenge";
     HomeServices::current().getChallengeStuff(hub::runningContestsUrl());
     if (!GameObj::isTutorialShown) openPopup("addTutorialScreen");
 
-    SymbolLibrary& lib = SymbolLibrary::current();
+    SymbolLibrary& lib = symbols();
     containerMc = std::make_shared<Sprite>();
     containerMc->setName("containerMc");
     const std::vector<std::pair<MovieClipPtr*, const char*>> tiles = {{&btnSingle, "SinglePlayer"},
@@ -100,7 +96,7 @@ void ChallengeScreen::setUp() {
     }
     requireChild<DisplayObject>(*btnSingle, "btnBlink")->setVisible(!GameObj::blinkShown);
 
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     for (const std::string& id : GameObj::SpclRunningContestIDs) {
         auto it = GameObj::runningContest.find(id);
         if (it != GameObj::runningContest.end()) s.openPromoImage(it->second.eventPromo);
@@ -146,7 +142,7 @@ void ChallengeScreen::setUpScroll() {
     containerMc->setPosition(x, top);
     // The track stands 20 units right of the tiles.
     scroll_ = std::make_unique<ScrollList>(*this, containerMc, Rect{x, top, width, bottom - top},
-                                           x + width + 20, SymbolLibrary::current());
+                                           x + width + 20, symbols());
 }
 
 void ChallengeScreen::handleText() {
@@ -180,14 +176,13 @@ void ChallengeScreen::loadBg() {
 // ---- Date check
 
 void ChallengeScreen::setDate() {
-    HttpClient* http = context().http ? context().http : HttpClient::currentOrNull();
-    if (!http || GameObj::BASE_URL.empty()) {
-        logInfo("date check not sent: ", http ? "no contest server set" : "no network client");
+    if (GameObj::BASE_URL.empty()) {
+        logInfo("date check not sent: no contest server set");
         return;
     }
     const int64_t now = currentDate;
     // No capture of the hub: the reply only reads and writes statics and sends through Game.
-    http->get(dailybonus::dateCheckUrl(now), [now](const HttpReply& reply) {
+    http().get(dailybonus::dateCheckUrl(now), [now](const HttpReply& reply) {
         if (!reply.ok()) {
             logInfo("date check failed: ", reply.answered() ? "status " + std::to_string(reply.status)
                                                             : std::string(httpFailureName(reply.failure)));
@@ -226,7 +221,7 @@ void ChallengeScreen::prepareContest() {
 void ChallengeScreen::refuseOffline() {
     GameObj::noInternetCount += 1;
     DocumentClass::flushSharedObjectData();
-    services(context()).showNetConnectionAlert();
+    services().showNetConnectionAlert();
 }
 
 void ChallengeScreen::showOverlay(int countRecord, const char* countLetter) {
@@ -241,12 +236,12 @@ void ChallengeScreen::showSinglePlayer() {
     GameObj::blinkShown = true;
     DocumentClass::flushSharedObjectData();
     GameObj::GameMode = "Normal";
-    services(context()).triggerEvent("Select - Single Player", "Tap");
+    services().triggerEvent("Select - Single Player", "Tap");
     changeScreen(GameObj::isStoryShown ? "levelSelect" : "storyScreen", "challengeScreen");
 }
 
 void ChallengeScreen::showFashionShow() {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     prepareContest();
     s.triggerEvent("FW - Enter Challenge", "Source", "Home");
     if (DocumentClass::netConnectionAvailable) {
@@ -269,7 +264,7 @@ void ChallengeScreen::showChallenge() {
         openPopup("addVotePopup", "lockChallengeAlert");
         return;
     }
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     prepareContest();
     s.triggerEvent("MP - Enter Challenge", "Source", "Home");
     if (DocumentClass::netConnectionAvailable) {
@@ -287,7 +282,7 @@ void ChallengeScreen::showChallenge() {
 }
 
 void ChallengeScreen::showVotingScreen() {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     GameObj::GameMode = "Challenge";
     if (DocumentClass::netConnectionAvailable) {
         showOverlay(39, "B");
@@ -300,7 +295,7 @@ void ChallengeScreen::showVotingScreen() {
 }
 
 void ChallengeScreen::showWinners() {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     GameObj::showBadge = true;
     requireChild<DisplayObject>(*btnPreviousWinner, "totalContest")->setVisible(false);
     GameObj::GameMode = "Challenge";
@@ -319,7 +314,7 @@ void ChallengeScreen::showSettingScreen() {
 }
 
 void ChallengeScreen::showAchievement() {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     if (DocumentClass::gamePlatform == "ios" || s.isSignIn()) {
         s.onAchivementClick();
     } else {

@@ -19,18 +19,6 @@ using namespace platform;
 
 namespace {
 
-ShellServices& services(ScreenContext& c) {
-    return ShellServices::of(&c);
-}
-
-Device* deviceOf(ScreenContext& c) {
-    return c.device ? c.device : Device::currentOrNull();
-}
-
-HttpClient* httpOf(ScreenContext& c) {
-    return c.http ? c.http : HttpClient::currentOrNull();
-}
-
 // The typing colour and the prompt's grey of the feedback field.
 constexpr uint32_t kTypingColor = 0xED018C;
 constexpr uint32_t kPromptColor = 0xCCCCCC;
@@ -120,7 +108,7 @@ void PopUp::setUpFinish() {
         else
             finishOn(game->productionScreen, "finishGarment of production");
         if (GameObj::totalGems <= 0) {
-            ShellServices& s = services(context());
+            ShellServices& s = services();
             s.triggerEvent("Free Gems Finish", "Tap");
             s.visitEvent("Gems Exhaust",
                          {{"No. of Customers", std::to_string(int64_t(DocumentClass::noOfCustomers))},
@@ -139,7 +127,7 @@ void PopUp::setUpRemoveOrder() {
         if (DocumentClass::CurrentScreen == "customerOrderScreen") {
             callOn(game->customerOrderScreen, &Screen::resetDB, "resetDB of the order board");
         } else {
-            services(context()).triggerEvent(GameObj::spclThemeTapped ? "FW - Redo" : "MP - Redo", "Tap");
+            services().triggerEvent(GameObj::spclThemeTapped ? "FW - Redo" : "MP - Redo", "Tap");
             callOn(game->challengeOrderScreen, &Screen::resetDB, "resetDB of the contest board");
         }
     });
@@ -148,25 +136,24 @@ void PopUp::setUpRemoveOrder() {
 }
 
 void PopUp::setUpExit() {
-    ShellServices& svc = services(context());
+    ShellServices& svc = services();
     svc.hideBanner();
     onClick("btnYes", [this] {
         close();
-        if (Device* device = deviceOf(context())) device->requestExit();
+        device().requestExit();
     });
     onClick("btnNo", [this] {
-        ShellServices& s = services(context());
+        ShellServices& s = services();
         s.hideBanner();
         s.hideExitBanner();
         close();
     });
     onClick("game_promo", [this] {
         if (DocumentClass::netConnectionAvailable) {
-            Device* device = deviceOf(context());
             // A refused or failed open is logged by the device; the popup has nothing to add.
-            if (device && !GameObj::ExitAdURL.empty()) (void)device->openUrl(GameObj::ExitAdURL);
+            if (!GameObj::ExitAdURL.empty()) (void)device().openUrl(GameObj::ExitAdURL);
         } else {
-            services(context()).showNetConnectionAlert();
+            services().showNetConnectionAlert();
         }
     });
     setTexts();
@@ -179,7 +166,7 @@ void PopUp::setUpExit() {
 
 void PopUp::setUpCoins() {
     const bool career = GameObj::GameMode == "Normal";
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     if (career) {
         s.triggerEvent("Not Enough Coins - Popup", "Source", "SinglePlayer");
     } else {
@@ -188,7 +175,7 @@ void PopUp::setUpCoins() {
                        popuprules::outOfCoinsSource(DocumentClass::CurrentScreen, GameObj::resubmitClick));
     }
     onClick("btnLater", [this] {
-        services(context()).triggerEvent("Not Enough Coins - later", "Tap");
+        services().triggerEvent("Not Enough Coins - later", "Tap");
         close();
     });
     onClick("btnPlay", [this] { onPlay(); });
@@ -199,7 +186,7 @@ void PopUp::setUpCoins() {
 }
 
 void PopUp::onPlay() {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     s.triggerEvent("Not Enough Coins - Play Now", "Tap");
     s.triggerEvent("MP - Play Now", "Tap");
     GameObj::currentTap = "btnPlay";
@@ -212,7 +199,7 @@ void PopUp::onPlay() {
 }
 
 void PopUp::onVoteAndWin() {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     GameObj::currentTap = "btnVote";
     s.triggerEvent("Not Enough Coins - Vote & Win", "Tap");
     if (DocumentClass::CurrentScreen == "themeScreen") {
@@ -236,7 +223,7 @@ void PopUp::onVoteAndWin() {
 }
 
 void PopUp::gemsEvents(const std::string& category) {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     s.triggerEvent(category, "No. of Gameplays", std::to_string(int64_t(DocumentClass::noOfGamePlays)));
     s.triggerEvent(category, "Users ID", std::to_string(int64_t(DocumentClass::USERID)));
     s.triggerEvent(category, "GameMode", GameObj::GameMode == "Normal" ? "SinglePlayer" : "Multiplayer");
@@ -278,7 +265,7 @@ void PopUp::setUpLockPopup() {
 
 void PopUp::setUpIncentive() {
     onClick("rateUs", [this] {
-        ShellServices& s = services(context());
+        ShellServices& s = services();
         s.triggerEvent("Rate to Unlock - Rate", "Tap");
         if (DocumentClass::netConnectionAvailable) {
             DocumentClass::recordRating();
@@ -295,7 +282,7 @@ void PopUp::setUpIncentive() {
     });
     onClick("btnLater", [this] {
         scope().clear();
-        services(context()).triggerEvent("Rate to Unlock - Close", "Tap");
+        services().triggerEvent("Rate to Unlock - Close", "Tap");
         close();
     });
     setTexts();
@@ -324,7 +311,7 @@ void PopUp::setUpFeedback() {
     ageSelection = makeBox("ageSelection", popuprules::ageItems(), 404);
     wireField();
     onClick("btnLater", [this] {
-        services(context()).triggerEvent("Feedback - Later", "Tap");
+        services().triggerEvent("Feedback - Later", "Tap");
         removeChoiceBoxes();
         close();
     });
@@ -397,7 +384,7 @@ void PopUp::submitFeedback() {
     if (text.empty()) return;
     const int gender = genderSelection ? genderSelection->selectedIndex() : -1;
     const int age = ageSelection ? ageSelection->selectedIndex() : -1;
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     s.triggerEvent("Feedback - Submit", "Gender",
                    popuprules::analyticsChoice(popuprules::genderItems(), gender));
     s.triggerEvent("Feedback - Submit", "age", popuprules::analyticsChoice(popuprules::ageItems(), age));
@@ -410,9 +397,8 @@ void PopUp::submitFeedback() {
                                       DocumentClass::_versionLabel};
     unwireForm();
     if (DocumentClass* root = DocumentClass::getInstance()) root->showAnimation();
-    HttpClient* http = httpOf(context());
-    if (!http || GameObj::FEEDBACK_URL.empty()) {
-        logWarn("feedback not sent: ", http ? "no feedback server set" : "no network client");
+    if (GameObj::FEEDBACK_URL.empty()) {
+        logWarn("feedback not sent: no feedback server set");
         if (DocumentClass* root = DocumentClass::getInstance()) root->hideAnimation();
         HttpReply none;
         none.failure = HttpFailure::Connect;
@@ -428,12 +414,13 @@ void PopUp::submitFeedback() {
         if (reply.ok()) {
             GameObj::VIPSubmit = true;
             DocumentClass::flushSharedObjectData();
-            ShellServices::of(root ? &root->context() : nullptr).unlockAchievement("MDV_GIVE_FEEDBACK", 9);
+            // The popup may have gone; the run's services are the root's.
+            if (root) root->context().services->unlockAchievement("MDV_GIVE_FEEDBACK", 9);
         }
         if (auto popup = std::dynamic_pointer_cast<PopUp>(self.lock())) popup->feedbackAnswered(reply);
     };
     feedbackRequest_ =
-        http->send(HttpRequest::postForm(GameObj::FEEDBACK_URL, popuprules::feedbackForm(fields)), answered);
+        http().send(HttpRequest::postForm(GameObj::FEEDBACK_URL, popuprules::feedbackForm(fields)), answered);
 }
 
 void PopUp::feedbackAnswered(const HttpReply& reply) {
@@ -444,12 +431,12 @@ void PopUp::feedbackAnswered(const HttpReply& reply) {
                                                             : std::string(httpFailureName(reply.failure)));
         wireField();
         onClick("btnLater", [this] {
-            services(context()).triggerEvent("Feedback - Later", "Tap");
+            services().triggerEvent("Feedback - Later", "Tap");
             removeChoiceBoxes();
             close();
         });
         if (!field()->text().empty()) enableSubmit();
-        services(context()).showNetConnectionAlert();
+        services().showNetConnectionAlert();
         return;
     }
     removeChoiceBoxes();

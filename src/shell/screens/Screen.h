@@ -6,6 +6,9 @@
 // ListenerScope: every stage listener, timer, tween, loader and request the screen made through
 // scope() ends there, so nothing of a screen outlives its time on the container.
 //
+// A screen reaches the platform and the game's services only through its context (symbols(),
+// services(), device(), http(), files()); the game state stays reachable through its static names.
+//
 // Navigation goes only through NavigationEvent (changeScreen, openPopup, closePopup below):
 // screens never create, remove or call each other to change what is shown.
 //
@@ -71,6 +74,13 @@ class Screen : public platform::MovieClip {
     virtual void prepare() {}
 
     ScreenContext& context() { return context_; }
+    // The run's services, from the context (filled once at start, never null): the only way from a
+    // screen to them.
+    platform::SymbolLibrary& symbols() const { return *context_.symbols; }
+    ShellServices& services() const { return *context_.services; }
+    platform::Device& device() const { return *context_.device; }
+    platform::HttpClient& http() const { return *context_.http; }
+    platform::Files& files() const { return *context_.files; }
     platform::ListenerScope& scope() { return scope_; }
     // Game::getInstance(); screens hold it from the moment they are added.
     Game* instance() const;

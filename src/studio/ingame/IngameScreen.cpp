@@ -26,10 +26,6 @@ MovieClipPtr clip(DisplayObjectContainer& parent, const std::string& name) {
     return requireChild<MovieClip>(parent, name);
 }
 
-ShellServices& services(ScreenContext& c) {
-    return c.services ? *c.services : ShellServices::current();
-}
-
 }  // namespace
 
 IngameScreen::IngameScreen(ScreenContext& context) : Screen(context, "IngameScreen", "ingameScreen") {
@@ -193,6 +189,7 @@ void IngameScreen::resizeGarment() {
 
 StripParts IngameScreen::stripParts() {
     StripParts p;
+    p.symbols = &symbols();
     auto panel = requireChild<DisplayObjectContainer>(*this, "mc_bottomPanelBg");
     p.panel = panel;
     p.toggle = requireChild<MovieClip>(*panel, "btn_downArrow");
@@ -446,7 +443,7 @@ void IngameScreen::handleRewardVisibility() {
         fitText(*this, "btnCollectReward/mc/txt", shellseams::otherText(34, "C"), kMinTextSize);
         button->gotoAndPlay(2);
         rewardScope_.listen(*button, MouseEvent::CLICK, [this](Event&) {
-            services(context()).triggerEvent("Collect Reward - Game play screen", "Tap");
+            services().triggerEvent("Collect Reward - Game play screen", "Tap");
             openPopup("addRewardPopUp", "");
         });
         GameObj::showRewardButton = false;

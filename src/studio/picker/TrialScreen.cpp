@@ -29,10 +29,6 @@ namespace {
 // Captions from the language table shrink to fit their boxes, no smaller than this.
 constexpr double kMinTextSize = 12;
 
-ShellServices& services(ScreenContext& c) {
-    return c.services ? *c.services : ShellServices::current();
-}
-
 // The customer figure's centre line and height, in its own units.
 constexpr double kFigureCentreX = 148;
 constexpr double kFigureHeight = 648;
@@ -81,7 +77,7 @@ void TrialScreen::setUp() {
     auto figureLook = requireChild<MovieClip>(*figure, "mc_predefined");
     ownLook->setVisible(false);
     figureLook->setVisible(false);
-    ShellServices& svc = services(context());
+    ShellServices& svc = services();
     for (const std::string& category :
          trial::entryEvents(career(), DocumentClass::isGameCompleted, GameObj::spclThemeTapped))
         svc.triggerEvent(category, "Tap");
@@ -158,7 +154,7 @@ void TrialScreen::buildMannequin() {
     // The cut clips are the kinds' cut symbols of the garment art, which the library gets on
     // first use: each takes the place of the art's empty holder of the same name.
     auto mannequin = requireChild<DisplayObjectContainer>(*this, "mannequin");
-    auto& library = SymbolLibrary::current();
+    SymbolLibrary& library = symbols();
     for (const trial::PickerKind& k : trial::pickerKinds()) {
         auto holder = mannequin->getChildByName(k.cutClip);
         if (std::dynamic_pointer_cast<MovieClip>(holder) && holder->props().count("cutClip")) continue;
@@ -223,6 +219,7 @@ void TrialScreen::buildStrip() {
     if (!kind) return;
     StripParts parts;
     auto panel = requireChild<DisplayObjectContainer>(*this, "mc_bottomPanelBg");
+    parts.symbols = &symbols();
     parts.panel = panel;
     parts.toggle = requireChild<MovieClip>(*panel, "btn_downArrow");
     parts.leftArrow = requireChild<MovieClip>(*this, "leftArrow");
@@ -288,8 +285,7 @@ void TrialScreen::hideWornParts(const trial::PickerKind& kind) {
 }
 
 void TrialScreen::onLocked(StripCell&) {
-    services(context()).triggerEvent("Rate to Unlock - Popup", "Source",
-                                     career() ? "SinglePlayer" : "Multiplayer");
+    services().triggerEvent("Rate to Unlock - Popup", "Source", career() ? "SinglePlayer" : "Multiplayer");
     openPopup("addPopUp", "incentive");
 }
 

@@ -53,7 +53,7 @@ void TipScreen::alignScreen() {
 }
 
 void TipScreen::displayText() {
-    ShellServices& svc = context().services ? *context().services : ShellServices::current();
+    ShellServices& svc = services();
     svc.triggerEvent("Reminder", "City", GameObj::cityName);
     svc.triggerEvent("Reminder", "Customer", GameObj::custName);
     svc.triggerEvent("Reminder", "Profession", GameObj::profession);
