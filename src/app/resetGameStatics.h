@@ -8,6 +8,9 @@
 #include "career/rules/DeliveryPayout.h"
 #include "career/rules/RewardCollector.h"
 #include "platform/host/Navigation.h"
+#include "services/achievement/AchievementManager.h"
+#include "services/eventTracker/EventTracker.h"
+#include "services/push/AndroidPNSHelper.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/screens/ScreenCatalogue.h"
@@ -49,4 +52,9 @@ inline void resetGameStatics() {
     career::RewardCollector::NoOfCust = 0;
     career::RewardProgress::levelCountIncreased = false;
     CustomerOrderScreen::pendingFinish.reset();
+
+    // The outside services' modules.
+    AchievementManager::restoreDefaults();
+    AndroidPNSHelper::restoreDefaults();
+    EventTracker::restoreDefaults();
 }

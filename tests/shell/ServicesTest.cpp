@@ -224,24 +224,24 @@ TEST_F(RootServicesTest, ARegistrationTheServerDidNotTakeResumesNothing) {
     fakes::FakeHttpServer server;
     ASSERT_TRUE(server.ok());
     server.on("POST", "/submit", fakes::FakeReply::withStatus(500));
-    services.reg = "token";
-    launch();
+    app->services.reg = "token";
+    app->launch();
     GameObj::BASE_URL = server.url("");
     int submitted = 0;
-    catalogue.add("finalScreen", [&submitted](ScreenContext& c, const std::string& id) -> ScreenPtr {
+    app->catalogue().add("finalScreen", [&submitted](ScreenContext& c, const std::string& id) -> ScreenPtr {
         return std::make_shared<EntrySpy>(c, id, submitted);
     });
-    host.advance(600);
-    screen("finalScreen", "challengeOrderScreen");
-    services.signedIn = true;
+    app->host().advance(600);
+    app->send(NavigationEvent::screen("finalScreen", "challengeOrderScreen"));
+    app->services.signedIn = true;
     DocumentClass::googlePlayerId = "g-17";
     DocumentClass::registerUser();
-    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return server.requests().size() == 1; }));
-    host.advance(500);
+    ASSERT_TRUE(fakes::runUntil(app->host().loop(), [&] { return server.requests().size() == 1; }));
+    app->host().advance(500);
     EXPECT_EQ(submitted, 0);
     // No server at all: the same.
     GameObj::BASE_URL = "http://127.0.0.1:1";
     DocumentClass::registerUser();
-    host.advance(2000);
+    app->host().advance(2000);
     EXPECT_EQ(submitted, 0);
 }

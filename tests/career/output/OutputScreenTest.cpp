@@ -191,7 +191,7 @@ TEST_F(Output, AFailedPictureWriteRefusesProduction) {
     EXPECT_EQ(GameObj::coinsSpent, 600);
     EXPECT_EQ(row("status", "LA1", "ord1", 1), "start");
     EXPECT_EQ(DocumentClass::sharedObjectDataStartUp->get("totalCoins")->intOr(0), 3000);
-    EXPECT_TRUE(std::none_of(game->stateServices.events.begin(), game->stateServices.events.end(),
+    EXPECT_TRUE(std::none_of(game->analytics.events.begin(), game->analytics.events.end(),
                              [](const auto& e) { return e.category == "End Screen - SP"; }));
 
     // The folder is mended: the next tap writes the picture again and goes ahead.
