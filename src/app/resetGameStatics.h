@@ -7,12 +7,14 @@
 #include "career/orderBoard/CustomerOrderScreen.h"
 #include "career/rules/DeliveryPayout.h"
 #include "career/rules/RewardCollector.h"
+#include "contests/ChallengeHelper.h"
 #include "platform/host/Navigation.h"
 #include "services/achievement/AchievementManager.h"
 #include "services/eventTracker/EventTracker.h"
 #include "services/push/AndroidPNSHelper.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
+#include "shell/contestQueues/ContestQueues.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
@@ -32,6 +34,7 @@ inline void resetGameStatics() {
     DocumentClass::restoreDefaults();
     Game::restoreDefaults();
     GameObj::restoreDefaults();
+    ContestQueues::instance().reset();
 
     // The studio.
     StudioLinks::setCurrent(nullptr);
@@ -52,6 +55,9 @@ inline void resetGameStatics() {
     career::RewardCollector::NoOfCust = 0;
     career::RewardProgress::levelCountIncreased = false;
     CustomerOrderScreen::pendingFinish.reset();
+
+    // The contest client.
+    ChallengeHelper::restoreDefaults();
 
     // The outside services' modules.
     AchievementManager::restoreDefaults();
