@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "career/customerList/CareerRun.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "state/GameObj.h"
+#include "support/TestGame.h"
 
 namespace contestrun {
 
@@ -30,9 +30,19 @@ struct Contest {
     std::string theme = "Garden Party";
 };
 
-class ContestRun : public careerrun::CareerRun {
+class ContestRun : public testgame::TestGame {
   public:
-    explicit ContestRun(gamerun::Options o = {}) : CareerRun(o) { GameObj::GameMode = "Challenge"; }
+    // Launched and 700 ms on (the home screen up, unless the test's state leads elsewhere).
+    explicit ContestRun(testgame::Options o = {}) : TestGame(std::move(o)) {
+        run("wait 700");
+        GameObj::GameMode = "Challenge";
+    }
+
+    void navigate(const std::string& id, const std::string& previous) { openScreen(id, previous); }
+    template <class T>
+    T* live(const std::string& id) {
+        return TestGame::live<T>(id).get();
+    }
 
     // The record of c, listed in runningContestIDs (and SpclRunningContestIDs in fashion week).
     ContestRecord& add(const Contest& c) {

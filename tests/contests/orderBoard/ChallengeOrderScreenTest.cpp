@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "career/rules/ProductionClock.h"
 #include "contests/ContestRun.h"
 #include "contests/orderBoard/ChallengeOrderScreen.h"
 #include "state/ContestGarments.h"
@@ -21,7 +22,7 @@ using G = GameObj;
 
 struct Board : ContestRun {
     Board() {}
-    explicit Board(gamerun::Options o) : ContestRun(std::move(o)) {}
+    explicit Board(testgame::Options o) : ContestRun(std::move(o)) {}
     // The record of c in hand and its board opened as the contest list opens it.
     ContestRecord& open(const Contest& c = Contest{}) {
         ContestRecord& r = add(c);
