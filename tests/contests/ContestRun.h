@@ -1,8 +1,8 @@
 #pragma once
 // A headless run of the whole game for the tests of the contest screens and the contest dialog: the
-// career's run (studio, career and contest screens in the catalogue, recording services) in contest
-// mode, with contest records made here as the list reply would leave them, and the driver's view of
-// the screens (texts, frames, visibility by path from a screen or popup id).
+// game's test run (TestGame: every screen, recording services) on the home screen in contest mode, with
+// contest records made here as the list reply would leave them, and the driver's view of the screens (texts,
+// frames, visibility by path from a screen or popup id).
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "career/customerList/CareerRun.h"
+#include "career/rules/ProductionClock.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "state/GameObj.h"
+#include "support/TestGame.h"
 
 namespace contestrun {
 
@@ -30,9 +31,21 @@ struct Contest {
     std::string theme = "Garden Party";
 };
 
-class ContestRun : public careerrun::CareerRun {
+// The run's options: on the home screen, in the given profile.
+inline testgame::Options onHome(const std::string& lang = "en",
+                                platform::DeviceKind device = platform::DeviceKind::Tablet) {
+    testgame::Options o;
+    o.lang = lang;
+    o.device = device;
+    o.home = true;
+    return o;
+}
+
+class ContestRun : public testgame::TestGame {
   public:
-    explicit ContestRun(gamerun::Options o = {}) : CareerRun(o) { GameObj::GameMode = "Challenge"; }
+    explicit ContestRun(testgame::Options o = onHome()) : TestGame(std::move(o)) {
+        GameObj::GameMode = "Challenge";
+    }
 
     // The record of c, listed in runningContestIDs (and SpclRunningContestIDs in fashion week).
     ContestRecord& add(const Contest& c) {
@@ -61,10 +74,9 @@ class ContestRun : public careerrun::CareerRun {
     }
     ContestRecord& record(const std::string& id) { return GameObj::runningContest[id]; }
 
-    void popup(const std::string& id, const std::string& label = "") {
-        NavigationEvent e(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup(id, label), true);
-        game().dispatchEvent(e);
-    }
+    // A screen or popup opened as its sender opens it.
+    void navigate(const std::string& id, const std::string& previous) { openScreen(id, previous); }
+    void popup(const std::string& id, const std::string& label = "") { openPopup(id, label); }
 
     // A node by driver path ("addVotePopup/txt"), or null.
     platform::DisplayObjectPtr at(const std::string& path) {

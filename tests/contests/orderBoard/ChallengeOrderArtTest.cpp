@@ -5,16 +5,16 @@
 
 #include "contests/ContestArt.h"
 #include "contests/ContestRun.h"
-#include "shell/home/RoadScript.h"
+#include "support/Scripts.h"
 
 using contestrun::Contest;
 using contestrun::ContestRun;
-using roadscript::Profile;
+using testgame::Profile;
 
 class ChallengeOrderArt : public ::testing::TestWithParam<Profile> {};
 
 TEST_P(ChallengeOrderArt, BoardsFitTheirTexts) {
-    ContestRun r(gamerun::Options{GetParam().lang, GetParam().device, ""});
+    ContestRun r(contestrun::onHome(GetParam().lang, GetParam().device));
     const std::string shot = "board_" + std::string(GetParam().name) + "_";
     ContestRecord& c =
         r.add(Contest{"101", {0, 150}, {}, {"dress", "pant", "scarf", "jacket", "shoes", "bag"}});

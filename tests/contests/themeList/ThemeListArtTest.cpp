@@ -6,16 +6,16 @@
 
 #include "contests/ContestArt.h"
 #include "contests/ContestRun.h"
-#include "shell/home/RoadScript.h"
+#include "support/Scripts.h"
 
 using contestrun::Contest;
 using contestrun::ContestRun;
-using roadscript::Profile;
+using testgame::Profile;
 
 class ThemeListArt : public ::testing::TestWithParam<Profile> {};
 
 TEST_P(ThemeListArt, ListsFitTheirTexts) {
-    ContestRun r(gamerun::Options{GetParam().lang, GetParam().device, ""});
+    ContestRun r(contestrun::onHome(GetParam().lang, GetParam().device));
     GameObj::isChallengeTutShown = true;
     GameObj::FashionShowText = GameObj::spclThemeName;
     const std::string shot = "lists_" + std::string(GetParam().name) + "_";

@@ -5,16 +5,16 @@
 #include "contests/ContestArt.h"
 #include "contests/ContestRun.h"
 #include "contests/votePopup/VotePopupStates.h"
-#include "shell/home/RoadScript.h"
+#include "support/Scripts.h"
 
 using contestrun::Contest;
 using contestrun::ContestRun;
-using roadscript::Profile;
+using testgame::Profile;
 
 class VotePopUpArt : public ::testing::TestWithParam<Profile> {};
 
 TEST_P(VotePopUpArt, EveryStateFitsItsTexts) {
-    ContestRun r(gamerun::Options{GetParam().lang, GetParam().device, ""});
+    ContestRun r(contestrun::onHome(GetParam().lang, GetParam().device));
     r.add(Contest{"101", {12, 1500}});
     GameObj::contestId = "101";
     GameObj::storedHeart = 5;
