@@ -1,8 +1,8 @@
 #pragma once
 // A headless run of the whole game for the tests of the contest screens and the contest dialog: the
-// career's run (studio, career and contest screens in the catalogue, recording services) in contest
-// mode, with contest records made here as the list reply would leave them, and the driver's view of
-// the screens (texts, frames, visibility by path from a screen or popup id).
+// game's test run (TestGame: every screen, recording services) on the home screen in contest mode, with
+// contest records made here as the list reply would leave them, and the driver's view of the screens (texts,
+// frames, visibility by path from a screen or popup id).
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "career/rules/ProductionClock.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "state/GameObj.h"
@@ -30,18 +31,20 @@ struct Contest {
     std::string theme = "Garden Party";
 };
 
+// The run's options: on the home screen, in the given profile.
+inline testgame::Options onHome(const std::string& lang = "en",
+                                platform::DeviceKind device = platform::DeviceKind::Tablet) {
+    testgame::Options o;
+    o.lang = lang;
+    o.device = device;
+    o.home = true;
+    return o;
+}
+
 class ContestRun : public testgame::TestGame {
   public:
-    // Launched and 700 ms on (the home screen up, unless the test's state leads elsewhere).
-    explicit ContestRun(testgame::Options o = {}) : TestGame(std::move(o)) {
-        run("wait 700");
+    explicit ContestRun(testgame::Options o = onHome()) : TestGame(std::move(o)) {
         GameObj::GameMode = "Challenge";
-    }
-
-    void navigate(const std::string& id, const std::string& previous) { openScreen(id, previous); }
-    template <class T>
-    T* live(const std::string& id) {
-        return TestGame::live<T>(id).get();
     }
 
     // The record of c, listed in runningContestIDs (and SpclRunningContestIDs in fashion week).
@@ -71,10 +74,9 @@ class ContestRun : public testgame::TestGame {
     }
     ContestRecord& record(const std::string& id) { return GameObj::runningContest[id]; }
 
-    void popup(const std::string& id, const std::string& label = "") {
-        NavigationEvent e(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup(id, label), true);
-        game().dispatchEvent(e);
-    }
+    // A screen or popup opened as its sender opens it.
+    void navigate(const std::string& id, const std::string& previous) { openScreen(id, previous); }
+    void popup(const std::string& id, const std::string& label = "") { openPopup(id, label); }
 
     // A node by driver path ("addVotePopup/txt"), or null.
     platform::DisplayObjectPtr at(const std::string& path) {

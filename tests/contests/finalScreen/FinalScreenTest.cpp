@@ -133,7 +133,7 @@ struct Entry : ::testing::Test {
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png->data()), png->size());
     }
-    FinalScreen* screen() { return run->live<FinalScreen>("finalScreen"); }
+    FinalScreen* screen() { return run->live<FinalScreen>("finalScreen").get(); }
     std::vector<fakes::RecordedRequest> uploads() {
         std::vector<fakes::RecordedRequest> out;
         for (const auto& r : server.requests())

@@ -14,7 +14,7 @@ using testgame::Profile;
 class ChallengeOrderArt : public ::testing::TestWithParam<Profile> {};
 
 TEST_P(ChallengeOrderArt, BoardsFitTheirTexts) {
-    ContestRun r(testgame::Options{GetParam().lang, GetParam().device, ""});
+    ContestRun r(contestrun::onHome(GetParam().lang, GetParam().device));
     const std::string shot = "board_" + std::string(GetParam().name) + "_";
     ContestRecord& c =
         r.add(Contest{"101", {0, 150}, {}, {"dress", "pant", "scarf", "jacket", "shoes", "bag"}});

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "career/rules/ProductionClock.h"
 #include "contests/ContestRun.h"
 #include "contests/orderBoard/ChallengeOrderScreen.h"
 #include "state/ContestGarments.h"
@@ -21,8 +20,6 @@ namespace {
 using G = GameObj;
 
 struct Board : ContestRun {
-    Board() {}
-    explicit Board(testgame::Options o) : ContestRun(std::move(o)) {}
     // The record of c in hand and its board opened as the contest list opens it.
     ContestRecord& open(const Contest& c = Contest{}) {
         ContestRecord& r = add(c);
@@ -143,23 +140,25 @@ TEST(ChallengeOrderScreen, SubmitEvaluation) {
 // A production of 2 hours, the board opened as it starts: the first tick reads 01:59:59, costs 120
 // gems per minute's price and shows the bar at 99; 61 seconds cost two minutes, 60 one.
 TEST(ChallengeOrderScreen, CountdownTextBarAndPrice) {
-    Board b;
-    b.alignToSecond();
-    b.add(Contest{"101", {0, 150}, {}, {"dress", "shoes", "bag"}});
-    G::contestId = "101";
-    b.garment("dress", "production", 7'200'000, 7200);
-    b.garment("shoes", "production", 61'000, 100);
-    b.garment("bag", "production", 60'000 + 1000, 0);
-    G::instantFinish_Gems = 1;
-    b.reopen();
-    ASSERT_EQ(b.run("wait 1000"), "");
-    EXPECT_EQ(b.text(b.row(1, "production/txtTimer")), "01:59:59");
-    EXPECT_EQ(b.text(b.row(1, "btnFinish/gemTxt")), "120");
-    EXPECT_EQ(b.clip(b.row(1, "production/timerBar"))->currentFrame(), 99);
-    EXPECT_EQ(b.text(b.row(2, "btnFinish/gemTxt")), "1");  // 60 s left
-    EXPECT_EQ(b.text(b.row(3, "btnFinish/gemTxt")), "1");  // 60 s left; no production time: bar as it was
-    EXPECT_EQ(b.clip(b.row(3, "production/timerBar"))->currentFrame(), 100);
-
+    {
+        Board b;
+        b.alignToSecond();
+        b.add(Contest{"101", {0, 150}, {}, {"dress", "shoes", "bag"}});
+        G::contestId = "101";
+        b.garment("dress", "production", 7'200'000, 7200);
+        b.garment("shoes", "production", 61'000, 100);
+        b.garment("bag", "production", 60'000 + 1000, 0);
+        G::instantFinish_Gems = 1;
+        b.reopen();
+        ASSERT_EQ(b.run("wait 1000"), "");
+        EXPECT_EQ(b.text(b.row(1, "production/txtTimer")), "01:59:59");
+        EXPECT_EQ(b.text(b.row(1, "btnFinish/gemTxt")), "120");
+        EXPECT_EQ(b.clip(b.row(1, "production/timerBar"))->currentFrame(), 99);
+        EXPECT_EQ(b.text(b.row(2, "btnFinish/gemTxt")), "1");  // 60 s left
+        EXPECT_EQ(b.text(b.row(3, "btnFinish/gemTxt")), "1");  // 60 s left; no production time: bar as it was
+        EXPECT_EQ(b.clip(b.row(3, "production/timerBar"))->currentFrame(), 100);
+    }
+    // One game at a time: the second starts once the first has gone.
     Board c;
     c.alignToSecond();
     c.add(Contest{"101", {0, 150}, {}, {"dress"}});

@@ -175,7 +175,7 @@ TEST_F(Winnings, CreditedWinsSurviveARestartWithTheWallet) {
     const std::string dir =
         (std::filesystem::temp_directory_path() / ("mdv_winnings_" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(dir);
-    testgame::Options o;
+    testgame::Options o = contestrun::onHome();
     o.dataDir = dir;
     run.reset();
     run = std::make_unique<ContestRun>(o);

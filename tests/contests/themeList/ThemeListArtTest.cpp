@@ -15,7 +15,7 @@ using testgame::Profile;
 class ThemeListArt : public ::testing::TestWithParam<Profile> {};
 
 TEST_P(ThemeListArt, ListsFitTheirTexts) {
-    ContestRun r(testgame::Options{GetParam().lang, GetParam().device, ""});
+    ContestRun r(contestrun::onHome(GetParam().lang, GetParam().device));
     GameObj::isChallengeTutShown = true;
     GameObj::FashionShowText = GameObj::spclThemeName;
     const std::string shot = "lists_" + std::string(GetParam().name) + "_";

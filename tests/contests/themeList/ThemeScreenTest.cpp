@@ -210,30 +210,33 @@ TEST(ThemeScreen, ReOpenAtTheFirstPassLeavesOneTimer) {
 // Garments of every walked contest turn ready within a second of their ready time; an entry complete
 // with it opens the list anew, where its tab offers Submit.
 TEST(ThemeScreen, GarmentsTurnReadyAndCompleteEntriesReOpen) {
-    Lists l;
-    l.alignToSecond();
-    Contest c = contest("101");
-    c.started = true;
-    l.add(c);
-    l.garment("101", "dress", "production", 3000);
-    l.garment("101", "top", "production", 3'601'000);
-    Contest fw = contest("102");
-    fw.fashionWeek = true;
-    fw.started = true;
-    l.add(fw);
-    l.garment("102", "dress", "production", 2000);
-    l.garment("102", "top", "production", 600'000);
-    l.open();
-    ASSERT_EQ(l.run("wait 1000"), "");
-    EXPECT_EQ(l.record("102").outfits["dress"].status, "ready");  // counted on a list that does not show it
-    EXPECT_EQ(l.record("101").outfits["dress"].status, "production");
-    ASSERT_EQ(l.run("wait 1000"), "");
-    EXPECT_EQ(l.record("101").outfits["dress"].status, "ready");
-    EXPECT_EQ(l.record("101").outfits["top"].status, "production");
-    EXPECT_TRUE(l.shown(l.tab(1, "btnView")));
-    // The dress ready and the top counting down: not complete, no re-open.
-    EXPECT_EQ(l.requests, 1);
-
+    {
+        Lists l;
+        l.alignToSecond();
+        Contest c = contest("101");
+        c.started = true;
+        l.add(c);
+        l.garment("101", "dress", "production", 3000);
+        l.garment("101", "top", "production", 3'601'000);
+        Contest fw = contest("102");
+        fw.fashionWeek = true;
+        fw.started = true;
+        l.add(fw);
+        l.garment("102", "dress", "production", 2000);
+        l.garment("102", "top", "production", 600'000);
+        l.open();
+        ASSERT_EQ(l.run("wait 1000"), "");
+        EXPECT_EQ(l.record("102").outfits["dress"].status,
+                  "ready");  // counted on a list that does not show it
+        EXPECT_EQ(l.record("101").outfits["dress"].status, "production");
+        ASSERT_EQ(l.run("wait 1000"), "");
+        EXPECT_EQ(l.record("101").outfits["dress"].status, "ready");
+        EXPECT_EQ(l.record("101").outfits["top"].status, "production");
+        EXPECT_TRUE(l.shown(l.tab(1, "btnView")));
+        // The dress ready and the top counting down: not complete, no re-open.
+        EXPECT_EQ(l.requests, 1);
+    }
+    // One game at a time: the second starts once the first has gone.
     Lists m;
     m.alignToSecond();
     Contest d = contest("101");

@@ -14,7 +14,7 @@ using testgame::Profile;
 class VotePopUpArt : public ::testing::TestWithParam<Profile> {};
 
 TEST_P(VotePopUpArt, EveryStateFitsItsTexts) {
-    ContestRun r(testgame::Options{GetParam().lang, GetParam().device, ""});
+    ContestRun r(contestrun::onHome(GetParam().lang, GetParam().device));
     r.add(Contest{"101", {12, 1500}});
     GameObj::contestId = "101";
     GameObj::storedHeart = 5;
