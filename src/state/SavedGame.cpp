@@ -357,6 +357,8 @@ void SavedGame::flushCoinDB() {
     Store& coin = *D::sharedObjectDataStartUp;
     coin.set("totalCoins", toStore(G::totalCoins));
     coin.set("totalGems", toStore(G::totalGems));
+    // The paid contest wins go with the wallet that holds them.
+    if (!G::creditedWins.empty()) coin.set("creditedWins", toStore(G::creditedWins));
     coin.set("previouslyViewed", StoreValue(true));
     (void)coin.flush();  // logged by the store on failure, as above
 }
