@@ -195,6 +195,16 @@ void FinalScreen::onSnap() {
     if (!snapArmed_) return;
     snapArmed_ = false;
     setChromeVisible(false);
+    std::vector<uint8_t> jpeg = snapshotPicture();
+    requireChild<MovieClip>(*this, "shutter")->gotoAndPlay(2);
+    SoundManager::callBack().playSound("CameraSound", false);
+    if (!jpeg.empty())
+        ImageWriter::getInstance().saveImage(ImageWriter::galleryPicturePath(Loop::current().wallClockMs()),
+                                             std::move(jpeg));
+    setChromeVisible(true);
+}
+
+std::vector<uint8_t> FinalScreen::snapshotPicture() {
     const Rect area = DocumentClass::appRect.value_or(Rect{0, 0, 768, 1024});
     const int w = std::max(1, int(std::lround(area.width))), h = std::max(1, int(std::lround(area.height)));
     BitmapData shot(w, h, false, 0xFFFFFFFF);
@@ -204,12 +214,7 @@ void FinalScreen::onSnap() {
     m.ty = -area.y;
     draw(shot, *this, m);
     Result<std::vector<uint8_t>> jpeg = encodeJpeg(shot);
-    requireChild<MovieClip>(*this, "shutter")->gotoAndPlay(2);
-    SoundManager::callBack().playSound("CameraSound", false);
-    if (jpeg)
-        ImageWriter::getInstance().saveImage(ImageWriter::galleryPicturePath(Loop::current().wallClockMs()),
-                                             std::move(*jpeg));
-    setChromeVisible(true);
+    return jpeg ? std::move(*jpeg) : std::vector<uint8_t>{};
 }
 
 void FinalScreen::showPopup() {

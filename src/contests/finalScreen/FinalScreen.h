@@ -32,6 +32,8 @@ class FinalScreen : public Screen {
     bool dressed() const { return dresser_ && dresser_->finished() && dressed_; }
     // The model's picture as the upload sends it (PNG; empty when it cannot be made).
     std::vector<uint8_t> entryPicture();
+    // The visible area of the screen as the gallery keeps it (JPEG on white; empty on failure).
+    std::vector<uint8_t> snapshotPicture();
 
   protected:
     void setUp() override;
