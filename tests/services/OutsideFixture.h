@@ -16,6 +16,7 @@
 #include "platform/loop/Loop.h"
 #include "platform/storage/Store.h"
 #include "services/achievement/AchievementManager.h"
+#include "services/adHelper/PLMAdHelper.h"
 #include "services/eventTracker/EventTracker.h"
 #include "services/push/AndroidPNSHelper.h"
 #include "shell/DocumentClass.h"
@@ -71,6 +72,7 @@ class OutsideFixture : public ::testing::Test {
 
   private:
     static void restoreAll() {
+        PLMAdHelper::restoreDefaults();
         AchievementManager::restoreDefaults();
         AndroidPNSHelper::restoreDefaults();
         EventTracker::restoreDefaults();
