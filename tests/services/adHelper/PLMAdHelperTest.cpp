@@ -205,19 +205,31 @@ TEST_F(AdHelperTest, PromotionListsMergeByCampaignAndStickersCycle) {
     EXPECT_EQ(turns, (std::vector<std::string>{"st-3", "st-1b", "st-2", "st-3"}));
 }
 
-TEST_F(AdHelperTest, APictureIsFetchedOnlyFromAWebAddressAndAFailedOneStaysEmpty) {
-    server.on("GET", "/pictures/big.png", FakeReply::bytes(std::string(4096, 'x'), "image/png"));
-    json slots = {{"one", entry("a", "s1")}, {"two", entry("b", "s1")}, {"three", entry("c", "s1")}};
+TEST_F(AdHelperTest, APictureIsFetchedOnlyFromAWebAddressWithinTheReplyLimit) {
+    // The settings' reply limit holds for promotion pictures as for every reply.
+    json settings = outsidetest::fullSettings();
+    const std::string big = fakes::pngBytes(2000, 2000, 0xff3366aa);
+    ASSERT_GT(big.size(), 8000u) << "the picture must not fit the limit below";
+    settings["network"] = {{"maxReplyBytes", 8000}};
+    useSettings(settings);
+    server.on("GET", "/pictures/garbage.png", FakeReply::bytes(std::string(4096, 'x'), "image/png"));
+    server.on("GET", "/pictures/huge.png", FakeReply::bytes(big, "image/png"));
+    json slots = {{"one", entry("a", "s1")},
+                  {"two", entry("b", "s1")},
+                  {"three", entry("c", "garbage")},
+                  {"four", entry("d", "huge")}};
     slots["two"]["image_url"] = "../Patterns/Pattern1.png";
-    slots["three"]["image_url"] = server.url("/pictures/big.png");
     answer({{"result", {{"more_games", slots}}}});
     PLMAdHelper& ads = start();
     ASSERT_TRUE(settle([&] { return ads.repliesApplied() == 1; }));
     settlePictures();
     EXPECT_TRUE(ads.getAlsoPlay(0)->loader->pixels());
-    EXPECT_FALSE(ads.getAlsoPlay(1)->loader->pixels());
+    EXPECT_FALSE(ads.getAlsoPlay(1)->loader->pixels());  // a path, never read
     EXPECT_FALSE(ads.getAlsoPlay(2)->loader->pixels());  // not a picture
-    EXPECT_EQ(ads.getAlsoPlay(2)->campaign, "c");        // its texts stay valid
+    EXPECT_FALSE(ads.getAlsoPlay(3)->loader->pixels());  // a picture, but beyond the limit
+    EXPECT_EQ(requestsTo("/pictures/huge.png"), 1u);
+    EXPECT_EQ(ads.getAlsoPlay(2)->campaign, "c");  // their texts stay valid
+    EXPECT_EQ(ads.getAlsoPlay(3)->click_url, "https://maker.example/d");
 }
 
 TEST_F(AdHelperTest, WithoutAContentServerOrUnitIdsNothingGoesOut) {
