@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/resetGameStatics.h"
 #include "fakes/TestClock.h"
 #include "fakes/TestFiles.h"
 #include "platform/core/Settings.h"
@@ -71,14 +72,7 @@ class OutsideFixture : public ::testing::Test {
     platform::FakeExtensions extensions;
 
   private:
-    static void restoreAll() {
-        PLMAdHelper::restoreDefaults();
-        AchievementManager::restoreDefaults();
-        AndroidPNSHelper::restoreDefaults();
-        EventTracker::restoreDefaults();
-        DocumentClass::restoreDefaults();
-        GameObj::restoreDefaults();
-    }
+    static void restoreAll() { resetGameStatics(); }
 };
 
 }  // namespace outsidetest
