@@ -87,22 +87,23 @@ void PLMAdHelper::initAdHelper(bool netConnectionAvailable, const std::string& f
                                     GameObj::_exitAdPhone}
             : AdPlacements::UnitIds{GameObj::_tabBannerId, GameObj::_tabInterstitialId, GameObj::_exitAdTab};
 
-    if (freqURL_.empty())
-        logInfo(
-            "adverts: no content server set (servers.content); no init request, so no promotion lists "
-            "and no remote configuration");
     updateAdFrequency();
 
+    // What is off for the run, said once.
+    std::string off;
     Extensions* ext = Extensions::currentOrNull();
     AdMediation* mediation = ext ? ext->adverts.get() : nullptr;
     if (!mediation || !mediation->isSupported()) {
-        logInfo("adverts: no advert-mediation extension on this platform; adverts are off");
+        off = "no advert-mediation extension on this platform; adverts are off";
         mediation = nullptr;
     } else if (const std::string missing = settingsWithoutId(ids, isPhone); !missing.empty()) {
         const bool none = ids.banner.empty() && ids.interstitial.empty() && ids.exit.empty();
-        logInfo("adverts: no unit id set in ", missing,
-                none ? "; adverts are off" : "; those adverts are off");
+        off = "no unit id set in " + missing + (none ? "; adverts are off" : "; those adverts are off");
     }
+    if (freqURL_.empty())
+        off += std::string(off.empty() ? "" : "; ") +
+               "no content server set (servers.content), so no promotion lists and no remote configuration";
+    if (!off.empty()) logInfo("adverts: ", off);
     placements_ =
         std::make_unique<AdPlacements>(mediation, ids, appWidth, appHeight, netConnectionAvailable_);
     placementEvents_ = placements_->events().connect([this](const std::string& type) { events_.emit(type); });
