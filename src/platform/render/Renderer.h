@@ -6,11 +6,11 @@
 // exactly the visible area, and follows it when the host changes it.
 //
 // A frame is drawn only when the scene revision, the scale or the background moved since the
-// last drawn frame, and then only where the display tree marked a change (SceneDamage): the rows
-// those rectangles cover, widened by a pixel and merged into a few bands, are cleared and drawn
-// again under a clip, visiting only the nodes that reach into them. A change of unknown place,
-// changes over most of the stage, a new scale or background, or damage another renderer took,
-// draw the whole frame.
+// last drawn frame, and then only where the display tree marked a change (SceneDamage): those
+// rectangles, widened by a pixel and merged into a few parts, are cleared and drawn again,
+// visiting only the nodes that reach into them (a moved picture costs about its own area). A
+// change of unknown place, changes over most of the stage, a new scale or background, or damage
+// another renderer took, draw the whole frame.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -75,7 +75,7 @@ class Renderer {
     void followVisibleRect();
     void makeSurface();
     void releaseSurface();
-    // The damage as bands of whole pixel rows, merged into passes; whole: draw the whole frame.
+    // The damage in whole pixels, merged into passes; whole: draw the whole frame.
     std::vector<PixelRect> passes(const std::vector<Rect>& stageRects, bool& whole) const;
     // Draws the given parts of the picture; none: all of it.
     void draw(const std::vector<PixelRect>& parts);
