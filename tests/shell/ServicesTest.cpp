@@ -2,6 +2,8 @@
 // geometry of both device profiles, and the catalogue picture preload.
 #include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
+#include "platform/display/Bitmap.h"
+#include "platform/media/PictureStore.h"
 #include "shell/ShellFixture.h"
 #include "shell/util.h"
 
@@ -137,6 +139,33 @@ TEST_F(RootServicesTest, PreloadFillsTheFourListsInNumberOrder) {
     for (size_t n = 1; n < GameObj::_TextureArray.size(); ++n) EXPECT_TRUE(GameObj::_TextureArray[n]) << n;
     EXPECT_EQ(Game::loadAssets->name(), "texture75");
     EXPECT_EQ(game().counter, 1);
+}
+
+TEST_F(RootServicesTest, PreloadTakesOnePictureATurnAndTheThumbnailsShareItsPictures) {
+    auto loaded = [] {
+        return GameObj::_PatternArray.size() + GameObj::_AccessoryArray.size() + GameObj::_PrintArray.size() +
+               GameObj::_TextureArray.size();
+    };
+    launch();
+    // The loop is given back between pictures: a turn brings at most one.
+    for (int turn = 0; turn < 30; ++turn) {
+        const size_t before = loaded();
+        host.loop().drain();
+        EXPECT_LE(loaded() - before, 1u) << "turn " << turn;
+    }
+    ASSERT_TRUE(fakes::runUntil(
+        host.loop(), [] { return Game::getInstance()->preloadDone(); }, 60'000, 30'000));
+    // The strips' thumbnails show the catalogue pictures themselves: nothing is decoded again.
+    const uint64_t decodes = platform::PictureStore::shared().decodes();
+    auto thumb = env->symbols().create("PrintThumbnailStates");
+    ASSERT_TRUE(thumb);
+    for (int n : {1, 7, 83}) {
+        thumb->gotoAndStop(n);
+        auto* pic = dynamic_cast<platform::Bitmap*>(thumb->getChildByName("pic" + std::to_string(n)).get());
+        ASSERT_TRUE(pic) << n;
+        EXPECT_EQ(pic->bitmapData()->sharedPixels(), GameObj::_PrintArray[size_t(n)]) << n;
+    }
+    EXPECT_EQ(platform::PictureStore::shared().decodes(), decodes);
 }
 
 TEST_F(RootServicesTest, AMissingPictureLeavesAnEmptyEntryAndTheChainGoesOn) {
