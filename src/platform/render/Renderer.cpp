@@ -109,6 +109,10 @@ void Renderer::followVisibleRect() {
     }
 }
 
+bool Renderer::hasChanges() const {
+    return forceNext_ || drawnRevision_ != DisplayObject::sceneRevision() || stage_.visibleRect() != visible_;
+}
+
 bool Renderer::renderIfChanged() {
     followVisibleRect();
     const uint64_t revision = DisplayObject::sceneRevision();

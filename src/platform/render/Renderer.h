@@ -50,6 +50,10 @@ class Renderer {
     // Draws when something changed since the last drawn frame, only where it changed; returns
     // whether it drew. Changes that show nowhere (off stage, under hidden parents) draw nothing.
     bool renderIfChanged();
+    // Whether renderIfChanged() would look for something to draw: the scene, the scale or the
+    // background changed since the last drawn frame (the change may still turn out to be out
+    // of sight).
+    bool hasChanges() const;
     // Draws the whole frame now. The marked damage stays for the next renderIfChanged().
     void render();
     // Off: renderIfChanged() draws whole frames, as exact as render() (a smoothed picture may
