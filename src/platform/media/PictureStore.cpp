@@ -11,9 +11,6 @@
 namespace platform {
 namespace {
 
-// Far above any picture the game ships or saves (a catalogue picture is about 0.15 MB).
-constexpr size_t kMaxPictureFileBytes = size_t(32) * 1024 * 1024;
-
 std::string keyOf(const std::string& path) {
     std::error_code ec;
     std::filesystem::path p = std::filesystem::absolute(path, ec);
@@ -67,7 +64,7 @@ Result<PictureStore::Picture> PictureStore::load(const std::string& path, Keep k
     // The stamp is taken before the read: a file replaced in between is read again next time.
     Stamp stamp;
     const bool stamped = stampOf(key, stamp);
-    fileio::ReadOutcome read = fileio::readRegular(key, kMaxPictureFileBytes);
+    fileio::ReadOutcome read = fileio::readRegular(key, FileKind::Picture);
     Result<PixelBuffer> decoded = Error{};
     if (read.problem == fileio::ReadProblem::absent) {
         decoded = Error{"picture file not found: " + key};
