@@ -173,9 +173,15 @@ void DesktopHost::upload() {
 void DesktopHost::present(bool captureSmokeShot) {
     Sdl& s = *sdl_;
     const int64_t t0 = steadyUs();
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
     SDL_Rect dest{s.box.destX, s.box.destY, s.box.destW, s.box.destH};
+    // The bars beside a letterboxed stage are black; a stage that fills the window needs no
+    // clearing first (on the software renderer a clear is a pass over every pixel).
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
+    if (dest.x > 0 || dest.y > 0 || dest.w < ow || dest.h < oh) {
+        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(s.renderer);
+    }
     SDL_RenderCopy(s.renderer, s.texture, nullptr, &dest);
     if (captureSmokeShot) {
         // Read back before presenting: after a present the back buffer's content is undefined.
@@ -212,9 +218,11 @@ std::string DesktopHost::report() {
     std::snprintf(
         line, sizeof line,
         "window-report first-present-ns=%lld presents=%lld present-us=%lld upload-us=%lld wakes=%lld "
-        "wakes-last-second=%lld frames=%lld drawn=%lld renderer=%s gl=\"%s\"",
+        "wakes-last-second=%lld longest-turn-us=%lld longest-draw-us=%lld frames=%lld drawn=%lld "
+        "renderer=%s gl=\"%s\"",
         (long long)firstPresentNs_, (long long)counts_.presents, (long long)counts_.presentUs,
         (long long)counts_.uploadUs, (long long)counts_.wakes, (long long)lastSecond,
+        (long long)counts_.longestTurnUs, (long long)counts_.longestDrawUs,
         (long long)core_.loop().frameCount(), (long long)core_.drawer().framesDrawn(), rendererName_.c_str(),
         glRenderer_.c_str());
     return line;
@@ -301,7 +309,10 @@ int DesktopHost::run() {
     if (!sdl_) return 1;
     bool smokeDone = false;
     while (!exitRequested_) {
+        const int64_t turnStart = steadyUs();
         int sleepMs = core_.loop().runOnce();
+        const int64_t turnEnd = steadyUs();
+        counts_.longestTurnUs = std::max(counts_.longestTurnUs, turnEnd - turnStart);
         // A new visible area changes the picture's shape: fit it and its texture again.
         if (core_.stage().visibleRect() != sdl_->box.visible) relayout();
         // Drawn and presented once per display refresh at most: the input events of one refresh
@@ -310,6 +321,7 @@ int DesktopHost::run() {
             if (core_.drawer().drawIfChanged()) {
                 upload();
                 needPresent_ = true;
+                counts_.longestDrawUs = std::max(counts_.longestDrawUs, steadyUs() - turnEnd);
             }
             bool capture = options_.smokeFrames > 0 && !smokeDone &&
                            core_.loop().frameCount() >= options_.smokeFrames &&
@@ -323,6 +335,9 @@ int DesktopHost::run() {
         } else if (core_.drawer().hasChanges() || needPresent_) {
             sleepMs = std::min(sleepMs, pacer_.msUntilDue(steadyUs()));
         }
+        // The smoke test counts display frames: it wakes for each, as if something animated.
+        if (options_.smokeFrames > 0) sleepMs = std::min(sleepMs, 1000 / Loop::kFramesPerSecond);
+        bool reportDeadline = false;
         if (options_.reportAfterMs >= 0 && firstPresentNs_ >= 0) {
             const int64_t left =
                 firstPresentNs_ / 1'000'000 + options_.reportAfterMs - steadyNs() / 1'000'000;
@@ -332,6 +347,7 @@ int DesktopHost::run() {
                 requestExit();
                 break;
             }
+            reportDeadline = left <= sleepMs;
             sleepMs = std::min(sleepMs, int(left));
         }
         // Nothing to wait for: take what input there is and go on; else sleep until input, the
@@ -340,7 +356,8 @@ int DesktopHost::run() {
         bool got = sleepMs <= 0 ? SDL_PollEvent(&e) != 0 : SDL_WaitEventTimeout(&e, sleepMs) != 0;
         if (sleepMs > 0) {
             ++counts_.wakes;
-            if (options_.reportAfterMs >= 0) wakeTimesNs_.push_back(steadyNs());
+            // The report's own wake-up is not the window's.
+            if (options_.reportAfterMs >= 0 && !(reportDeadline && !got)) wakeTimesNs_.push_back(steadyNs());
         }
         while (got) {
             if (e.type != wakeEvent_) handleEvent(&e);

@@ -57,6 +57,8 @@ class DesktopHost {
         int64_t presentUs = 0;
         int64_t uploadUs = 0;
         int64_t wakes = 0;
+        int64_t longestTurnUs = 0;  // the loop's own work in one turn (Loop::runOnce)
+        int64_t longestDrawUs = 0;  // drawing the stage and uploading it, in one turn
     };
     const Counts& counts() const { return counts_; }
     // One line: the steady clock at the first present (ns), the counts, the wake-ups in the last

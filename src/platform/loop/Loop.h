@@ -121,7 +121,7 @@ class Loop : public Installed<Loop> {
     // wakes earlier on input, and on offloaded work through setWakeup). Frames that pass with
     // no listener are counted in frameCount() without being run.
     int runOnce();
-    static constexpr int kIdleSleepMs = 1000;
+    static constexpr int kIdleSleepMs = 10'000;
     // Frame listeners that would run in the next frame.
     size_t frameListenerCount() const;
 
