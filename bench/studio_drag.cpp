@@ -159,9 +159,11 @@ BENCHMARK(BM_PlainRedraw)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 
-// The floor of a present: a bare SDL window of the window's size on SDL's software renderer,
-// presenting a whole frame of a texture again and again (the median, in ms); -1 without a display.
+// The floor of a present: a bare SDL window of the window's size on SDL's software renderer over
+// a plain X11 framebuffer (as the host sets it up), presenting a whole frame of a texture again
+// and again (the median, in ms); -1 without a display.
 double barePresentMs() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return -1;
     SDL_Window* w = SDL_CreateWindow("floor", 0, 0, 576, 768, 0);
     SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE) : nullptr;

@@ -107,6 +107,20 @@ std::string glRendererText(const std::string& sdlRenderer) {
     return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
 }
 
+// GL_RENDERER of the display's GL, from a context on a hidden window made for the purpose; empty
+// when there is no GL.
+std::string probeGlRenderer() {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return {};
+    std::string text;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        text = glRendererText("opengl");
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return text;
+}
+
 int64_t steadyNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -121,18 +135,20 @@ int64_t steadyUs() {
 
 bool DesktopHost::createRenderer() {
     Sdl& s = *sdl_;
-    if (options_.renderer != RendererChoice::Software) {
+    // Auto asks the display's GL for its name first, on a small hidden window of the probe's own:
+    // the game's window stays a plain one, which SDL's software renderer presents fastest.
+    if (options_.renderer == RendererChoice::Auto) glRenderer_ = probeGlRenderer();
+    if (!useSoftwareRenderer(options_.renderer, glRenderer_)) {
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        glRenderer_ = glRendererText(rendererNameOf(s.renderer));
-        if (s.renderer && useSoftwareRenderer(options_.renderer, glRenderer_)) {
-            // A GL that rasterises on the CPU spends far longer on each present than SDL's own
-            // software renderer does on the same frame.
-            SDL_DestroyRenderer(s.renderer);
-            s.renderer = nullptr;
-        }
+        if (s.renderer) glRenderer_ = glRendererText(rendererNameOf(s.renderer));
     }
-    // Also where GL is missing altogether.
-    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer) {
+        // A GL that rasterises on the CPU spends far longer on each present than SDL's software
+        // renderer does on the same frame; so does GL behind the window's surface (SDL's default on
+        // X11), which the hint turns off. Also where GL is missing altogether.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    }
     rendererName_ = rendererNameOf(s.renderer);
     return s.renderer != nullptr;
 }
