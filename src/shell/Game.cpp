@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
+#include "shell/CataloguePictures.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
@@ -613,13 +614,15 @@ void Game::updateReward() {
 }
 
 // =====================================================================================
-// Catalogue picture preload: one picture in flight, in number order, kind after kind
+// Catalogue picture preload: one picture in flight, in number order, kind after kind; each
+// picture is read and decoded on a worker of the loop and arrives on a later turn, so the loop
+// (and the first frame) never waits for the whole catalogue
 // =====================================================================================
 
 namespace {
 
 struct KindInfo {
-    const char* path;
+    CatalogueKind kind;
     const char* node;
     int32_t count;
     std::vector<SharedPixels>* list;
@@ -628,14 +631,14 @@ struct KindInfo {
 KindInfo info(int kind) {
     switch (kind) {
         case 0:
-            return {"../Patterns/Pattern", "pattern", GameObj::patternCount, &GameObj::_PatternArray};
+            return {CatalogueKind::Patterns, "pattern", GameObj::patternCount, &GameObj::_PatternArray};
         case 1:
-            return {"../Accessories/accessory", "accessory", GameObj::accessoryCount,
+            return {CatalogueKind::Accessories, "accessory", GameObj::accessoryCount,
                     &GameObj::_AccessoryArray};
         case 2:
-            return {"../Prints/Print", "print", GameObj::printCount, &GameObj::_PrintArray};
+            return {CatalogueKind::Prints, "print", GameObj::printCount, &GameObj::_PrintArray};
         default:
-            return {"../Texture/Texture", "texture", GameObj::textureCount, &GameObj::_TextureArray};
+            return {CatalogueKind::Textures, "texture", GameObj::textureCount, &GameObj::_TextureArray};
     }
 }
 
@@ -656,7 +659,7 @@ void Game::loadTexture() {
 
 void Game::loadNext(Kind kind) {
     KindInfo k = info(int(kind));
-    urlStr = std::string(k.path) + std::to_string(counter) + ".png";
+    urlStr = cataloguePicturePath(k.kind, counter);
     loader_ = std::make_unique<PictureLoader>();
     std::weak_ptr<DisplayObject> weak = self();
     loader_->load(urlStr, [this, weak, kind](const Result<SharedPixels>& r) {
