@@ -1,5 +1,7 @@
 #include "career/output/OutputScreen.h"
 
+#include <cstdlib>
+
 #include "career/output/GarmentPicture.h"
 #include "career/output/OutputRules.h"
 #include "career/rules/CareerServices.h"
@@ -43,6 +45,16 @@ sqlconnect* sql() {
 
 int64_t itemTimeOf(const std::string& kind) {
     return sql() ? career::OrderItems(*sql(), career::loopWallClock()).itemTime(kind) : 0;
+}
+
+career::OrderKey orderInHand() {
+    return {Game::currentCustID, Game::currentOrderID};
+}
+
+// The garment in hand's place in its order (item1 is 1).
+int itemInHand() {
+    const std::string& id = Game::currentItemID;
+    return id.size() > 4 && id.compare(0, 4, "item") == 0 ? std::atoi(id.c_str() + 4) : 0;
 }
 
 ShellServices& shellServices(ScreenContext& c) {
@@ -100,8 +112,8 @@ void OutputScreen::placeDesign() {
     mannequin->addChild(design_);
     if (auto p = career::designPosition(G::SELECTED_DESIGN, cutNumber())) design_->setPosition(p->x, p->y);
     if (career() && G::SELECTED_DESIGN == "bagScreen" && sql())
-        sql()->updateTable("UPDATE orders SET bagNum = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-                           {cutNumber(), Game::currentCustID, Game::currentOrderID, Game::currentItemID});
+        career::OrderItems(*sql(), career::loopWallClock())
+            .recordBag(orderInHand(), itemInHand(), cutNumber());
 }
 
 int OutputScreen::cutNumber() const {
@@ -149,8 +161,8 @@ void OutputScreen::saveGarment() {
 void OutputScreen::updateDB() {
     if (career()) {
         if (sql())
-            sql()->updateTable("UPDATE orders SET output = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-                               {path_, Game::currentCustID, Game::currentOrderID, Game::currentItemID});
+            career::OrderItems(*sql(), career::loopWallClock())
+                .recordOutput(orderInHand(), itemInHand(), path_);
     } else {
         setState("start");
     }
@@ -249,18 +261,20 @@ void OutputScreen::careerProduction() {
     G::orderPercent = 0;
     L::accessoryCount = 0;
     L::typeArray = GarmentTypeSummary{};
-    // 6.
-    const std::vector<SqlValue> key = {Game::currentCustID, Game::currentOrderID, Game::currentItemID};
-    auto keyed = [&key](std::vector<SqlValue> values) {
-        values.insert(values.end(), key.begin(), key.end());
-        return values;
-    };
+    // 6. and 8. The row: in production, with the counts, the score (the full coins unless more than
+    // three accessories were placed) and the hearts.
+    career::ProductionRecord record;
+    record.coinSpent = int32_t(G::coinsSpent);
+    record.patterns = counts.patterns;
+    record.colors = counts.colors;
+    record.prints = counts.prints;
+    record.textures = counts.textures;
+    record.accessories = counts.accessories;
+    record.score = career::productionScore(G::coinsSpent, accessories, L::accCostAfter3);
+    record.hearts = int32_t(G::orderHearts);
     if (sql())
-        sql()->updateTable(
-            "UPDATE orders SET status = ?, coinSpent = ?, patternUsed = ?, colorUsed = ?, printUsed = ?, "
-            "textureUsed = ?, accessoryUsed = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-            keyed({"production", int32_t(G::coinsSpent), counts.patterns, counts.colors, counts.prints,
-                   counts.textures, counts.accessories}));
+        career::OrderItems(*sql(), career::loopWallClock())
+            .recordProduction(orderInHand(), itemInHand(), record);
     // 7. The container's customer table follows the row.
     if (auto* table = Game::cityArr(G::currentCity)) {
         const std::size_t entry = std::size_t(Game::currentCust - 1),
@@ -268,14 +282,6 @@ void OutputScreen::careerProduction() {
         if (Game::currentCust >= 1 && entry < table->size() && Game::currentorderNum >= 1 &&
             item < (*table)[entry].orderList.size())
             (*table)[entry].orderList[item].status = "production";
-    }
-    // 8. The score keeps the full coins unless more than three accessories were placed.
-    const int64_t score = career::productionScore(G::coinsSpent, accessories, L::accCostAfter3);
-    if (sql()) {
-        sql()->updateTable("UPDATE orders SET score = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-                           keyed({score}));
-        sql()->updateTable("UPDATE orders SET hearts = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-                           keyed({int32_t(G::orderHearts)}));
     }
     // 9.
     G::coinsSpent = 0;
@@ -358,12 +364,8 @@ void OutputScreen::gotoIngame() {
 void OutputScreen::resetDB() {
     if (career()) {
         ensureFolder("ModivaneResource");
-        const std::string path =
-            ImageWriter::careerPicturePath(Game::currentCustID, Game::currentOrderID, Game::currentItemID);
-        ImageWriter::getInstance().deleteSelectedFile(path);
         if (sql())
-            sql()->updateTable("UPDATE orders SET output = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-                               {"", Game::currentCustID, Game::currentOrderID, Game::currentItemID});
+            career::OrderItems(*sql(), career::loopWallClock()).dropOutput(orderInHand(), itemInHand());
         return;
     }
     // The contest garment back to "start"; its picture stays for the next one to overwrite.

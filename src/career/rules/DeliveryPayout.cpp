@@ -165,10 +165,7 @@ std::optional<int64_t> DeliveryPayout::recordAndReset(const OrderKey& order, Ord
             "orderID TEXT, coins INTEGER, hearts INTEGER)") &&
         ran(sql_, "INSERT INTO deliveryLedger (custID, orderID, coins, hearts) VALUES (?, ?, ?, ?)",
             {order.custID, order.orderID, payout, sums.hearts}) &&
-        ran(sql_,
-            "UPDATE orders SET status = ?, score = ?, hearts = ?, timeStamp = ?, output = ? WHERE custID = ? "
-            "AND orderID = ?",
-            {"start", 0, 0, "0", "", order.custID, order.orderID});
+        rows.resetPaidOrder(order);
     const int64_t id = recorded ? number(sql_, "SELECT MAX(ID) FROM deliveryLedger", {}) : 0;
     if (!recorded || id <= 0 || !ran(sql_, "COMMIT")) {
         sql_.updateTable("ROLLBACK");
