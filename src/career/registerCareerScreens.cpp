@@ -21,11 +21,6 @@
 #include "studio/ingame/StudioHooks.h"
 
 void registerCareerScreens(ScreenCatalogue& catalogue) {
-    // A delivery whose payout was recorded but not yet saved when the process ended is paid now.
-    DocumentClass::afterSavedGameLoad = [] {
-        if (DocumentClass::sqlConn)
-            career::DeliveryPayout::settleInterruptedDeliveries(*DocumentClass::sqlConn);
-    };
     // The design screen shows its collect-reward button from the panel's latest scan.
     StudioHooks::current().rewardCount = [] { return RewardPopUp::NoOfCust; };
     GamePlayIntroScreen::registerScreen(catalogue);

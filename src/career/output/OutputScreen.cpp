@@ -16,6 +16,7 @@
 #include "shell/Game.h"
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
+#include "state/GameAction.h"
 #include "state/GameObj.h"
 #include "state/ImageWriter.h"
 #include "state/StateServices.h"
@@ -220,6 +221,25 @@ void OutputScreen::gotoProduction() {
 }
 
 void OutputScreen::careerProduction() {
+    // Steps 2 to 9 are one game action: the wallet, the row and the saves are kept together or, when
+    // they cannot be saved, not at all, and the design stays on this screen to be produced again.
+    GameAction action("production start");
+    {
+        const int accessories = L::accessoryCount, orderPercent = G::orderPercent;
+        const GarmentTypeSummary summary = L::typeArray;
+        const bool pattern = L::isPatternAdded, print = L::isPrintAdded, texture = L::isTextureAdded;
+        const Int32 spent = G::coinsSpent, after3 = L::accCostAfter3;
+        action.onRefused([=] {
+            L::accessoryCount = accessories;
+            G::orderPercent = orderPercent;
+            L::typeArray = summary;
+            L::isPatternAdded = pattern;
+            L::isPrintAdded = print;
+            L::isTextureAdded = texture;
+            G::coinsSpent = spent;
+            L::accCostAfter3 = after3;
+        });
+    }
     StateServices& tracker = StateServices::current();
     // 1. The same bytes to the same path.
     ImageWriter::getInstance().saveImage(path_, bytes_);
@@ -280,19 +300,27 @@ void OutputScreen::careerProduction() {
         const std::size_t entry = std::size_t(Game::currentCust - 1),
                           item = std::size_t(Game::currentorderNum - 1);
         if (Game::currentCust >= 1 && entry < table->size() && Game::currentorderNum >= 1 &&
-            item < (*table)[entry].orderList.size())
-            (*table)[entry].orderList[item].status = "production";
+            item < (*table)[entry].orderList.size()) {
+            std::string& status = (*table)[entry].orderList[item].status;
+            action.onRefused([&status, was = status] { status = was; });
+            status = "production";
+        }
     }
     // 9.
     G::coinsSpent = 0;
     L::accCostAfter3 = 0;
     DocumentClass::flushSharedObjectData();
     DocumentClass::flushCoinDB();
+    if (!action.commit()) {
+        acted_ = false;  // the player was told; Production may be tapped again
+        return;
+    }
     // 10. to 12.
     const int64_t t = itemTimeOf(kind);
-    tracker.triggerEvent("End Screen", "Tap");
-    tracker.triggerEvent("End Screen - SP", "Tap");
-    if (DocumentClass::isGameCompleted) tracker.triggerEvent("End Screen - Bonus", "Tap");
+    StateServices& after = StateServices::current();
+    after.triggerEvent("End Screen", "Tap");
+    after.triggerEvent("End Screen - SP", "Tap");
+    if (DocumentClass::isGameCompleted) after.triggerEvent("End Screen - Bonus", "Tap");
     if (t <= 0)
         changeScreen("customerOrderScreen", "customerScreen");
     else

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "career/rules/DeliveryPayout.h"
 #include "state/DocumentGlobals.h"
+#include "state/GameAction.h"
 #include "state/GameObj.h"
 #include "state/ImageWriter.h"
 #include "state/SavedGame.h"
@@ -186,6 +188,7 @@ FinishOffer OrderItems::offerFinish(int64_t shownPrice, int64_t gems) {
 
 bool OrderItems::finishGarment(const OrderKey& order, int itemNo, int64_t price) {
     if (status(order, itemNo) != "production") return false;
+    GameAction action("instant finish");
     sql_.updateTable(std::string("UPDATE orders SET status = ?, instantFinish = ?") + kWhereItem,
                      {"ready", 1, order.custID, order.orderID, itemID(itemNo)});
 
@@ -201,7 +204,7 @@ bool OrderItems::finishGarment(const OrderKey& order, int itemNo, int64_t price)
     if (G::GEMS_USED >= 100) services_.unlock("MDV_GET_0HEART", 6);
     SavedGame::flushSharedObjectData();
     SavedGame::flushCoinDB();
-    return true;
+    return action.commit();
 }
 
 bool OrderItems::redo(const OrderKey& order, int itemNo) {
@@ -234,7 +237,6 @@ void OrderItems::deletePictures(const OrderKey& order) {
 void OrderItems::markDelivered(const OrderKey& order) {
     sql_.updateTable("UPDATE orders SET isDelivered = ? WHERE custID = ? AND orderID = ?",
                      {"true", order.custID, order.orderID});
-    deletePictures(order);
 }
 
 bool OrderItems::resetPaidOrder(const OrderKey& order) {
@@ -254,6 +256,8 @@ bool OrderItems::deliver(const OrderKey& order) {
     if (!trackOrderComplete(order)) return false;  // cancels the notification when it passes
     if (value("isDelivered", order, 1) == "true") return false;
 
+    // The hand-over and the settlement are one action: an order is never marked delivered unpaid.
+    GameAction action("delivery of " + order.custID + " " + order.orderID);
     sql_.selectTable("SELECT deliverCount FROM customers WHERE custID = ?", {order.custID});
     const int64_t delivered = sql_.lastOutcome() == StatementOutcome::row ? stampMs(sql_.getResult()) : 0;
     sql_.updateTable("UPDATE customers SET deliverCount = ? WHERE custID = ?", {delivered + 1, order.custID});
@@ -264,13 +268,19 @@ bool OrderItems::deliver(const OrderKey& order) {
     if (G::custSequenceArr) {
         const int number = customerNumber(order.custID);
         for (auto& entry : *G::custSequenceArr)
-            if (entry.number == number) entry.delivered = true;
+            if (entry.number == number && !entry.delivered) {
+                entry.delivered = true;
+                action.onRefused([&entry] { entry.delivered = false; });
+            }
     }
     D::noOfCustomers += 1;
-    sql_.updateTable("UPDATE orders SET isDelivered = ? WHERE custID = ? AND orderID = ?",
-                     {"true", order.custID, order.orderID});
+    markDelivered(order);
     services_.unlock("MDV_COMPLETE_FIRST_CUST", 1);
     SavedGame::flushSharedObjectData();
+    std::optional<DeliveryResult> result =
+        DeliveryPayout(sql_, services_).settle(DeliveryRequest::inHand(order), PayoutPolicy::rewardScreen());
+    if (!result || !action.commit()) return false;
+    DeliveryPayout::handedOver = std::move(result);
     deletePictures(order);
     return true;
 }

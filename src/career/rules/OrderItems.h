@@ -115,20 +115,25 @@ class OrderItems {
 
     // ---- Instant finish
     static FinishOffer offerFinish(int64_t shownPrice, int64_t gems);
-    // The confirmed finish of a garment for the price shown when Finish was tapped. Only a garment
-    // still in "production" is finished and charged; otherwise nothing changes and false comes back
-    // (it fell due, or was re-done, while the popup was open).
+    // The confirmed finish of a garment for the price shown when Finish was tapped, one game action.
+    // Only a garment still in "production" is finished and charged; otherwise nothing changes and
+    // false comes back (it fell due, or was re-done, while the popup was open, or the finish could not
+    // be saved).
     bool finishGarment(const OrderKey& order, int itemNo, int64_t price);
 
     // ---- Re-do and delivery
     // Back to "start": picture deleted, notification cancelled, the row's design reset. Coins spent are
     // not returned. Only a garment in production or ready is re-done.
     bool redo(const OrderKey& order, int itemNo);
-    // The hand-over to the reward screen. It acts once: only an order whose rows are all ready and not
-    // yet handed over is delivered; a second Deliver (the list stays under the reward screen) does
-    // nothing and gives false. On true the screen opens "rewardScreen" with an empty PreviousScreen.
+    // The Deliver action: the hand-over (the customer's delivery count, the served marks, the rows
+    // marked delivered) and the settlement with the reward screen's policy, as one game action whose
+    // result waits in DeliveryPayout::handedOver; the pictures go once it is saved. It acts once: only
+    // an order whose rows are all ready and not yet handed over is delivered; a second Deliver (the
+    // list stays under the reward screen) does nothing and gives false, and so does a delivery that
+    // could not be saved (the player is told, and nothing changed). On true the screen opens
+    // "rewardScreen" with an empty PreviousScreen.
     bool deliver(const OrderKey& order);
-    // The panel's hand-over of a ready order: every row marked delivered and the pictures deleted.
+    // The hand-over's mark: every row of the order delivered.
     void markDelivered(const OrderKey& order);
     // After the payout: the rows back to "start" (score, hearts, ready time and picture path cleared).
     // False when the statement failed.

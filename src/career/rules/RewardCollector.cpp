@@ -2,6 +2,7 @@
 
 #include "career/rules/OrderItems.h"
 #include "state/DocumentGlobals.h"
+#include "state/GameAction.h"
 #include "state/GameObj.h"
 #include "state/SavedGame.h"
 #include "state/sqlconnect.h"
@@ -78,14 +79,19 @@ CollectOutcome RewardCollector::collect(const CollectEntry& e) {
     for (int k = 1; payable && k <= n; ++k) payable = rows.status(order, k) == "ready";
     if (!payable) return out;  // settled already (a second tap, or another road): nothing to pay
 
+    // The hand-over's mark and the settlement are one action; the pictures go once it is saved.
+    GameAction action("collected reward of " + e.custID + " " + e.orderID);
     rows.markDelivered(order);
     services_.unlock("MDV_COMPLETE_FIRST_CUST", 1);
     SavedGame::flushSharedObjectData();
     SavedGame::flushCoinDB();
-
     DeliveryPayout payout(sql_, services_);
     out.result = payout.settle({order, e.cityID, e.custName, e.profession}, PayoutPolicy::collectPanel());
-    if (!out.result) return out;
+    if (!out.result || !action.commit()) {
+        out.result.reset();
+        return out;
+    }
+    rows.deletePictures(order);
 
     if (D::CurrentScreen == "levelSelect") {
         out.refresh = CollectRefresh::cityMap;

@@ -70,6 +70,8 @@ void PopUp::checkFrameNum() {
         setUpFeedback();
     else if (label == "incentive")
         setUpIncentive();
+    else if (label == "saveFailed")
+        setUpSaveFailed();
 }
 
 void PopUp::close() {
@@ -253,6 +255,13 @@ void PopUp::setUpGems() {
 void PopUp::setUpOk() {
     onClick("btnCool", [this] { close(); });
     setTexts();
+}
+
+void PopUp::setUpSaveFailed() {
+    setUpOk();
+    auto text = requireChild<TextField>(*this, "noticeTxt");
+    text->setText(popuprules::kSaveFailedText);
+    text->shrinkToFit(14);
 }
 
 void PopUp::setUpUnlockPopup() {

@@ -213,7 +213,17 @@ TEST(OrderItems, DeliverActsOnceOnAReadyOrder) {
     EXPECT_EQ(env.rowValue("isDelivered", "LA1", "ord1", 1), "false");
 
     env.setRow("LA1", "ord1", 2, "ready");
+    env.setRow("LA1", "ord1", 1, "ready", 100, 2);
+    G::cityName = "LA";
+    const int32_t coins = G::totalCoins;
     EXPECT_TRUE(items.deliver(kLA1));
+    // Handed over and settled in one action: paid, the rows reset, the result kept for the screen.
+    ASSERT_TRUE(DeliveryPayout::handedOver);
+    EXPECT_EQ(DeliveryPayout::handedOver->payout, 150);
+    EXPECT_EQ(DeliveryPayout::handedOver->before.coins, coins);
+    EXPECT_EQ(G::totalCoins, coins + 150);
+    EXPECT_EQ(env.rowValue("status", "LA1", "ord1", 1), "start");
+    DeliveryPayout::handedOver.reset();
     EXPECT_EQ(env.dbValue("SELECT deliverCount FROM customers WHERE custID = ?", {"LA1"}), "1");
     EXPECT_EQ(env.dbValue("SELECT SUM(deliverCount) FROM customers"), "1");  // that customer only
     EXPECT_EQ(G::custAttended, attended + 1);
@@ -221,7 +231,8 @@ TEST(OrderItems, DeliverActsOnceOnAReadyOrder) {
     EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM orders WHERE custID = ? AND orderID = ? AND isDelivered = ?",
                           {"LA1", "ord1", "true"}),
               "2");
-    EXPECT_EQ(env.careerServices.unlocks.back(), (std::pair<std::string, int>{"MDV_COMPLETE_FIRST_CUST", 1}));
+    EXPECT_EQ(env.careerServices.unlocks.front(),
+              (std::pair<std::string, int>{"MDV_COMPLETE_FIRST_CUST", 1}));
 
     // The list stays under the reward screen: a second tap delivers nothing.
     EXPECT_FALSE(items.deliver(kLA1));
@@ -271,6 +282,7 @@ TEST(OrderItems, RecordsOfTheOutputScreenAndThePicturesOfAnOrder) {
     fakes::writeFile(env.storage() / "keep.png", "png");
     items.recordOutput(kLA1, 2, "keep.png");
     items.markDelivered(kLA1);
+    items.deletePictures(kLA1);
     EXPECT_FALSE(fs::exists(picture(2)));
     EXPECT_TRUE(fs::exists(env.storage() / "keep.png"));
     EXPECT_EQ(env.rowValue("isDelivered", "LA1", "ord1", 2), "true");

@@ -268,7 +268,8 @@ TEST(Store, NameFromOutsideCannotLeaveTheStoresFolder) {
     Store& s = stores.open("../../escape");
     s.set("k", 1);
     ASSERT_TRUE(s.flush().ok());
-    EXPECT_EQ(std::filesystem::path(s.path()).parent_path(), std::filesystem::path(dir / "stores"));
+    EXPECT_EQ(std::filesystem::path(stores.filePath(s.name())).parent_path(),
+              std::filesystem::path(dir / "stores"));
     EXPECT_FALSE(std::filesystem::exists(dir / "../escape.json"));
 }
 
@@ -412,7 +413,10 @@ TEST(Store, DamagedAndSpecialFiles) {
     }
 }
 
-TEST(Store, EachDamagedFileKeepsItsOwnCopy) {
+// Each damaged file keeps a copy of its own, and a damage that repeats at every start never rotates
+// away the first copies (what was there before the damage began): beyond three, the oldest two and
+// the newest stay, and the same bytes found again make no second copy.
+TEST(Store, EachDamagedFileKeepsItsOwnCopyAndTheFirstOnesStay) {
     fakes::TempDir dir;
     for (int round = 0; round < 5; ++round) {
         fakes::writeFile(storeFile(dir, "Modivane"), "garbage " + std::to_string(round));
@@ -420,7 +424,19 @@ TEST(Store, EachDamagedFileKeepsItsOwnCopy) {
         Stores(dir.str()).open("Modivane");
     }
     auto kept = keptAside(dir, "Modivane.json");
-    ASSERT_EQ(kept.size(), 3u);  // the newest three
-    EXPECT_EQ(fakes::readFile(kept.back()), "garbage 4");
-    EXPECT_EQ(fakes::readFile(kept.front()), "garbage 2");
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(fakes::readFile(kept[0]), "garbage 0");
+    EXPECT_EQ(fakes::readFile(kept[1]), "garbage 1");
+    EXPECT_EQ(fakes::readFile(kept[2]), "garbage 4");
+
+    for (int round = 0; round < 3; ++round) {
+        fakes::writeFile(storeFile(dir, "Modivane"), "garbage 4");
+        LogCapture log;
+        Stores(dir.str()).open("Modivane");
+        EXPECT_FALSE(std::filesystem::exists(storeFile(dir, "Modivane")));
+    }
+    kept = keptAside(dir, "Modivane.json");
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(fakes::readFile(kept[0]), "garbage 0");
+    EXPECT_EQ(fakes::readFile(kept[2]), "garbage 4");
 }
