@@ -133,7 +133,9 @@ TEST(DataSafety, DamagedStoreFilesAtTheMoveIntoTheDatabase) {
         EXPECT_EQ(keptAside(damaged.parent_path(), damaged.filename().string()).size(), setAside ? 1u : 0u);
         EXPECT_TRUE(warnings.any(setAside ? c.store : "main store"));
         EXPECT_TRUE(env.services.events.empty()) << "a lost store is no new user";
-        if (c.store == std::string("Modivane")) EXPECT_EQ(G::totalGems, 9);
+        if (c.store == std::string("Modivane")) {
+            EXPECT_EQ(G::totalGems, 9);
+        }
         // Moved in: the files are not read again, and the next start plays on from the database.
         EXPECT_FALSE(fs::exists(env.storeFilePath("Modivane")));
         EXPECT_FALSE(fs::exists(env.storeFilePath("MDV_coin")));
