@@ -16,6 +16,7 @@
 #include "CataloguePicture.h"
 #include "MedianRun.h"
 #include "app/registerAllScreens.h"
+#include "career/CareerSeams.h"
 #include "career/output/GarmentPicture.h"
 #include "career/output/OutputRules.h"
 #include "career/output/OutputScreen.h"
@@ -31,6 +32,7 @@
 #include "shell/ShellStart.h"
 #include "state/GameObj.h"
 #include "studio/design/GarmentClass.h"
+#include "studio/ingame/IngameScreen.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -41,6 +43,7 @@ namespace {
 struct Run {
     fs::path data = fs::temp_directory_path() / ("mdv_bench_output_" + std::to_string(::getpid()));
     HeadlessHost host;
+    CareerSeams careerSeams;
     std::unique_ptr<AppEnvironment> env;
     ScreenContext context;
     std::shared_ptr<DocumentClass> root;
@@ -84,11 +87,10 @@ struct Run {
         auto holder = [] { return std::make_shared<Sprite>(); };
         design->setSelectedPattern(holder(), 1, 0.6, 0.6, 0, 0, "floral", 0);
         for (int i = 1; i <= 4; ++i) design->setSelectedAccessory(holder(), i, 0.3, 0.3, 0, 0, "bows", 0);
-        auto lent = design;
-        OutputScreen::currentDress = [lent] { return lent; };
+        IngameScreen::myCurrentDress = design;
     }
     ~Run() {
-        OutputScreen::currentDress = nullptr;
+        IngameScreen::myCurrentDress.reset();
         host.stage().removeChild(root);
         root.reset();
         env.reset();

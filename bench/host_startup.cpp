@@ -25,6 +25,7 @@
 
 #include "MedianRun.h"
 #include "app/registerAllScreens.h"
+#include "career/CareerSeams.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/host/AppEnvironment.h"
 #include "platform/host/HeadlessHost.h"
@@ -149,6 +150,7 @@ void InProcessStart(benchmark::State& state) {
         config.launch.documentsDir = (root / "docs").string();
         platform::HeadlessHost host;
         platform::AppEnvironment env(config);
+        CareerSeams careerSeams;
         DocumentClass::restoreDefaults();
         Game::restoreDefaults();
         GameObj::restoreDefaults();

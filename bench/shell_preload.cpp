@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/registerAllScreens.h"
+#include "career/CareerSeams.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/host/AppEnvironment.h"
 #include "platform/host/HeadlessHost.h"
@@ -40,6 +41,7 @@ struct Run {
         if (root) host.stage().removeChild(root);
     }
     platform::HeadlessHost host;
+    CareerSeams careerSeams;
     std::unique_ptr<platform::AppEnvironment> env;
     ScreenContext context;
     std::shared_ptr<DocumentClass> root;

@@ -111,6 +111,7 @@ struct World {
     }
     PaletteContext context(const std::string& showColor) {
         PaletteContext ctx;
+        ctx.parts.symbols = &library;
         ctx.parts.panel = panel;
         ctx.parts.toggle = toggle;
         ctx.parts.leftArrow = left;

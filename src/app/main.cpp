@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/registerAllScreens.h"
+#include "career/CareerSeams.h"
 #include "platform/assets/Bind.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Log.h"
@@ -223,8 +224,10 @@ class RunningGame {
 
   private:
     Stage& stage_;
-    // The outside links and alerts, installed before the context takes the shell's services.
+    // The outside links and alerts, installed before the context takes the shell's services; the
+    // career's answers to the seams below it, before the start-up asks them.
     OutsideServices services_;
+    CareerSeams careerSeams_;
     ScreenContext context_;
     DisplayObjectPtr root_;
     bool unusable_ = false;

@@ -49,7 +49,6 @@ std::string DocumentClass::MODEL;
 std::string DocumentClass::pushNotificationNum;
 TextTable DocumentClass::TipText;
 bool DocumentClass::showReward = false;
-std::function<void(const std::string&)> DocumentClass::rewardVisibilityHook;
 DocumentClass* DocumentClass::root_ = nullptr;
 
 void DocumentClass::restoreDefaults() {
@@ -78,14 +77,6 @@ void DocumentClass::restoreDefaults() {
     TipText = TextTable();
     showReward = false;
 }
-
-namespace {
-
-ShellServices& services(ScreenContext& c) {
-    return ShellServices::of(&c);
-}
-
-}  // namespace
 
 // =====================================================================================
 // Launch and start-up
@@ -124,10 +115,10 @@ std::shared_ptr<DocumentClass> DocumentClass::launch(ScreenContext& context) {
 }
 
 void DocumentClass::startUp() {
-    ShellServices& svc = services(context_);
-    Device* device = context_.device ? context_.device : Device::currentOrNull();
-    int widthPx = device ? device->screenWidthPx() : 1536;
-    int heightPx = device ? device->screenHeightPx() : 2048;
+    ShellServices& svc = *context_.services;
+    Device* device = context_.device;
+    const int widthPx = device->screenWidthPx();
+    const int heightPx = device->screenHeightPx();
 
     // 1. Phone test and push start.
     isPhone = util::isPhone();
@@ -146,23 +137,21 @@ void DocumentClass::startUp() {
     checkNetConnection();
     // 7. Listeners on the application. The platform has no network-change notice of its own; the
     // probe is asked again only at start.
-    if (device) {
-        auto activate = device->activateListeners().add([this] { handleActivate(); });
-        auto deactivate = device->deactivateListeners().add([this] { handleDeactivate(); });
-        scope_.onClear([device, activate, deactivate] {
-            device->activateListeners().remove(activate);
-            device->deactivateListeners().remove(deactivate);
-        });
-        auto launchId = device->addLaunchListener([](const LaunchReport& report) {
-            if (report.reason != LaunchReason::Notification || report.arguments.empty()) return;
-            auto parsed = nlohmann::json::parse(report.arguments.front(), nullptr, false);
-            if (parsed.is_discarded() || !parsed.is_object())
-                logWarn("launch argument is not a JSON object; ignored");
-            else
-                logInfo("launched from a notification; nothing more to do");
-        });
-        scope_.onClear([device, launchId] { device->removeLaunchListener(launchId); });
-    }
+    auto activate = device->activateListeners().add([this] { handleActivate(); });
+    auto deactivate = device->deactivateListeners().add([this] { handleDeactivate(); });
+    scope_.onClear([device, activate, deactivate] {
+        device->activateListeners().remove(activate);
+        device->deactivateListeners().remove(deactivate);
+    });
+    auto launchId = device->addLaunchListener([](const LaunchReport& report) {
+        if (report.reason != LaunchReason::Notification || report.arguments.empty()) return;
+        auto parsed = nlohmann::json::parse(report.arguments.front(), nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object())
+            logWarn("launch argument is not a JSON object; ignored");
+        else
+            logInfo("launched from a notification; nothing more to do");
+    });
+    scope_.onClear([device, launchId] { device->removeLaunchListener(launchId); });
     if (Stage* st = context_.stage)
         scope_.listen(*st, KeyboardEvent::KEY_DOWN, [this](Event& e) {
             if (auto* key = dynamic_cast<KeyboardEvent*>(&e)) handleKeys(*key);
@@ -192,8 +181,8 @@ void DocumentClass::startUp() {
     shellseams::loadLanguageTable(context_);
     shellseams::buildCityTables();
     // 12. Local notifications: every pending one cancelled, the two return visits scheduled.
-    auto* ext = context_.extensions ? context_.extensions : Extensions::currentOrNull();
-    if (ext && ext->notifications && ext->notifications->isSupported()) {
+    Extensions* ext = context_.extensions;
+    if (ext->notifications && ext->notifications->isSupported()) {
         ext->notifications->cancelAll();
         setLocalPns(100, 2, 86400, "You're in demand! Come quickly!", "48_HOURS");
         setLocalPns(200, 3, 86400, "Clients are asking for you! Come soon!", "96_HOURS");
@@ -210,7 +199,7 @@ void DocumentClass::startUp() {
     }
     checkPNSStatus();
     // 15. Device model, reported later.
-    if (ext && ext->deviceInformation) {
+    if (ext->deviceInformation) {
         std::weak_ptr<DisplayObject> weak = self();
         ext->deviceInformation->requestModel([this, weak](const std::string& model) {
             if (!weak.expired()) handleDevicePropertiesParsed(model);
@@ -222,16 +211,14 @@ void DocumentClass::startUp() {
 
 void DocumentClass::calculateAppEdges() {
     if (appRect) return;
-    Device* device = context_.device ? context_.device : Device::currentOrNull();
-    util::AppEdges e =
-        util::appEdges(device ? device->screenWidthPx() : 1536, device ? device->screenHeightPx() : 2048);
+    util::AppEdges e = util::appEdges(context_.device->screenWidthPx(), context_.device->screenHeightPx());
     appScale = e.appScale;
     appRect = e.appRect;
 }
 
 void DocumentClass::handleRewardVisibility() {
-    if ((CurrentScreen == "ingameScreen" || CurrentScreen == "levelSelect") && rewardVisibilityHook)
-        rewardVisibilityHook(CurrentScreen);
+    if (Game* game = Game::getInstance())
+        if (ScreenPtr screen = game->findLive(CurrentScreen)) screen->handleRewardVisibility();
 }
 
 // =====================================================================================
@@ -357,8 +344,8 @@ void DocumentClass::handleKeys(KeyboardEvent& event) {
         if (auto current = game->findLive(CurrentPopup); current && current->back()) return;
         std::string closeId = removePopup();
         if (CurrentScreen == "introScreen") {
-            services(context_).hideBanner();
-            services(context_).hideExitBanner();
+            context_.services->hideBanner();
+            context_.services->hideExitBanner();
         }
         NavigationEvent e(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup(closeId, std::nullopt),
                           true);
@@ -421,14 +408,14 @@ void DocumentClass::announceStatus(const NetworkProbe* from, NetworkStatus statu
     netConnectionAvailable = false;
     if (status == NetworkStatus::Available) {
         netConnectionAvailable = true;
-        services(context_).onConnectionChange(true);
+        context_.services->onConnectionChange(true);
     }
 }
 
 void DocumentClass::registerUser() {
     DocumentClass* root = root_;
     if (!root) return;
-    ShellServices& svc = services(root->context_);
+    ShellServices& svc = *root->context_.services;
     std::string reg = svc.regId();
     if (reg.empty() || googlePlayerId.empty()) return;
     email = root->context_.contactEmail;
@@ -442,19 +429,17 @@ void DocumentClass::registerUser() {
     root->context_.http->send(request, [weak](const HttpReply&) {
         auto alive = weak.lock();
         if (!alive || !root_) return;
-        ShellServices& s = services(root_->context_);
+        ShellServices& s = *root_->context_.services;
         if (!s.isSignIn()) return;
         Game* game = root_->GameMc();
         if (!game) return;
-        if (CurrentScreen == "finalScreen" && game->finalScreen && Game::submitContest)
-            Game::submitContest(*game->finalScreen);
-        else if (CurrentScreen == "voteThemeScreen" && game->voteThemeScreen && Game::loadVoteList)
-            Game::loadVoteList(*game->voteThemeScreen);
+        // The contest entry screen sends its entry, the vote list loads its pictures.
+        if (ScreenPtr screen = game->findLive(CurrentScreen)) screen->handleSignIn();
     });
 }
 
 void DocumentClass::checkPNSStatus() {
-    ShellServices& svc = services(context_);
+    ShellServices& svc = *context_.services;
     std::string reg = svc.regId();
     if (reg == svc.lastregId()) return;
     googlePlayerId = svc.playerID();
@@ -473,7 +458,7 @@ void DocumentClass::handleDevicePropertiesParsed(const std::string& model) {
 }
 
 void DocumentClass::handleDeactivate() {
-    services(context_).endSession();
+    context_.services->endSession();
     if (soundState) {
         shellseams::muteAllMusic();
         pauseMuteState = true;
@@ -483,7 +468,7 @@ void DocumentClass::handleDeactivate() {
 }
 
 void DocumentClass::handleActivate() {
-    services(context_).startSession();
+    context_.services->startSession();
     if (pauseMuteState) {
         pauseMuteState = false;
         shellseams::unMuteAllMusic();

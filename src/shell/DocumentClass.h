@@ -47,10 +47,8 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
     Game* GameMc() const;
     // Once the root is on the stage: appScale and appRect.
     void calculateAppEdges();
-    // handleRewardVisibility of the decorating screen or the city map, whichever is current.
+    // handleRewardVisibility of the current screen (the decorating screen's or the city map's).
     static void handleRewardVisibility();
-    // Installed by higher folders: the screen's own handleRewardVisibility.
-    static std::function<void(const std::string& screenId)> rewardVisibilityHook;
 
     // ---- Statics of the root
     static Game* instance;

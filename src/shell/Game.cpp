@@ -42,14 +42,6 @@ std::vector<CityCustomer>* Game::cityArr(int city) {
 std::optional<std::string> Game::currenPopUpLabel;
 std::shared_ptr<DisplayObject> Game::loadAssets;
 SharedPixels Game::bitmapData;
-std::function<void()> Game::resetAccessoryCount;
-std::function<void()> Game::clearCurrentDress;
-std::function<void(Screen&)> Game::outputResetDB;
-std::function<void()> Game::displayAgain;
-std::function<void(Screen&)> Game::setMapColor;
-std::function<void(Screen&)> Game::handleButtons;
-std::function<void(Screen&)> Game::submitContest;
-std::function<void(Screen&)> Game::loadVoteList;
 Game* Game::instance_ = nullptr;
 
 namespace {
@@ -214,6 +206,11 @@ void Game::onChangeScreen(const Params& params) {
 
 void Game::runCase(const Params& params) {
     std::string type = paramString(params, "type");
+    // The cases make screens with the root's context and call its services.
+    if (!context()) {
+        logError("screen container: not under the root, '", type, "' request ignored");
+        return;
+    }
     DocumentClass::ScreenType = type;
     if (type == "screen") {
         DocumentClass::PreviousScreen = paramString(params, "PreviousScreen");
@@ -246,12 +243,7 @@ ScreenPtr Game::create(const std::string& id, ScreenPtr Game::*field) {
     // A field that still holds a live instance: stop it first, so none is left behind running.
     if (this->*field) take(field, true);
     ScreenContext* ctx = context();
-    if (!ctx) {
-        logError("screen container: no context to make '", id, "'");
-        return nullptr;
-    }
-    auto& catalogue = ctx->catalogue ? *ctx->catalogue : ScreenCatalogue::current();
-    ScreenPtr s = catalogue.make(id, *ctx);
+    ScreenPtr s = ctx->catalogue->make(id, *ctx);
     if (!s) return nullptr;
     this->*field = s;
     addChild(s);
@@ -419,7 +411,7 @@ const ScreenCase& garmentCase() {
 }  // namespace
 
 void Game::screenCase(const std::string& id) {
-    ShellServices& services = ShellServices::of(context());
+    ShellServices& services = *context()->services;
     if (id == "removeoutputScreen") {
         removeOutput();
         return;
@@ -435,7 +427,6 @@ void Game::screenCase(const std::string& id) {
     if (c->banner == Banner::Hide) services.hideBanner();
     if (id == "introScreen") services.hideExitBanner();
     if (id == "teaser") shellseams::removeAllSounds();
-    if (id == "ingameScreen" && resetAccessoryCount) resetAccessoryCount();
     for (auto& [stop, field] : c->steps) apply({stop, field});
     create(id, c->into);
     if (id == "teaser") {
@@ -448,20 +439,19 @@ void Game::screenCase(const std::string& id) {
 }
 
 void Game::removeOutput() {
-    ShellServices& services = ShellServices::of(context());
+    ShellServices& services = *context()->services;
     DocumentClass::CurrentScreen = "ingameScreen";
     DocumentClass::PreviousScreen = GameObj::SELECTED_DESIGN;
-    if (clearCurrentDress) clearCurrentDress();
     services.showBanner();
     if (ScreenPtr out = outputScreen) {
-        if (outputResetDB) outputResetDB(*out);
+        out->resetDB();
         take(&Game::outputScreen, false);
     }
-    if (displayAgain) displayAgain();
+    if (ScreenPtr studio = findLive("ingameScreen")) studio->displayAgain();
 }
 
 void Game::popupCase(const std::string& popupId) {
-    ShellServices& services = ShellServices::of(context());
+    ShellServices& services = *context()->services;
     struct PopupCase {
         std::string open, close;
         ScreenPtr Game::*field;
@@ -544,7 +534,7 @@ void Game::afterVotePopupClosed() {
                                      "challengeScreen"));
     } else if (GameObj::votePopupLabel == "endVote") {
         GameObj::votePopupLabel.clear();
-        ShellServices& services = ShellServices::of(context());
+        ShellServices& services = *context()->services;
         if (DocumentClass::netConnectionAvailable) {
             if (auto* root = DocumentClass::getInstance()) {
                 root->showAnimation();
@@ -598,7 +588,7 @@ void Game::checkScreen(const std::string& id) {
                                             "voteThemeScreen", "challengeOrderScreen"};
     static const char* const plain[] = {"rewardScreen", "productionScreen", "finalScreen"};
     if (current == "levelSelect") {
-        if (levelSelect && setMapColor) setMapColor(*levelSelect);
+        if (ScreenPtr map = findLive(current)) map->refreshCounters();
         return;
     }
     for (auto* p : withPatch)

@@ -12,8 +12,10 @@
 //
 // Besides, Game holds the order in hand and the other statics other screens pass through it,
 // the counter refresh (checkScreen, updateReward) and the sequential catalogue picture preload.
+// What a case asks of a live screen of a higher folder (the output screen's resetDB, the
+// decorating screen's displayAgain, the city map's counters) goes through the virtuals of Screen.
 //
-// Index: statics; screen and popup fields; navigation; counters; preload; hooks.
+// Index: statics; screen and popup fields; navigation; counters; preload.
 #include <array>
 #include <deque>
 #include <functional>
@@ -105,23 +107,6 @@ class Game : public platform::MovieClip, public GameStatics {
     bool preloadDone() const { return preloadDone_; }
     int32_t counter = 1;
     std::string urlStr;
-
-    // ---- Hooks installed by higher folders for what the cases call in their classes
-    // AccessoryClass::accessoryCount := 0 (the "ingameScreen" case).
-    static std::function<void()> resetAccessoryCount;
-    // "removeoutputScreen": IngameScreen::myCurrentDress := nothing.
-    static std::function<void()> clearCurrentDress;
-    // resetDB of the output screen and displayAgain of the live decorating screen.
-    static std::function<void(Screen& output)> outputResetDB;
-    static std::function<void()> displayAgain;
-    // setMapColor of the city map (counter refresh on "levelSelect").
-    static std::function<void(Screen& levelSelect)> setMapColor;
-    // handleButtons of the city map: the player has rated, the rate offer ends there.
-    static std::function<void(Screen& levelSelect)> handleButtons;
-    // The sign-in follow-up of the player registration: submitContest of the entry screen and
-    // loadImage of the vote list.
-    static std::function<void(Screen& finalScreen)> submitContest;
-    static std::function<void(Screen& voteThemeScreen)> loadVoteList;
 
     // Field names of the container, as a table for tests and the driver.
     static const std::vector<std::pair<std::string, ScreenPtr Game::*>>& fieldTable();

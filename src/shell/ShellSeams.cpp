@@ -15,15 +15,7 @@
 namespace shellseams {
 
 void loadLanguageTable(ScreenContext& context) {
-    const std::string system = context.device ? context.device->language() : "en";
-    platform::Files* files = context.files ? context.files : platform::Files::currentOrNull();
-    if (!files) {
-        platform::logError("text table not loaded: no file system");
-        DocumentClass::TipText = TextTable();
-        DocumentClass::lang = "en";
-        return;
-    }
-    LoadedTextTable loaded = loadTextTable(system, *files);
+    LoadedTextTable loaded = loadTextTable(context.device->language(), *context.files);
     DocumentClass::TipText = std::move(loaded.table);
     DocumentClass::lang = loaded.lang;
 }

@@ -24,16 +24,15 @@ void removeAllSounds();
 void muteAllMusic();
 void unMuteAllMusic();
 
-// What the message popup's Yes calls at its states "finish" and "removeOrder" on the live screen it
-// names (the order board, the contest board, the production screen): those screens implement it,
-// and the popup finds it on the screen Game holds with a dynamic_cast.
+// What the message popup's Yes calls at its state "finish" on the live screen it names (the order
+// board, the contest board, the production screen): those screens implement it, and the popup
+// finds it on the screen Game holds with a dynamic_cast. The confirmed re-do ("removeOrder") is
+// resetDB, a virtual of Screen.
 class GarmentActions {
   public:
     virtual ~GarmentActions() = default;
     // The confirmed instant finish of the garment in hand.
     virtual void finishGarment() = 0;
-    // The confirmed re-do of the garment in hand.
-    virtual void resetDB() {}
 };
 
 }  // namespace shellseams

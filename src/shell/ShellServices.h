@@ -13,17 +13,12 @@
 
 #include "platform/core/Installed.h"
 #include "platform/extensions/CallLog.h"
-#include "shell/screens/ScreenContext.h"
 
 class ShellServices : public platform::Installed<ShellServices> {
   public:
     virtual ~ShellServices() = default;
     // What current() gives while nothing is installed: the placeholder below.
     static ShellServices& installedFallback();
-    // The services a context carries, else the installed ones.
-    static ShellServices& of(const ScreenContext* context) {
-        return context && context->services ? *context->services : current();
-    }
 
     // ---- PLMAdHelper
     virtual void initAdHelper(bool netAvailable, const std::string& initUrl, int widthPx, int heightPx,

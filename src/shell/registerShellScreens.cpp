@@ -8,25 +8,25 @@
 #include "shell/home/IntroScreen.h"
 #include "shell/hub/ChallengeScreen.h"
 #include "shell/popup/PopUp.h"
-#include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "shell/settings/SettingScreen.h"
+#include "shell/sound/VolumeControl.h"
 #include "shell/teaser/Teaser.h"
 
 void registerShellScreens(ScreenCatalogue& catalogue) {
-    // The container placed in the root's art as GameMc.
-    platform::registerSymbolClass<Game>("Game");
     catalogue.add<Teaser>("teaser");
     catalogue.add<PopUp>("addPopUp");
-    IntroScreen::registerScreen(catalogue);
-    ChallengeScreen::registerScreen(catalogue);
-    catalogue.add("settingScreen", [](ScreenContext& c, const std::string&) -> ScreenPtr {
-        return std::make_shared<SettingScreen>(c);
-    });
-    catalogue.add("addDailyBonus", [](ScreenContext& c, const std::string&) -> ScreenPtr {
-        return std::make_shared<DailyBonusScreen>(c);
-    });
+    catalogue.add<IntroScreen>("introScreen");
+    catalogue.add<ChallengeScreen>("challengeScreen");
+    catalogue.add<SettingScreen>("settingScreen");
+    catalogue.add<DailyBonusScreen>("addDailyBonus");
     catalogue.add<ChallengePopUp>("addChallengePopUp");
+
+    // The classes bound to symbols of the shell's art: the container placed in the root's art as
+    // GameMc, and the small clips of the screens.
+    platform::registerSymbolClass<Game>("Game");
+    VolumeControl::registerSymbol();
+    PushNotificationUI::registerSymbol();
     Shutter::registerSymbol();
     RateLabel::registerSymbol();
 }

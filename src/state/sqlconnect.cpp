@@ -1,3 +1,17 @@
+// sqlconnect (sqlconnect.h): the working copy of the database, its checks at start and its last good
+// copy, the statements and transactions the game runs on it, the saved game's stores in it, and the
+// rebuild steps of older databases.
+//
+// Index
+//   [SECTION] Files and failure kinds
+//   [SECTION] Values and binding
+//   [SECTION] Opening and checking
+//   [SECTION] Failure reports
+//   [SECTION] Statements
+//   [SECTION] Transactions
+//   [SECTION] The saved game's stores
+//   [SECTION] The last good copy
+//   [SECTION] Rebuild steps
 #include "state/sqlconnect.h"
 
 #include <fcntl.h>
@@ -23,6 +37,10 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Files and failure kinds
+//-------------------------------------------------------------------------------------------------
 
 constexpr std::size_t kStatementCacheLimit = 256;
 
@@ -136,6 +154,10 @@ constexpr const char* kStoreTableDeclaration =
     "CREATE TABLE savedStores (store TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY "
     "(store, key))";
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Values and binding
+//-------------------------------------------------------------------------------------------------
+
 // The shortest digits that read back as the same real, written out in plain decimal ("12000000", not
 // "1.2e+07", which a reader of whole numbers would take for 1); only very large or very small
 // magnitudes keep an exponent.
@@ -190,9 +212,9 @@ bool bindValue(sqlite3_stmt* st, int index, const SqlValue& v) {
 
 }  // namespace
 
-// =====================================================================================
-// Opening and checking
-// =====================================================================================
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Opening and checking
+//-------------------------------------------------------------------------------------------------
 
 sqlconnect::sqlconnect(std::string dbName, std::string appFolder, std::string storageFolder) {
     const fs::path packaged = fs::path(appFolder) / dbName;
@@ -473,6 +495,10 @@ void sqlconnect::replaceDamagedCopy(const std::string& packaged, const std::stri
                       "is lost (progress, wallet and orders start anew)");
 }
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Failure reports
+//-------------------------------------------------------------------------------------------------
+
 void sqlconnect::reportFailure(int code, const char* what) {
     const char* message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     if (!fileFailure(code)) {
@@ -503,6 +529,10 @@ bool sqlconnect::exec(const char* statement) {
     if (rc != SQLITE_OK) reportFailure(rc, statement);
     return rc == SQLITE_OK;
 }
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Statements
+//-------------------------------------------------------------------------------------------------
 
 sqlconnect::~sqlconnect() {
     closeWorking();
@@ -623,9 +653,9 @@ void sqlconnect::ensureIndexes() {
     sqlite3_free(err);
 }
 
-// =====================================================================================
-// Transactions
-// =====================================================================================
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Transactions
+//-------------------------------------------------------------------------------------------------
 
 bool sqlconnect::begin(bool durable) {
     if (!db_) {
@@ -687,32 +717,9 @@ void sqlconnect::rollback() {
     endDurable();
 }
 
-// A rebuild step runs in one transaction (inside the saved game's load, the load's): an interrupted
-// start cannot leave it half done, and a statement that fails (a drop of a missing table, a duplicate
-// key) still fails alone. A step that cannot begin runs nothing; one that cannot commit is rolled
-// back, and the ladder tries again at the next start.
-bool sqlconnect::beginStep() {
-    if (!db_) {
-        platform::logWarn("sqlconnect: no usable database; rebuild step not run");
-        return false;
-    }
-    return begin();
-}
-
-bool sqlconnect::endStep() {
-    if (!db_) return false;
-    const bool broken = transactionBroken();
-    if (!commit()) {
-        platform::logWarn("sqlconnect: rebuild step ",
-                          broken ? "stopped by a failure of the file" : "not committed", "; rolled back");
-        return false;
-    }
-    return true;
-}
-
-// =====================================================================================
-// The saved game's stores
-// =====================================================================================
+//-------------------------------------------------------------------------------------------------
+// [SECTION] The saved game's stores
+//-------------------------------------------------------------------------------------------------
 
 bool sqlconnect::hasStoreTable() {
     if (!db_) return false;
@@ -776,9 +783,9 @@ bool sqlconnect::writeStore(std::string_view store, const platform::StoreRecord&
     return commit();
 }
 
-// =====================================================================================
-// The last good copy
-// =====================================================================================
+//-------------------------------------------------------------------------------------------------
+// [SECTION] The last good copy
+//-------------------------------------------------------------------------------------------------
 
 bool sqlconnect::saveLastGoodCopy() {
     if (!usable()) return false;
@@ -825,9 +832,32 @@ bool sqlconnect::saveLastGoodCopy() {
     return ok;
 }
 
-// =====================================================================================
-// Rebuild steps
-// =====================================================================================
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Rebuild steps
+//-------------------------------------------------------------------------------------------------
+
+// A rebuild step runs in one transaction (inside the saved game's load, the load's): an interrupted
+// start cannot leave it half done, and a statement that fails (a drop of a missing table, a duplicate
+// key) still fails alone. A step that cannot begin runs nothing; one that cannot commit is rolled
+// back, and the ladder tries again at the next start.
+bool sqlconnect::beginStep() {
+    if (!db_) {
+        platform::logWarn("sqlconnect: no usable database; rebuild step not run");
+        return false;
+    }
+    return begin();
+}
+
+bool sqlconnect::endStep() {
+    if (!db_) return false;
+    const bool broken = transactionBroken();
+    if (!commit()) {
+        platform::logWarn("sqlconnect: rebuild step ",
+                          broken ? "stopped by a failure of the file" : "not committed", "; rolled back");
+        return false;
+    }
+    return true;
+}
 
 void sqlconnect::rebuild(const SeedGeneration& generation) {
     deleteTable("DROP TABLE " + generation.table);

@@ -3,11 +3,19 @@
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/NavigationEvent.h"
+#include "studio/ingame/IngameScreen.h"
 
-GameStudioLinks& GameStudioLinks::instance() {
-    static GameStudioLinks links;
-    return links;
+namespace {
+
+// The decorating screen on the container, or null (none open, or not set up yet).
+IngameScreen* decoratingScreen() {
+    Game* game = Game::getInstance();
+    if (!game) return nullptr;
+    auto* screen = dynamic_cast<IngameScreen*>(game->findLive("ingameScreen").get());
+    return screen && screen->hasArrived() ? screen : nullptr;
 }
+
+}  // namespace
 
 std::string GameStudioLinks::previousScreen() const {
     return DocumentClass::PreviousScreen;
@@ -25,12 +33,13 @@ std::string GameStudioLinks::currentOrderID() const {
     return Game::currentOrderID;
 }
 
-void GameStudioLinks::showCoins(int32_t coins) {
-    if (onShowCoins) onShowCoins(coins);
+void GameStudioLinks::showCoins(int32_t) {
+    // The screen writes the coins it reads itself (inGameCoins).
+    if (IngameScreen* screen = decoratingScreen()) screen->showCoins();
 }
 
 void GameStudioLinks::resetThumbnails(int id, const std::string& type) {
-    if (onResetThumbnails) onResetThumbnails(id, type);
+    if (IngameScreen* screen = decoratingScreen()) screen->resetThumbnails(id, type);
 }
 
 void GameStudioLinks::openPopup(const std::string& popup, const std::string& frameLabel) {

@@ -1,14 +1,8 @@
 #include "studio/StudioLinks.h"
 
-namespace {
-StudioLinks* installed = nullptr;
-}
+#include "studio/GameStudioLinks.h"
 
-StudioLinks& StudioLinks::current() {
-    static PlainStudioLinks plain;
-    return installed ? *installed : plain;
-}
-
-void StudioLinks::setCurrent(StudioLinks* links) {
-    installed = links;
+StudioLinks& StudioLinks::installedFallback() {
+    static GameStudioLinks game;
+    return game;
 }

@@ -1,20 +1,21 @@
 #pragma once
 // StudioLinks: what the studio's design object and its ledger read from the shell (the screen
-// container Game and the root DocumentClass) and from the decorating screen around them. The
-// studio's screen registration installs the implementation over the real statics; until then (and
-// in tests and the headless design viewer) current() is a PlainStudioLinks whose fields are set
-// directly and whose calls are recorded. registerStudioScreens installs GameStudioLinks.
+// container Game and the root DocumentClass) and from the decorating screen around them. While
+// nothing is installed current() gives GameStudioLinks, the game's own over the real statics and
+// the live decorating screen; the tests of the design object and the headless design viewer
+// install a PlainStudioLinks, whose fields are set directly and whose calls are recorded.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class StudioLinks {
+#include "platform/core/Installed.h"
+
+class StudioLinks : public platform::Installed<StudioLinks> {
   public:
     virtual ~StudioLinks() = default;
 
-    static StudioLinks& current();
-    // nullptr goes back to the built-in PlainStudioLinks. The instance is not owned.
-    static void setCurrent(StudioLinks* links);
+    // current() while nothing is installed: GameStudioLinks. The installed one is not owned.
+    static StudioLinks& installedFallback();
 
     // PreviousScreen of DocumentClass: the garment screen id when the decorating screen opened.
     virtual std::string previousScreen() const = 0;

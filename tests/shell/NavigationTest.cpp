@@ -27,6 +27,8 @@ class SpyScreen : public Popup {
         log_.record("stop " + screenId());
         Screen::removeListeners();
     }
+    void resetDB() override { log_.record("resetDB " + screenId()); }
+    void displayAgain() override { log_.record("displayAgain " + screenId()); }
     void showLabel(const std::string& label) override { log_.record("label " + label); }
     void checkFrameNum() override { log_.record("checkFrameNum " + screenId()); }
 
@@ -161,10 +163,6 @@ TEST_F(NavigationTest, ScreenCasesStopDropAndCreate) {
 }
 
 TEST_F(NavigationTest, RemoveOutputScreenReturnsToTheStudio) {
-    int resets = 0, redraws = 0, dressCleared = 0;
-    Game::outputResetDB = [&](Screen& s) { resets += s.screenId() == "outputScreen"; };
-    Game::displayAgain = [&] { ++redraws; };
-    Game::clearCurrentDress = [&] { ++dressCleared; };
     GameObj::SELECTED_DESIGN = "topScreen";
     for (auto* id : {"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen"}) screen(id, "x");
     screen("ingameScreen", "topScreen");
@@ -172,14 +170,9 @@ TEST_F(NavigationTest, RemoveOutputScreenReturnsToTheStudio) {
     timeline.clear();
     screen("removeoutputScreen", "whatever");
     EXPECT_EQ(live(), Ids{"ingameScreen"});
-    EXPECT_EQ(timeline.calls(), Ids{"showBanner"});  // dropped: no removeListeners
-    EXPECT_EQ(resets, 1);
-    EXPECT_EQ(redraws, 1);
-    EXPECT_EQ(dressCleared, 1);
+    // The output screen is dropped (no removeListeners) after its resetDB; the studio is told last.
+    EXPECT_EQ(timeline.calls(), (Ids{"showBanner", "resetDB outputScreen", "displayAgain ingameScreen"}));
     records("ingameScreen", "topScreen", "screen", "");
-    Game::outputResetDB = nullptr;
-    Game::displayAgain = nullptr;
-    Game::clearCurrentDress = nullptr;
 }
 
 TEST_F(NavigationTest, PopupCasesAndTheirRecords) {

@@ -37,6 +37,16 @@ TEST(ShellGeometry, VisibleEdgesAndApplicationRectangle) {
 
 class RootServicesTest : public ShellFixture {};
 
+// The contest entry screen, counting the sign-ins it is told of.
+class EntrySpy : public Screen {
+  public:
+    EntrySpy(ScreenContext& c, const std::string& id, int& signIns) : Screen(c, "", id), signIns_(signIns) {}
+    void handleSignIn() override { ++signIns_; }
+
+  private:
+    int& signIns_;
+};
+
 TEST_F(RootServicesTest, TheNetworkFlagFollowsTheProbeStartedLast) {
     fakes::FakeHttpServer server;
     ASSERT_TRUE(server.ok());
@@ -173,7 +183,9 @@ TEST_F(RootServicesTest, ThePostsToTheContestServer) {
     EXPECT_EQ(pns.formValue("osv"), "android");
     // Sign-in while the entry screen is current: the entry is sent once the registration answers.
     int submitted = 0;
-    Game::submitContest = [&](Screen&) { ++submitted; };
+    catalogue.add("finalScreen", [&submitted](ScreenContext& c, const std::string& id) -> ScreenPtr {
+        return std::make_shared<EntrySpy>(c, id, submitted);
+    });
     host.advance(600);
     screen("finalScreen", "challengeOrderScreen");
     services.signedIn = true;
@@ -199,5 +211,4 @@ TEST_F(RootServicesTest, ThePostsToTheContestServer) {
     ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return posts() == 3; }));
     host.advance(100);
     EXPECT_EQ(submitted, 1);
-    Game::submitContest = nullptr;
 }

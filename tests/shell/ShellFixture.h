@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/registerAllScreens.h"
+#include "career/CareerSeams.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/extensions/Extensions.h"
 #include "platform/host/AppEnvironment.h"
@@ -135,6 +136,7 @@ class ShellFixture : public ::testing::Test {
     }
 
     fs::path dir;
+    CareerSeams careerSeams;
     platform::HeadlessHost host;
     std::unique_ptr<platform::AppEnvironment> env;
     platform::CallLog timeline;

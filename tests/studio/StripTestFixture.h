@@ -105,6 +105,7 @@ struct StripFixture : ::testing::Test {
 
     StripParts parts() {
         StripParts p;
+        p.symbols = &library;
         p.panel = panel;
         p.toggle = toggle;
         p.leftArrow = leftArrow;

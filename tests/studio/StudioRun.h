@@ -13,7 +13,6 @@
 #include "shell/home/GameRun.h"
 #include "studio/StudioLinks.h"
 #include "studio/ingame/IngameScreen.h"
-#include "studio/ingame/StudioHooks.h"
 #include "studio/picker/TrialScreen.h"
 
 namespace studiorun {
@@ -30,7 +29,6 @@ struct StudioStatics {
         IngameScreen::showColor.clear();
         TrialScreen::canvasScore = 0;
         TrialScreen::soundCount = 1;
-        StudioHooks::current() = {};
     }
 };
 

@@ -2,10 +2,12 @@
 
 #include "platform/anim/ListenerScope.h"
 #include "platform/assets/Bind.h"
+#include "platform/assets/SymbolLibrary.h"
 #include "platform/device/Device.h"
 #include "platform/display/Bitmap.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellServices.h"
+#include "shell/screens/ScreenContext.h"
 #include "state/GameObj.h"
 #include "state/StateServices.h"
 
@@ -27,8 +29,8 @@ PromoTap promoTap(bool builtOnline, bool onlineNow, bool hasClickUrl) {
 }
 
 CrossPromoSlots::CrossPromoSlots(DisplayObjectContainer& band, ListenerScope& scope, std::string source,
-                                 Device* device)
-    : source_(std::move(source)), device_(device), builtOnline_(DocumentClass::netConnectionAvailable) {
+                                 ScreenContext& context)
+    : source_(std::move(source)), context_(context), builtOnline_(DocumentClass::netConnectionAvailable) {
     if (builtOnline_)
         fillOnline(band, scope);
     else
@@ -40,8 +42,8 @@ namespace {
 // The slot's picture: the entry's loaded picture fitted into the placeholder's box, else the built-in
 // thumbnail. An entry whose picture is still loading shows the built-in one too, so the slot is never
 // blank; its tap still opens the entry.
-DisplayObjectPtr slotPicture(const std::optional<AlsoPlayEntry>& entry, int index, double width,
-                             double height) {
+DisplayObjectPtr slotPicture(SymbolLibrary& symbols, const std::optional<AlsoPlayEntry>& entry, int index,
+                             double width, double height) {
     if (entry && entry->picture && !entry->picture->empty()) {
         auto bitmap = std::make_shared<Bitmap>(std::make_shared<BitmapData>(entry->picture), true);
         if (width > 0 && height > 0) {
@@ -50,7 +52,7 @@ DisplayObjectPtr slotPicture(const std::optional<AlsoPlayEntry>& entry, int inde
         }
         return bitmap;
     }
-    return SymbolLibrary::current().create("AlsoPlay_" + std::to_string(index));
+    return symbols.create("AlsoPlay_" + std::to_string(index));
 }
 
 }  // namespace
@@ -67,7 +69,7 @@ void CrossPromoSlots::fillOnline(DisplayObjectContainer& band, ListenerScope& sc
         holder->setName("name_" + std::to_string(i));
         holder->buttonMode = true;
         holder->setMouseChildren(false);
-        holder->addChild(slotPicture(entries_[i], i, box.width, box.height));
+        holder->addChild(slotPicture(*context_.symbols, entries_[i], i, box.width, box.height));
         slot->addChild(holder);
         scope.listen(*holder, MouseEvent::CLICK, [this, i](Event&) { tap(i); });
     }
@@ -87,17 +89,17 @@ void CrossPromoSlots::tap(int index) {
     switch (promoTap(builtOnline_, DocumentClass::netConnectionAvailable, hasUrl)) {
         case PromoTap::openUrl:
             // A refused or failed open is logged by the device; the tap is counted either way.
-            if (device_) (void)device_->openUrl(entry->clickUrl);
+            (void)context_.device->openUrl(entry->clickUrl);
             StateServices::current().triggerEvent("CrossPromotion - " + std::to_string(index), "Source",
                                                   source_);
             break;
         case PromoTap::noInternetAlert:
-            ShellServices::current().showNetConnectionAlert();
+            context_.services->showNetConnectionAlert();
             break;
         case PromoTap::countAndAlert:
             GameObj::noInternetCount += 1;
             DocumentClass::flushSharedObjectData();
-            ShellServices::current().showNetConnectionAlert();
+            context_.services->showNetConnectionAlert();
             break;
         case PromoTap::nothing:
             break;

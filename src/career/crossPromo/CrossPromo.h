@@ -15,8 +15,9 @@
 namespace platform {
 class DisplayObjectContainer;
 class ListenerScope;
-class Device;
 }  // namespace platform
+
+struct ScreenContext;
 
 namespace career {
 
@@ -55,11 +56,12 @@ enum class PromoTap {
 PromoTap promoTap(bool builtOnline, bool onlineNow, bool hasClickUrl);
 
 // The two slots promo1 and promo2 (placeholders mc1 and mc2) of a promotion band. source names the
-// screen in the analytics ("Boutique Screen", "End Screen").
+// screen in the analytics ("Boutique Screen", "End Screen"); context is the screen's (its symbols,
+// its device for the opened address, its services for the alert).
 class CrossPromoSlots {
   public:
     CrossPromoSlots(platform::DisplayObjectContainer& band, platform::ListenerScope& scope,
-                    std::string source, platform::Device* device);
+                    std::string source, ScreenContext& context);
 
   private:
     void fillOnline(platform::DisplayObjectContainer& band, platform::ListenerScope& scope);
@@ -67,7 +69,7 @@ class CrossPromoSlots {
     void tap(int index);
 
     std::string source_;
-    platform::Device* device_;
+    ScreenContext& context_;
     bool builtOnline_ = false;
     std::optional<AlsoPlayEntry> entries_[2];
 };

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "career/orderBoard/ScreenParts.h"
 #include "platform/assets/Bind.h"
-#include "platform/controls/ScrollBar.h"
+#include "platform/controls/ScrollList.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
-#include "shell/screens/ScreenCatalogue.h"
+#include "shell/ShellSeams.h"
 #include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
 #include "state/StateServices.h"
@@ -18,6 +18,9 @@ using namespace platform;
 namespace {
 
 using G = GameObj;
+
+// The list's captions shrink to fit their boxes, no smaller than this.
+constexpr double kMinTextSize = 12;
 
 career::OrderItems items() {
     return career::OrderItems(*DocumentClass::sqlConn, career::loopWallClock());
@@ -34,9 +37,7 @@ const CityCustomer* cityCustomer(int number) {
 CustomerScreen::CustomerScreen(ScreenContext& context)
     : Screen(context, "CustomerScreen", "customerScreen") {}
 
-void CustomerScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<CustomerScreen>("customerScreen");
-}
+CustomerScreen::~CustomerScreen() = default;
 
 void CustomerScreen::setUp() {
     SoundManager::callBack().removeAllSounds();
@@ -52,8 +53,8 @@ void CustomerScreen::setUp() {
     }
 
     requireChild<MovieClip>(*this, "patch")->gotoAndStop("boutique");
-    career::setCaption(*this, "patch/gemCountMc/coins", std::to_string(int32_t(G::totalCoins)));
-    career::setCaption(*this, "patch/gemCountMc/gems", std::to_string(int32_t(G::totalGems)));
+    fitText(*this, "patch/gemCountMc/coins", std::to_string(int32_t(G::totalCoins)), kMinTextSize);
+    fitText(*this, "patch/gemCountMc/gems", std::to_string(int32_t(G::totalGems)), kMinTextSize);
 
     if (auto label = career::checkForDesignerScreen()) openPopup("addDesignerScreen", *label);
     handleText();
@@ -79,14 +80,14 @@ void CustomerScreen::setUpScreen() {
         const CityCustomer* c = cityCustomer(n);
         const std::string custID = c ? c->id : G::cityName + std::to_string(n);
         Row row;
-        row.tab = SymbolLibrary::current().create("CustomerTab");
+        row.tab = symbols().create("CustomerTab");
         row.tab->setName("customer_" + std::to_string(n));
         row.tab->props()["id"] = n;
         row.tab->props()["dbID"] = custID;
         row.tab->props()["orderID"] = std::string("ord1");
         auto& tab = *row.tab;
-        career::setCaption(tab, "txtName", c ? c->name : custID);
-        career::setCaption(tab, "txtProfession", c ? c->profession : "");
+        fitText(tab, "txtName", c ? c->name : custID, kMinTextSize);
+        fitText(tab, "txtProfession", c ? c->profession : "", kMinTextSize);
         requireChild<MovieClip>(tab, "cust")->gotoAndStop(n);
 
         row.rules = career::customerRow(it, n, {custID, "ord1"});
@@ -112,7 +113,7 @@ void CustomerScreen::setUpScreen() {
         } else {
             requireChild<DisplayObject>(tab, "btnDeliver")->setVisible(false);
             requireChild<DisplayObject>(tab, "btnView")->setVisible(true);
-            career::setCaption(tab, "btnView/txt", career::otherText(33, "E"));
+            fitText(tab, "btnView/txt", shellseams::otherText(33, "E"), kMinTextSize);
             scope().listen(*requireChild<DisplayObject>(tab, "btnView"), MouseEvent::CLICK,
                            [this, n](Event&) { showOrderScreen(n); });
         }
@@ -121,18 +122,19 @@ void CustomerScreen::setUpScreen() {
         rows_.push_back(std::move(row));
     }
 
-    auto promo = SymbolLibrary::current().create("AlsoPlayTab");
+    auto promo = symbols().create("AlsoPlayTab");
     promo->setName("alsoPlay");
     promo->setPosition(0, pos);
     container_->addChild(promo);
-    promo_ = std::make_unique<career::CrossPromoSlots>(*promo, scope(), "Boutique Screen", context().device);
+    promo_ = std::make_unique<career::CrossPromoSlots>(*promo, scope(), "Boutique Screen", context());
     pos += 214.7;
 
     auto notice = requireChild<DisplayObjectContainer>(*this, "txtNotification");
     container_->addChild(notice);
     notice->setPosition(0, pos);
     notice->setVisible(career::showsWaitingNotice(ruleRows));
-    career::setCaption(*notice, "txt", career::otherText(6, "B"));
+    // The notice wraps: a longer translation takes more lines at the same size.
+    requireChild<TextField>(*notice, "txt")->setText(shellseams::otherText(6, "B"));
 
     onClick("patch/btnBack", [this] {
         scope().clear();
@@ -142,7 +144,7 @@ void CustomerScreen::setUpScreen() {
 
 void CustomerScreen::offerDeliver(Row& row) {
     auto& tab = *row.tab;
-    career::setCaption(tab, "btnDeliver/mc/txt", career::otherText(34, "C"));
+    fitText(tab, "btnDeliver/mc/txt", shellseams::otherText(34, "C"), kMinTextSize);
     requireChild<DisplayObject>(tab, "btnDeliver")->setVisible(true);
     requireChild<DisplayObject>(tab, "btnView")->setVisible(false);
     if (row.deliverWired) return;
@@ -160,9 +162,11 @@ void CustomerScreen::setUpScroll() {
     holder_->setPosition(50, band.bottom() + 10);
     addChild(holder_);
     container_->setX(-20);
+    holder_->addChild(container_);
+    const Rect rows = container_->getBounds(holder_.get());
     // The rows and the mask sit at x -20 in the holder; the scroll bar at x 700.
-    scroll_ =
-        career::maskedList(*holder_, container_, -20, DocumentClass::shownBottomY() - holder_->y(), 700);
+    const Rect window{-20, 0, rows.width, DocumentClass::shownBottomY() - holder_->y()};
+    scroll_ = std::make_unique<ScrollList>(*holder_, container_, window, 700, symbols());
 }
 
 CustomerScreen::Row* CustomerScreen::row(int number) {
@@ -243,8 +247,8 @@ void CustomerScreen::resetDB() {
 }
 
 void CustomerScreen::handleText() {
-    career::setCaption(*this, "patch/txt", career::otherText(5, "B"));
-    career::setCaption(*this, "patch/btnBack/txt", career::otherText(34, "E"));
+    fitText(*this, "patch/txt", shellseams::otherText(5, "B"), kMinTextSize);
+    fitText(*this, "patch/btnBack/txt", shellseams::otherText(34, "E"), kMinTextSize);
 }
 
 void CustomerScreen::removeListeners() {

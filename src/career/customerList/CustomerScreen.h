@@ -15,16 +15,14 @@
 #include "shell/screens/Screen.h"
 
 namespace platform {
-class ScrollBar;
+class ScrollList;
 class Sprite;
 }  // namespace platform
-
-class ScreenCatalogue;
 
 class CustomerScreen : public Screen {
   public:
     explicit CustomerScreen(ScreenContext& context);
-    static void registerScreen(ScreenCatalogue& catalogue);
+    ~CustomerScreen() override;
 
     void removeListeners() override;
     // The title and the Back label.
@@ -61,7 +59,7 @@ class CustomerScreen : public Screen {
     std::vector<Row> rows_;
     std::shared_ptr<platform::Sprite> container_;
     std::shared_ptr<platform::Sprite> holder_;
-    std::unique_ptr<platform::ScrollBar> scroll_;
+    std::unique_ptr<platform::ScrollList> scroll_;
     std::unique_ptr<career::CrossPromoSlots> promo_;
     std::shared_ptr<platform::Timer> timer_;
 };

@@ -3,8 +3,8 @@
 #include "career/gameIntro/GameIntroRules.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
-#include "shell/screens/ScreenCatalogue.h"
 
 using platform::TextField;
 
@@ -15,8 +15,7 @@ namespace {
 void setFitted(TextField& field, const std::string& text) {
     const double top = field.y();
     const double box = field.boxHeight();
-    field.setText(text);
-    field.shrinkToFit(16);
+    platform::fitText(field, text, 16);
     field.setY(top + std::max(0.0, (box - field.textHeight()) / 2));
 }
 
@@ -24,10 +23,6 @@ void setFitted(TextField& field, const std::string& text) {
 
 GamePlayIntroScreen::GamePlayIntroScreen(ScreenContext& context)
     : Screen(context, "GamePlayIntroScreen", "gamePlayIntroScreen") {}
-
-void GamePlayIntroScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<GamePlayIntroScreen>("gamePlayIntroScreen");
-}
 
 void GamePlayIntroScreen::setUp() {
     onClick("btnNext", [this] { changeScreen(gameintro::kNextScreen, gameintro::kNextPreviousScreen); });

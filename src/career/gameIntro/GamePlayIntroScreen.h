@@ -4,12 +4,9 @@
 // moment it opens; Next opens the mode hub. Its rules are in GameIntroRules.h.
 #include "shell/screens/Screen.h"
 
-class ScreenCatalogue;
-
 class GamePlayIntroScreen : public Screen {
   public:
     explicit GamePlayIntroScreen(ScreenContext& context);
-    static void registerScreen(ScreenCatalogue& catalogue);
 
   protected:
     void setUp() override;

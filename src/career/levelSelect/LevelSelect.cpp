@@ -185,23 +185,3 @@ void LevelSelect::removeListeners() {
     mapTaps_.clear();
     Screen::removeListeners();
 }
-
-void LevelSelect::installHooks() {
-    Game::setMapColor = [](Screen& s) {
-        if (auto* map = dynamic_cast<LevelSelect*>(&s)) map->setMapColor();
-    };
-    Game::handleButtons = [](Screen& s) {
-        if (auto* map = dynamic_cast<LevelSelect*>(&s)) map->handleButtons();
-    };
-    // The decorating screen may have installed its own answer first; the map adds its own.
-    auto previous = DocumentClass::rewardVisibilityHook;
-    DocumentClass::rewardVisibilityHook = [previous](const std::string& screenId) {
-        if (screenId != "levelSelect") {
-            if (previous) previous(screenId);
-            return;
-        }
-        if (Game* g = Game::getInstance())
-            if (auto map = std::dynamic_pointer_cast<LevelSelect>(g->levelSelect))
-                map->handleRewardVisibility();
-    };
-}

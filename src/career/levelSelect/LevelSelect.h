@@ -7,9 +7,9 @@
 // customer list; a closed city or a locked marker opens a lock message.
 //
 // Game makes a new one at every "levelSelect"; it calls setMapColor() again on a counter refresh
-// (Game::setMapColor), handleRewardVisibility() through DocumentClass, and handleButtons() once
-// the player has rated (Game::handleButtons, from the rate offer and the rating link). What the
-// map shows comes from LevelSelectRules; the map keeps only its page index.
+// (refreshCounters), handleRewardVisibility() through DocumentClass, and handleButtons() once
+// the player has rated (ratingRecorded, from the rate offer and the rating link). What the map
+// shows comes from LevelSelectRules; the map keeps only its page index.
 #include "shell/screens/Screen.h"
 
 class LevelSelect : public Screen {
@@ -21,13 +21,12 @@ class LevelSelect : public Screen {
     void changeFrame(int city, int mode);
     void handleCanvasEntry();
     void handleButtons();
-    void handleRewardVisibility();
+    void handleRewardVisibility() override;
     void removeListeners() override;
+    void refreshCounters() override { setMapColor(); }
+    void ratingRecorded() override { handleButtons(); }
 
     int page() const { return page_; }
-
-    // The city map's entries in Game and DocumentClass (counter refresh, reward visibility).
-    static void installHooks();
 
   protected:
     void setUp() override;

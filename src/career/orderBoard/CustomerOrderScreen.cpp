@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "career/orderBoard/ScreenParts.h"
 #include "career/rules/OrderBoardRules.h"
 #include "platform/assets/Bind.h"
-#include "platform/controls/ScrollBar.h"
+#include "platform/controls/ScrollList.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
-#include "shell/screens/ScreenCatalogue.h"
+#include "shell/ShellSeams.h"
 #include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
 #include "state/StateServices.h"
@@ -22,6 +22,9 @@ std::optional<CustomerOrderScreen::PendingFinish> CustomerOrderScreen::pendingFi
 namespace {
 
 using G = GameObj;
+
+// The board's captions shrink to fit their boxes, no smaller than this.
+constexpr double kMinTextSize = 12;
 
 const CityCustomer* customerInHand() {
     auto* table = Game::cityArr(G::currentCity);
@@ -38,9 +41,7 @@ std::string category(const std::string& suffix) {
 CustomerOrderScreen::CustomerOrderScreen(ScreenContext& context)
     : Screen(context, "CustomerOrderScreen", "customerOrderScreen") {}
 
-void CustomerOrderScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<CustomerOrderScreen>("customerOrderScreen");
-}
+CustomerOrderScreen::~CustomerOrderScreen() = default;
 
 career::OrderKey CustomerOrderScreen::order() const {
     return {Game::currentCustID, Game::currentOrderID};
@@ -58,8 +59,8 @@ void CustomerOrderScreen::setUp() {
     buildScroll();
 
     requireChild<MovieClip>(*this, "patch")->gotoAndStop("client");
-    career::setCaption(*this, "patch/gemCountMc/coins", std::to_string(int32_t(G::totalCoins)));
-    career::setCaption(*this, "patch/gemCountMc/gems", std::to_string(int32_t(G::totalGems)));
+    fitText(*this, "patch/gemCountMc/coins", std::to_string(int32_t(G::totalCoins)), kMinTextSize);
+    fitText(*this, "patch/gemCountMc/gems", std::to_string(int32_t(G::totalGems)), kMinTextSize);
 
     const bool anyInProduction =
         std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.inProduction; });
@@ -116,10 +117,8 @@ void CustomerOrderScreen::buildPanel() {
     auto panel = requireChild<DisplayObjectContainer>(*this, "custDetail");
     requireChild<MovieClip>(*panel, "cust")->gotoAndStop(career::customerPictureState(Game::currentCust));
     const CityCustomer* c = customerInHand();
-    auto name = requireChild<TextField>(*panel, "txtName");
-    name->setText(c ? c->name : G::custName);
     // The box under the picture holds one line: a long name takes a smaller type, not a second line.
-    name->shrinkToFit(14);
+    fitText(*panel, "txtName", c ? c->name : G::custName, 14);
     auto profession = requireChild<TextField>(*panel, "txtProfession");
     profession->setText(c ? c->profession : G::profession);
     auto event = requireChild<TextField>(*panel, "txtEvent");
@@ -133,7 +132,8 @@ void CustomerOrderScreen::buildPanel() {
     std::string psst;
     if (auto record = career::psstRecord(Game::currentCustID))
         psst = career::psstLine(DocumentClass::TipText.city(*record, "J"));
-    career::setCaption(*panel, "txtTip1", psst);
+    // The psst line wraps: a longer one takes more lines at the same size.
+    requireChild<TextField>(*panel, "txtTip1")->setText(psst);
     const Rect band = patch->getBounds(this);
     panel->setY(band.bottom() + 20);
 }
@@ -148,7 +148,7 @@ void CustomerOrderScreen::buildRows() {
     for (int n = 1; n <= count; ++n) {
         Row row;
         row.number = n;
-        row.tab = SymbolLibrary::current().create("OrderDetailTab");
+        row.tab = symbols().create("OrderDetailTab");
         row.tab->setName("order_" + std::to_string(n));
         row.tab->props()["id"] = n;
         const std::string status = it.status(key, n);
@@ -156,7 +156,7 @@ void CustomerOrderScreen::buildRows() {
         auto option = requireChild<MovieClip>(*row.tab, "option");
         option->gotoAndStop(it.itemType(key, n) + "Screen");
         if (auto letter = career::optionCaptionLetter(option->currentFrame()))
-            career::setCaption(*option, "txt", career::otherText(40, std::string(1, *letter).c_str()));
+            fitText(*option, "txt", shellseams::otherText(40, std::string(1, *letter)), kMinTextSize);
         row.tab->setY(y);
         rowsBox_->addChild(row.tab);
         y += row.tab->height();
@@ -172,8 +172,8 @@ void CustomerOrderScreen::wireRow(Row& row, const std::string& status) {
     row.inProduction = look.inProduction;
     if (look.inProduction) {
         requireChild<MovieClip>(tab, "production/timerBar")->gotoAndStop(100);
-        career::setCaption(tab, "production/txtTimer", "");
-        career::setCaption(tab, "btnFinish/gemTxt", "");
+        fitText(tab, "production/txtTimer", "", kMinTextSize);
+        fitText(tab, "btnFinish/gemTxt", "", kMinTextSize);
     } else {
         requireChild<DisplayObject>(tab, "btnStart")->setVisible(look.startShown);
         requireChild<DisplayObject>(tab, "btnReady")->setVisible(look.readyShown);
@@ -196,24 +196,27 @@ void CustomerOrderScreen::buildScroll() {
     holder_->setName("holder");
     holder_->setPosition(50, backing.bottom() + 15);
     addChild(holder_);
-    // The mask ends 15 units above the bottom band.
-    scroll_ = career::maskedList(*holder_, rowsBox_, 0, bandTop - 15 - holder_->y());
+    holder_->addChild(rowsBox_);
+    const Rect rows = rowsBox_->getBounds(holder_.get());
+    // The mask ends 15 units above the bottom band; the scroll bar stands 10 units inside the rows.
+    const Rect window{0, 0, rows.width, bandTop - 15 - holder_->y()};
+    scroll_ = std::make_unique<ScrollList>(*holder_, rowsBox_, window, rows.right() - 10, symbols());
 }
 
 void CustomerOrderScreen::setTexts() {
-    career::setCaption(*this, "patch/btnBack/txt", career::otherText(34, "E"));
-    career::setCaption(*this, "patch/txt", career::otherText(5, "C"));
-    career::setCaption(*this, "btnPreview/txt", career::otherText(34, "F"));
-    career::setCaption(*this, "btnDeliver/mc/txt", career::otherText(34, "C"));
+    fitText(*this, "patch/btnBack/txt", shellseams::otherText(34, "E"), kMinTextSize);
+    fitText(*this, "patch/txt", shellseams::otherText(5, "C"), kMinTextSize);
+    fitText(*this, "btnPreview/txt", shellseams::otherText(34, "F"), kMinTextSize);
+    fitText(*this, "btnDeliver/mc/txt", shellseams::otherText(34, "C"), kMinTextSize);
     for (Row& row : rows_) {
         auto& tab = *row.tab;
-        career::setCaption(tab, "btnRemove/txt", career::otherText(37, "F"));
+        fitText(tab, "btnRemove/txt", shellseams::otherText(37, "F"), kMinTextSize);
         if (row.inProduction) {
-            career::setCaption(tab, "btnFinish/txt", career::otherText(33, "G"));
-            career::setCaption(tab, "production/txt", career::otherText(37, "G"));
+            fitText(tab, "btnFinish/txt", shellseams::otherText(33, "G"), kMinTextSize);
+            fitText(tab, "production/txt", shellseams::otherText(37, "G"), kMinTextSize);
         } else {
-            career::setCaption(tab, "btnStart/txt", career::otherText(38, "C"));
-            career::setCaption(tab, "btnReady/txt", career::otherText(38, "J"));
+            fitText(tab, "btnStart/txt", shellseams::otherText(38, "C"), kMinTextSize);
+            fitText(tab, "btnReady/txt", shellseams::otherText(38, "J"), kMinTextSize);
         }
     }
 }
@@ -230,10 +233,10 @@ void CustomerOrderScreen::updateTime() {
             std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.number == t.itemNo; });
         if (found == rows_.end()) continue;
         auto& tab = *found->tab;
-        career::setCaption(tab, "production/txtTimer", t.text);
+        fitText(tab, "production/txtTimer", t.text, kMinTextSize);
         if (t.bar) requireChild<MovieClip>(tab, "production/timerBar")->gotoAndStop(*t.bar);
         found->shownPrice = t.price;
-        career::setCaption(tab, "btnFinish/gemTxt", std::to_string(t.price));
+        fitText(tab, "btnFinish/gemTxt", std::to_string(t.price), kMinTextSize);
         anyReady = anyReady || t.madeReady;
     }
     // Every row that fell due in this tick is already marked; the board is built anew once.
@@ -282,7 +285,7 @@ void CustomerOrderScreen::finishGarment() {
     if (!pending || !(pending->order == order()) || pending->itemNo != Game::currentorderNum) return;
     career::OrderItems it = items();
     if (!it.finishGarment(pending->order, pending->itemNo, pending->price)) return;
-    career::setCaption(*this, "patch/gemCountMc/gems", std::to_string(int32_t(G::totalGems)));
+    fitText(*this, "patch/gemCountMc/gems", std::to_string(int32_t(G::totalGems)), kMinTextSize);
     it.trackOrderComplete(pending->order);
     DocumentClass::flushSharedObjectData();
     rebuild();

@@ -16,16 +16,14 @@
 #include "shell/screens/Screen.h"
 
 namespace platform {
-class ScrollBar;
+class ScrollList;
 class Sprite;
 }  // namespace platform
-
-class ScreenCatalogue;
 
 class CustomerOrderScreen : public Screen, public shellseams::GarmentActions {
   public:
     explicit CustomerOrderScreen(ScreenContext& context);
-    static void registerScreen(ScreenCatalogue& catalogue);
+    ~CustomerOrderScreen() override;
 
     // The confirmed instant finish of the garment in hand for the price shown when Finish was tapped.
     // A garment that is no longer in production costs nothing and changes nothing.
@@ -74,7 +72,7 @@ class CustomerOrderScreen : public Screen, public shellseams::GarmentActions {
     std::vector<Row> rows_;
     std::shared_ptr<platform::Sprite> holder_;
     std::shared_ptr<platform::Sprite> rowsBox_;
-    std::unique_ptr<platform::ScrollBar> scroll_;
+    std::unique_ptr<platform::ScrollList> scroll_;
     std::shared_ptr<platform::Timer> timer_;
     bool delivered_ = false;
 };

@@ -21,6 +21,7 @@
 #include "state/ImageWriter.h"
 #include "state/StateServices.h"
 #include "studio/design/GarmentClass.h"
+#include "studio/ingame/IngameScreen.h"
 
 using namespace platform;
 using G = GameObj;
@@ -28,16 +29,14 @@ using L = GarmentLedger;
 
 // Index: set-up; the picture; dressing and layout; Production; Edit and resetDB.
 
-std::function<std::shared_ptr<GarmentClass>()> OutputScreen::currentDress;
-
 namespace {
 
 void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
     requireChild<TextField>(parent, path)->setText(text);
 }
 
-void ensureFolder(std::string_view folder) {
-    if (Files* files = Files::currentOrNull()) (void)files->makeFolder(Root::Storage, folder);
+void ensureFolder(Files& files, std::string_view folder) {
+    (void)files.makeFolder(Root::Storage, folder);
 }
 
 sqlconnect* sql() {
@@ -56,10 +55,6 @@ career::OrderKey orderInHand() {
 int itemInHand() {
     const std::string& id = Game::currentItemID;
     return id.size() > 4 && id.compare(0, 4, "item") == 0 ? std::atoi(id.c_str() + 4) : 0;
-}
-
-ShellServices& shellServices(ScreenContext& c) {
-    return c.services ? *c.services : ShellServices::current();
 }
 
 }  // namespace
@@ -83,7 +78,7 @@ void OutputScreen::setUp() {
     onClick("btnProduction", [this] { gotoProduction(); });
     onClick("btnEdit", [this] { gotoIngame(); });
 
-    design_ = currentDress ? currentDress() : nullptr;
+    design_ = IngameScreen::myCurrentDress;
     if (!design_)
         logWarn("output screen: no design lent by the decorating screen; the picture shows the form alone");
     placeDesign();
@@ -130,7 +125,7 @@ std::string OutputScreen::cutLabel() const {
 // =====================================================================================
 
 void OutputScreen::crateGarment() {
-    ensureFolder(career() ? "ModivaneResource" : "ModivaneChallengeResource");
+    ensureFolder(files(), career() ? "ModivaneResource" : "ModivaneChallengeResource");
     auto mannequin = requireChild<DisplayObjectContainer>(*this, "mannequin");
     auto body = requireChild<DisplayObject>(*mannequin, "main");
     body->setAlpha(0.01);
@@ -211,9 +206,9 @@ void OutputScreen::alignButtons() {
 void OutputScreen::gotoProduction() {
     if (acted_) return;
     acted_ = true;
-    ShellServices& services = shellServices(context());
-    services.updateAdFrequency();
-    services.showInterStitial();
+    ShellServices& shell = services();
+    shell.updateAdFrequency();
+    shell.showInterStitial();
     if (career())
         careerProduction();
     else
@@ -391,7 +386,7 @@ void OutputScreen::gotoIngame() {
 
 void OutputScreen::resetDB() {
     if (career()) {
-        ensureFolder("ModivaneResource");
+        ensureFolder(files(), "ModivaneResource");
         if (sql())
             career::OrderItems(*sql(), career::loopWallClock()).dropOutput(orderInHand(), itemInHand());
         return;
@@ -405,10 +400,4 @@ void OutputScreen::resetDB() {
         outfit.itemLabel.clear();
     }
     DocumentClass::flushSharedObjectData();
-}
-
-void OutputScreen::installHooks() {
-    Game::outputResetDB = [](Screen& s) {
-        if (auto* out = dynamic_cast<OutputScreen*>(&s)) out->resetDB();
-    };
 }

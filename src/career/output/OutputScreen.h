@@ -9,7 +9,7 @@
 // studio wallet, records the garment's results and starts its production; Edit throws the
 // picture away and gives the design back to the decorating screen.
 //
-// Game calls resetDB() when it removes the screen on "removeoutputScreen" (Game::outputResetDB).
+// Game calls resetDB() when it removes the screen on "removeoutputScreen".
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,12 +27,7 @@ class OutputScreen : public Screen {
 
     // Undoes what the opening recorded: the career picture deleted and the row's output emptied,
     // or the contest garment back to "start". Safe to run twice.
-    void resetDB();
-
-    // The design lent by the decorating screen (myCurrentDress of IngameScreen), read on arrival.
-    static std::function<std::shared_ptr<GarmentClass>()> currentDress;
-    // The hook Game calls on "removeoutputScreen".
-    static void installHooks();
+    void resetDB() override;
 
     // What the opening made, for the screens' tests.
     const std::vector<uint8_t>& pictureBytes() const { return bytes_; }

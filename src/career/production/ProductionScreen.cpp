@@ -1,24 +1,27 @@
 #include "career/production/ProductionScreen.h"
 
-#include "career/orderBoard/ScreenParts.h"
 #include "career/production/ProductionRules.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
-#include "shell/screens/ScreenCatalogue.h"
+#include "shell/ShellSeams.h"
 #include "state/GameObj.h"
 #include "state/GameRecords.h"
 #include "studio/picker/TrialStatics.h"
 
 using namespace platform;
 
+namespace {
+
+// The screen's captions shrink to fit their boxes, no smaller than this.
+constexpr double kMinTextSize = 12;
+
+}  // namespace
+
 ProductionScreen::ProductionScreen(ScreenContext& context)
     : Screen(context, "ProductionScreen", "productionScreen") {}
-
-void ProductionScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<ProductionScreen>("productionScreen");
-}
 
 career::OrderKey ProductionScreen::order() const {
     return {Game::currentCustID, Game::currentOrderID};
@@ -44,15 +47,16 @@ void ProductionScreen::setUp() {
 
     addTimer();
     showGems();
-    promo_ = std::make_unique<career::CrossPromoSlots>(*band, scope(), "End Screen", context().device);
+    promo_ = std::make_unique<career::CrossPromoSlots>(*band, scope(), "End Screen", context());
 
     DocumentClass::noOfGamePlays += 1;
     DocumentClass::flushSharedObjectData();
 
-    career::setCaption(*this, "txt", career::otherText(8, "B"));
-    career::setCaption(*this, "btnInstantFinish/txt", career::otherText(33, "G"));
-    career::setCaption(*this, "btnBack/txt", career::otherText(33, contest ? "I" : "H"));
-    career::setCaption(*band, "alsoPlayMC/txt", career::otherText(8, "C"));
+    // The message wraps: a longer translation takes more lines at the same size.
+    requireChild<TextField>(*this, "txt")->setText(shellseams::otherText(8, "B"));
+    fitText(*this, "btnInstantFinish/txt", shellseams::otherText(33, "G"), kMinTextSize);
+    fitText(*this, "btnBack/txt", shellseams::otherText(33, contest ? "I" : "H"), kMinTextSize);
+    fitText(*band, "alsoPlayMC/txt", shellseams::otherText(8, "C"), kMinTextSize);
 }
 
 void ProductionScreen::addTimer() {
@@ -76,8 +80,8 @@ int64_t ProductionScreen::readyTime() const {
 
 void ProductionScreen::showTick(const career::GarmentTick& t) {
     shownPrice_ = t.price;
-    career::setCaption(*this, "txtTime", t.text);
-    career::setCaption(*this, "btnInstantFinish/gemTxt", std::to_string(t.price));
+    fitText(*this, "txtTime", t.text, kMinTextSize);
+    fitText(*this, "btnInstantFinish/gemTxt", std::to_string(t.price), kMinTextSize);
 }
 
 void ProductionScreen::updateTime() {
@@ -134,8 +138,8 @@ void ProductionScreen::toBoard() {
 }
 
 void ProductionScreen::showGems() {
-    career::setCaption(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::totalCoins)));
-    career::setCaption(*this, "gemCountMc/gems", std::to_string(int32_t(GameObj::totalGems)));
+    fitText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::totalCoins)), kMinTextSize);
+    fitText(*this, "gemCountMc/gems", std::to_string(int32_t(GameObj::totalGems)), kMinTextSize);
 }
 
 void ProductionScreen::removeListeners() {

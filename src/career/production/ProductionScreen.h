@@ -15,12 +15,9 @@
 #include "shell/ShellSeams.h"
 #include "shell/screens/Screen.h"
 
-class ScreenCatalogue;
-
 class ProductionScreen : public Screen, public shellseams::GarmentActions {
   public:
     explicit ProductionScreen(ScreenContext& context);
-    static void registerScreen(ScreenCatalogue& catalogue);
 
     // The confirmed instant finish of the garment in hand, for the price shown at the last tap.
     void finishGarment() override;

@@ -2,15 +2,14 @@
 
 #include <utility>
 
-#include "career/story/FitText.h"
 #include "platform/assets/Bind.h"
 #include "platform/device/Device.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellServices.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
 
 using namespace platform;
@@ -25,14 +24,6 @@ void setText(DisplayObjectContainer& root, const std::string& path, const std::s
 }  // namespace
 
 RewardScreen::RewardScreen(ScreenContext& context) : Screen(context, "RewardScreen", "rewardScreen") {}
-
-void RewardScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<RewardScreen>("rewardScreen");
-}
-
-ShellServices& RewardScreen::shell() {
-    return ShellServices::of(&context());
-}
 
 void RewardScreen::setCounters(int32_t coins, int32_t gems) {
     setText(*this, "gemCountMc/coins", std::to_string(coins));
@@ -87,10 +78,10 @@ void RewardScreen::calculateScore() {
 
 void RewardScreen::showHearts() {
     const TextTable& t = DocumentClass::TipText;
-    career::fitToBox(*requireChild<TextField>(*this, "txtEarn"), t.other(14, "B"));
+    fitText(*this, "txtEarn", t.other(14, "B"), 14);
     const reward::HeartTexts h = reward::heartTexts(t, hearts_);
-    career::fitToBox(*requireChild<TextField>(*this, "txtHeart"), h.title);
-    career::fitToBox(*requireChild<TextField>(*this, "txtTagLine"), h.tagLine);
+    fitText(*this, "txtHeart", h.title, 14);
+    fitText(*this, "txtTagLine", h.tagLine, 14);
     for (int i = 1; i <= 5; ++i)
         requireChild<MovieClip>(*this, "heart" + std::to_string(i))->gotoAndStop(i <= hearts_ ? 2 : 1);
 }
@@ -131,8 +122,8 @@ void RewardScreen::changeScreen() {
     onClick("btnFashion", [this] { onfashionClick(); });
     onClick("btnFeedback", [this] { showFeedback(); });
     const TextTable& t = DocumentClass::TipText;
-    career::fitToBox(*requireChild<TextField>(*this, "btnBack/txt"), t.other(37, "C"));
-    career::fitToBox(*requireChild<TextField>(*this, "btnHome/txt"), t.other(36, "D"));
+    fitText(*this, "btnBack/txt", t.other(37, "C"), 14);
+    fitText(*this, "btnHome/txt", t.other(36, "D"), 14);
     requireChild<TextField>(*this, "btnFeedback/txt")->setHtmlText(G::feedback_btn);
 }
 
@@ -164,26 +155,24 @@ void RewardScreen::InitYoYo() {
 
 void RewardScreen::onYoYoClick() {
     if (!sticker_) return;
-    shell().triggerEvent("Promo Clicked", "Campaign", sticker_->campaign);
+    services().triggerEvent("Promo Clicked", "Campaign", sticker_->campaign);
     if (!DocumentClass::netConnectionAvailable) {
         noInternet();
         return;
     }
-    if (Device* d = context().device ? context().device : Device::currentOrNull())
-        (void)d->openUrl(sticker_->clickUrl);  // a refused address is logged by the device
+    (void)device().openUrl(sticker_->clickUrl);  // a refused address is logged by the device
 }
 
 void RewardScreen::initCrossPromo() {
     auto band = requireChild<DisplayObjectContainer>(*this, "crossPromotion");
     band->setY(DocumentClass::shownBottomY() - band->height() + 15);
-    crossPromo_ = std::make_unique<career::CrossPromoSlots>(
-        *band, scope(), "End Screen", context().device ? context().device : Device::currentOrNull());
+    crossPromo_ = std::make_unique<career::CrossPromoSlots>(*band, scope(), "End Screen", context());
 }
 
 void RewardScreen::noInternet() {
     G::noInternetCount = G::noInternetCount + 1;
     DocumentClass::flushSharedObjectData();
-    shell().showNetConnectionAlert();
+    services().showNetConnectionAlert();
 }
 
 void RewardScreen::onBackClick() {
@@ -197,7 +186,7 @@ void RewardScreen::onBackClick() {
 }
 
 void RewardScreen::onHomeClick() {
-    shell().triggerEvent("Multi Player Cross Link", "Tap");
+    services().triggerEvent("Multi Player Cross Link", "Tap");
     switch (reward::homeTap(DocumentClass::netConnectionAvailable, G::totalNoTheme)) {
         case reward::Tap::noInternet:
             noInternet();
@@ -213,13 +202,13 @@ void RewardScreen::onHomeClick() {
 }
 
 void RewardScreen::onfashionClick() {
-    shell().triggerEvent("FW - Enter Challenge", "Source", "Single Player");
+    services().triggerEvent("FW - Enter Challenge", "Source", "Single Player");
     switch (reward::fashionTap(DocumentClass::netConnectionAvailable, !G::SpclRunningContestIDs.empty())) {
         case reward::Tap::noInternet:
             noInternet();
             break;
         case reward::Tap::noContest:
-            shell().triggerEvent("MP - No More Challenges", "Source", "MP Mode");
+            services().triggerEvent("MP - No More Challenges", "Source", "MP Mode");
             career::RewardServices::current().noContestPopUp();
             break;
         case reward::Tap::open:
@@ -234,6 +223,6 @@ void RewardScreen::showFeedback() {
         noInternet();
         return;
     }
-    shell().triggerEvent("Open Feedback", "property", "Single Player End Screen");
+    services().triggerEvent("Open Feedback", "property", "Single Player End Screen");
     openPopup("addPopUp", "feedback");
 }

@@ -21,12 +21,9 @@
 #include "platform/anim/ListenerScope.h"
 #include "shell/screens/Screen.h"
 
-class ScreenCatalogue;
-
 class RewardScreen : public Screen {
   public:
     explicit RewardScreen(ScreenContext& context);
-    static void registerScreen(ScreenCatalogue& catalogue);
 
     // A level was gained since the level bar was last reset (the settlement sets it, Back clears it).
     static inline bool& levelCountIncreased = career::RewardProgress::levelCountIncreased;
@@ -59,7 +56,6 @@ class RewardScreen : public Screen {
   private:
     void noInternet();
     void setCounters(int32_t coins, int32_t gems);
-    ShellServices& shell();
 
     std::optional<career::DeliveryResult> result_;
     int64_t payout_ = 0;

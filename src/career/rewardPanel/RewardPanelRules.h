@@ -23,10 +23,9 @@ struct Layout {
 // By the number of rows (1, 2, 3, 4 or more; 0 is laid out as 1).
 Layout layoutFor(int rows);
 
-// The scroll bar's track stands 10 units right of the rows and is as tall as the window; its thumb 1
-// unit left of the track.
+// The scroll bar's track stands 10 units right of the rows and is as tall as the window (its thumb 1
+// unit left of the track, as every list's).
 inline constexpr double kTrackX = kHolderX + kRowWidth + 10;
-inline constexpr double kThumbX = kTrackX - 1;
 
 // The heart bar's frame for the order's highest hearts: the frame numbered by the hearts, the first for 0.
 constexpr int heartFrame(int hearts) {

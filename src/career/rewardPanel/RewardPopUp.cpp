@@ -3,11 +3,10 @@
 #include "career/rewardPanel/RewardPanelRules.h"
 #include "platform/assets/Bind.h"
 #include "platform/assets/SymbolLibrary.h"
-#include "platform/controls/ScrollBar.h"
+#include "platform/controls/ScrollList.h"
 #include "platform/display/TextField.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
 
 using namespace platform;
@@ -27,25 +26,11 @@ void setCounter(DisplayObjectContainer& screen, const std::string& path, int32_t
         t->setText(std::to_string(value));
 }
 
-// A track or thumb from the library, or a plain bar of the same use while the library has none.
-DisplayObjectPtr scrollPart(const std::string& symbol, double width, double height, uint32_t colour) {
-    if (SymbolLibrary::current().has(symbol)) return SymbolLibrary::current().create(symbol);
-    auto s = std::make_shared<Sprite>();
-    s->graphics().beginFill(colour, 1);
-    s->graphics().drawRoundRect(0, 0, width, height, width);
-    s->graphics().endFill();
-    return s;
-}
-
 }  // namespace
 
 RewardPopUp::RewardPopUp(ScreenContext& context) : Popup(context, "RewardPopUp", "addRewardPopUp") {}
 
 RewardPopUp::~RewardPopUp() = default;
-
-void RewardPopUp::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<RewardPopUp>("addRewardPopUp");
-}
 
 career::RewardCollector RewardPopUp::collector() {
     return career::RewardCollector(*DocumentClass::sqlConn, career::loopWallClock(), customerNames);
@@ -89,7 +74,7 @@ void RewardPopUp::calculateNoOfCust() {
 
 void RewardPopUp::displayCustomer(const career::CollectEntry& e) {
     orderArr_.push_back(e);
-    auto row = SymbolLibrary::current().create("RewardCustBar");
+    auto row = symbols().create("RewardCustBar");
     row->setName(e.custID + "_" + e.orderID);
     row->setY(double(orderArr_.size() - 1) * rewardpanel::kRowHeight);
     requireChild<TextField>(*row, "txtName")->setText(e.custName);
@@ -117,27 +102,11 @@ void RewardPopUp::setUpScroll() {
     box->setY(l.boxY);
     requireChild<DisplayObject>(*this, "collectAll")->setY(l.collectAllY);
 
-    // The window the rows are seen through.
-    auto window = std::make_shared<Sprite>();
-    window->setName("window");
-    window->graphics().beginFill(0xffffff, 1);
-    window->graphics().drawRect(rewardpanel::kHolderX, rewardpanel::kHolderY, rewardpanel::kRowWidth,
-                                rewardpanel::kWindowHeight);
-    window->graphics().endFill();
-    addChild(window);
-    addChild(holder_);
-    holder_->setMask(window);
-    if (!l.scrollBar) return;
-    auto track = scrollPart("Track", 12, rewardpanel::kWindowHeight, 0xf1d6e4);
-    track->setName("track");
-    track->setPosition(rewardpanel::kTrackX, rewardpanel::kHolderY);
-    track->setHeight(rewardpanel::kWindowHeight);
-    auto thumb = scrollPart("Slider", 14, 70, 0xd63d86);
-    thumb->setName("thumb");
-    thumb->setPosition(rewardpanel::kThumbX, rewardpanel::kHolderY);
-    addChild(track);
-    addChild(thumb);
-    scrollBar_ = std::make_unique<ScrollBar>(holder_, window, track, thumb);
+    // The rows are seen through a window as wide as they are; the scroll bar comes by their number.
+    const Rect window{rewardpanel::kHolderX, rewardpanel::kHolderY, rewardpanel::kRowWidth,
+                      rewardpanel::kWindowHeight};
+    scroll_ =
+        std::make_unique<ScrollList>(*this, holder_, window, rewardpanel::kTrackX, symbols(), l.scrollBar);
 }
 
 void RewardPopUp::refresh(const career::CollectOutcome& outcome) {
@@ -181,6 +150,6 @@ void RewardPopUp::collectAllReward() {
 }
 
 void RewardPopUp::removeListeners() {
-    if (scrollBar_) scrollBar_->release();
+    if (scroll_) scroll_->release();
     Popup::removeListeners();
 }

@@ -16,15 +16,13 @@
 #include "shell/screens/Screen.h"
 
 namespace platform {
-class ScrollBar;
+class ScrollList;
 }
-class ScreenCatalogue;
 
 class RewardPopUp : public Popup {
   public:
     explicit RewardPopUp(ScreenContext& context);
     ~RewardPopUp() override;
-    static void registerScreen(ScreenCatalogue& catalogue);
 
     // The collectable orders the latest scan found (the design screen reads it after its silent scan).
     static inline int& NoOfCust = career::RewardCollector::NoOfCust;
@@ -48,6 +46,6 @@ class RewardPopUp : public Popup {
 
     std::vector<career::CollectEntry> orderArr_;
     std::shared_ptr<platform::DisplayObjectContainer> holder_;
-    std::unique_ptr<platform::ScrollBar> scrollBar_;
+    std::unique_ptr<platform::ScrollList> scroll_;
     bool collecting_ = false;
 };

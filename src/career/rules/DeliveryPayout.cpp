@@ -1,3 +1,14 @@
+// DeliveryPayout (DeliveryPayout.h): the sums of a delivered order, the payout and what it does to
+// hearts, experience, level and cities, settled as one game action.
+//
+// Index
+//   [SECTION] Statements
+//   [SECTION] Figures and city numbers
+//   [SECTION] Policies and requests
+//   [SECTION] The order's sums
+//   [SECTION] Hearts, experience and cities
+//   [SECTION] Win events
+//   [SECTION] Settling a delivery
 #include "career/rules/DeliveryPayout.h"
 
 #include <algorithm>
@@ -21,6 +32,10 @@ using G = GameObj;
 using D = DocumentGlobals;
 
 constexpr int kTopLevel = CityTable::city(CityTable::kCities).lastLevel;
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Statements
+//-------------------------------------------------------------------------------------------------
 
 int64_t number(sqlconnect& sql, std::string_view query, const std::vector<SqlValue>& values) {
     sql.selectTable(query, values);
@@ -48,6 +63,10 @@ Int32* fiveHeartCounter(const std::string& city) {
 }
 
 }  // namespace
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Figures and city numbers
+//-------------------------------------------------------------------------------------------------
 
 bool RewardProgress::levelCountIncreased = false;
 std::optional<DeliveryResult> DeliveryPayout::handedOver;
@@ -79,6 +98,10 @@ int firstLevelOf(int n) {
     return n >= 1 && n <= CityTable::kCities ? CityTable::firstLevel(n) : kTopLevel;
 }
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Policies and requests
+//-------------------------------------------------------------------------------------------------
+
 PayoutPolicy PayoutPolicy::rewardScreen() {
     return {};
 }
@@ -98,6 +121,10 @@ PayoutPolicy PayoutPolicy::collectPanel() {
 DeliveryRequest DeliveryRequest::inHand(const OrderKey& order) {
     return {order, G::cityName, G::custName, G::profession};
 }
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] The order's sums
+//-------------------------------------------------------------------------------------------------
 
 DeliveryPayout::DeliveryPayout(sqlconnect& sql, CareerServices& services) : sql_(sql), services_(services) {}
 
@@ -125,6 +152,10 @@ OrderSums DeliveryPayout::orderSums(const OrderKey& order) {
     }
     return s;
 }
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Hearts, experience and cities
+//-------------------------------------------------------------------------------------------------
 
 void DeliveryPayout::heartCounters(int hearts) {
     const std::string& city = G::cityName;
@@ -248,6 +279,10 @@ void DeliveryPayout::handleCustIncrement(const std::string& city, const PayoutPo
     save();
 }
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Win events
+//-------------------------------------------------------------------------------------------------
+
 void DeliveryPayout::winEvents(const DeliveryRequest& r, const DeliveryResult& res) {
     if (res.sums.hearts <= 0) return;
     StateServices& a = StateServices::current();
@@ -263,6 +298,10 @@ void DeliveryPayout::winEvents(const DeliveryRequest& r, const DeliveryResult& r
     a.triggerEvent(category, "Coins spent to buy", std::to_string(res.sums.coinSpent));
     a.triggerEvent(category, "Customer Cycle", r.order.orderID == "ord2" ? "2" : "1");
 }
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Settling a delivery
+//-------------------------------------------------------------------------------------------------
 
 std::optional<DeliveryResult> DeliveryPayout::settle(const DeliveryRequest& r, const PayoutPolicy& policy) {
     GameAction action("delivery of " + r.order.custID + " " + r.order.orderID);

@@ -60,6 +60,18 @@ enum class FinishOffer {
     confirm,     // open the message popup at "finish"
     tooFewGems,  // open the message popup at "gems"
 };
+// The message popup's state for the offer: "finish" to confirm, "gems" when too few; nothing at 0.
+inline std::optional<std::string> finishPopupLabel(FinishOffer offer) {
+    switch (offer) {
+        case FinishOffer::confirm:
+            return "finish";
+        case FinishOffer::tooFewGems:
+            return "gems";
+        case FinishOffer::nothing:
+            break;
+    }
+    return std::nullopt;
+}
 
 class OrderItems {
   public:

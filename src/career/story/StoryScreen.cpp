@@ -1,21 +1,16 @@
 #include "career/story/StoryScreen.h"
 
-#include "career/story/FitText.h"
 #include "career/story/StoryRules.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellServices.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
 
 using namespace platform;
 
 StoryScreen::StoryScreen(ScreenContext& context) : Screen(context, "StoryScreen", "storyScreen") {}
-
-void StoryScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<StoryScreen>("storyScreen");
-}
 
 void StoryScreen::setUp() {
     gotoAndStop(1);
@@ -29,12 +24,12 @@ void StoryScreen::setUp() {
     DocumentClass::flushSharedObjectData();
     showTexts();
     onClick("btnNext", [this] { onNext(); });
-    ShellServices::of(&context()).triggerEvent(story::briefEvent(1), "Tap");
+    services().triggerEvent(story::briefEvent(1), "Tap");
 }
 
 void StoryScreen::showTexts() {
     for (const auto& [path, text] : story::pageTexts(DocumentClass::TipText, page()))
-        career::fitToBox(*requireChild<TextField>(*this, path), text);
+        fitText(*this, path, text, 14);
 }
 
 void StoryScreen::onNext() {
@@ -42,7 +37,7 @@ void StoryScreen::onNext() {
     if (page() < story::kPages) {
         gotoAndStop(page() + 1);
         showTexts();
-        ShellServices::of(&context()).triggerEvent(story::briefEvent(page()), "Tap");
+        services().triggerEvent(story::briefEvent(page()), "Tap");
         if (page() == story::kPages) onClick("btnTour", [this] { onTour(); });
         return;
     }
@@ -53,6 +48,6 @@ void StoryScreen::onNext() {
 void StoryScreen::onTour() {
     if (left_) return;
     left_ = true;
-    ShellServices::of(&context()).showBanner();
+    services().showBanner();
     changeScreen(story::kNextScreen, story::kNextPreviousScreen);
 }

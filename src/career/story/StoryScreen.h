@@ -5,12 +5,9 @@
 // banner. Rules: StoryRules.h.
 #include "shell/screens/Screen.h"
 
-class ScreenCatalogue;
-
 class StoryScreen : public Screen {
   public:
     explicit StoryScreen(ScreenContext& context);
-    static void registerScreen(ScreenCatalogue& catalogue);
 
     int page() const { return currentFrame(); }
     void onNext();

@@ -1,13 +1,12 @@
 #include "career/tutorial/TutorialScreen.h"
 
-#include "career/story/FitText.h"
 #include "career/story/StoryRules.h"
 #include "career/tutorial/TutorialRules.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellServices.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
 
 using namespace platform;
@@ -16,21 +15,17 @@ using G = GameObj;
 TutorialScreen::TutorialScreen(ScreenContext& context)
     : Popup(context, "TutorialScreen", "addTutorialScreen") {}
 
-void TutorialScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add<TutorialScreen>("addTutorialScreen");
-}
-
 void TutorialScreen::setUp() {
-    ShellServices::of(&context()).hideBanner();
+    services().hideBanner();
     showPage(tutorial::kFirstPage);
-    ShellServices::of(&context()).triggerEvent("Tutorial - Start 1", "Tap");
+    services().triggerEvent("Tutorial - Start 1", "Tap");
 }
 
 void TutorialScreen::showPage(int page) {
     gotoAndStop(page);
     keepBlockerBeneath();
     for (const auto& [path, text] : tutorial::pageTexts(DocumentClass::TipText, page))
-        career::fitToBox(*requireChild<TextField>(*this, path), text);
+        fitText(*this, path, text, 14);
     const bool phone = DocumentClass::isPhone;
     if (page == tutorial::kLastPage) {
         // The last page has no Skip: its OK finishes.
@@ -62,7 +57,7 @@ void TutorialScreen::showPage(int page) {
 void TutorialScreen::onNext() {
     if (finished_) return;
     const tutorial::Step step = tutorial::next(page());
-    for (const std::string& e : step.events) ShellServices::of(&context()).triggerEvent(e, "Tap");
+    for (const std::string& e : step.events) services().triggerEvent(e, "Tap");
     if (step.page == 0) {
         finish();
         return;
@@ -72,14 +67,14 @@ void TutorialScreen::onNext() {
 
 void TutorialScreen::onSkip() {
     if (finished_ || page() == tutorial::kLastPage) return;
-    ShellServices::of(&context()).triggerEvent(tutorial::skipEvent(page()), "Tap");
+    services().triggerEvent(tutorial::skipEvent(page()), "Tap");
     finish();
 }
 
 void TutorialScreen::finish() {
     finished_ = true;
     G::isTutorialShown = true;
-    ShellServices::of(&context()).showBanner();
+    services().showBanner();
     DocumentClass::flushSharedObjectData();
     closePopup("removeTutorialScreen");
     if (tutorial::dailyBonusDue(DocumentClass::netConnectionAvailable, G::bonusReceived, G::daysCount,

@@ -6,12 +6,9 @@
 // The back key closes it without marking it seen. Rules: TutorialRules.h.
 #include "shell/screens/Screen.h"
 
-class ScreenCatalogue;
-
 class TutorialScreen : public Popup {
   public:
     explicit TutorialScreen(ScreenContext& context);
-    static void registerScreen(ScreenCatalogue& catalogue);
 
     int page() const { return currentFrame(); }
     void onNext();

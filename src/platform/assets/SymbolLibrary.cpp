@@ -1,3 +1,15 @@
+// The symbol library (SymbolLibrary.h): its files read when first needed, one symbol at a time, the
+// references between symbols checked, and instances made with their frames, children and pictures.
+//
+// Index
+//   [SECTION] Library data
+//   [SECTION] Class registry and nesting guard
+//   [SECTION] Reading and checking symbols
+//   [SECTION] Pictures and frames
+//   [SECTION] Children and instances
+//   [SECTION] Construction and loading
+//   [SECTION] Lookup and creation
+//   [SECTION] Classes bound to symbols
 #include "platform/assets/SymbolLibrary.h"
 
 #include <algorithm>
@@ -16,6 +28,10 @@
 #include "platform/display/TextField.h"
 
 namespace platform {
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Library data
+//-------------------------------------------------------------------------------------------------
 
 // A symbol of a loaded folder that has not been read yet: where its text is.
 struct PendingSymbol {
@@ -44,6 +60,10 @@ struct SymbolLibraryData {
 
 namespace {
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Class registry and nesting guard
+//-------------------------------------------------------------------------------------------------
+
 std::map<std::string, SymbolLibrary::Factory>& classRegistry() {
     static std::map<std::string, SymbolLibrary::Factory> registry;
     return registry;
@@ -56,6 +76,10 @@ std::string q(const std::string& s) {
 // Nesting depth of instance creation; a symbol that contains itself stops here.
 int gDepth = 0;
 constexpr int kMaxDepth = 32;
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Reading and checking symbols
+//-------------------------------------------------------------------------------------------------
 
 void addParsed(SymbolLibraryData& d, std::vector<std::shared_ptr<SymbolDef>>& defs);
 bool parseJson(const std::string& fileName, std::string_view text, nlohmann::json& out,
@@ -177,6 +201,10 @@ bool parseJson(const std::string& fileName, std::string_view text, nlohmann::jso
     }
 }
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Pictures and frames
+//-------------------------------------------------------------------------------------------------
+
 DisplayObjectPtr makeChild(const std::shared_ptr<SymbolLibraryData>& d, const ChildDef& ch);
 MovieClipPtr instantiate(const std::shared_ptr<SymbolLibraryData>& d, const std::string& name,
                          std::string* error);
@@ -245,6 +273,10 @@ std::shared_ptr<const std::vector<FrameDecl>> framesOf(const std::shared_ptr<Sym
     d->frames.emplace(def.name, decls);
     return decls;
 }
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Children and instances
+//-------------------------------------------------------------------------------------------------
 
 void applyMask(DisplayObject& node, const std::string& maskName) {
     // The mask is an earlier sibling on the same frame, so it is there when this node arrives.
@@ -381,6 +413,10 @@ MovieClipPtr instantiate(const std::shared_ptr<SymbolLibraryData>& d, const std:
 
 }  // namespace
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Construction and loading
+//-------------------------------------------------------------------------------------------------
+
 SymbolLibrary::SymbolLibrary() : data_(std::make_shared<SymbolLibraryData>()) {}
 SymbolLibrary::~SymbolLibrary() {
     if (currentOrNull() == this) setCurrent(nullptr);
@@ -488,6 +524,10 @@ Status SymbolLibrary::loadText(const std::string& fileName, const std::string& j
     return Status::success();
 }
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Lookup and creation
+//-------------------------------------------------------------------------------------------------
+
 const std::vector<std::string>& SymbolLibrary::errors() const {
     // Every symbol is read now, so the list is complete.
     if (data_->refsStale || !data_->pending.empty()) checkReferences(*data_);
@@ -525,6 +565,10 @@ MovieClipPtr SymbolLibrary::create(const std::string& name) const {
 Status SymbolLibrary::fill(MovieClip& clip, const std::string& name) const {
     return fillFromDef(data_, clip, name);
 }
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Classes bound to symbols
+//-------------------------------------------------------------------------------------------------
 
 void SymbolLibrary::registerClass(const std::string& symbolName, Factory factory) {
     classRegistry()[symbolName] = std::move(factory);

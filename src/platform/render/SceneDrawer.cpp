@@ -1,3 +1,13 @@
+// SceneDrawer (SceneDrawer.h): one drawing pass of a display tree into a Cairo context.
+//
+// Index
+//   [SECTION] Tree queries
+//   [SECTION] Paths
+//   [SECTION] Mask placement and matrices
+//   [SECTION] Walking the tree
+//   [SECTION] Culling
+//   [SECTION] Graphics, bitmaps and text
+//   [SECTION] Masks
 #include "platform/render/SceneDrawer.h"
 
 #include <cairo.h>
@@ -16,8 +26,9 @@
 namespace platform {
 namespace {
 
-// Cubic Bezier factor for a quarter ellipse.
-constexpr double kKappa = 0.5522847498307936;
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Tree queries
+//-------------------------------------------------------------------------------------------------
 
 bool usable(const Matrix& m) {
     double det = m.determinant();
@@ -59,9 +70,16 @@ int countDrawn(const DisplayObject& n, int limit) {
     return count;
 }
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Paths
+//-------------------------------------------------------------------------------------------------
+
 Matrix translation(double x, double y) {
     return {1, 0, 0, 1, x, y};
 }
+
+// Cubic Bezier factor for a quarter ellipse.
+constexpr double kKappa = 0.5522847498307936;
 
 void ellipsePath(cairo_t* cr, double x, double y, double w, double h) {
     double rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry, kx = rx * kKappa, ky = ry * kKappa;
@@ -137,6 +155,10 @@ bool strokable(const GraphicsShape& s) {
     return s.line.enabled && (s.kind != GraphicsShape::Kind::Path || s.points.size() >= 2);
 }
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Mask placement and matrices
+//-------------------------------------------------------------------------------------------------
+
 // A mask that is only filled shapes becomes a clip path; anything else is drawn as a mask layer.
 bool isPathMask(const DisplayObject& mask) {
     if (auto* c = containerOf(mask); c && c->numChildren() > 0) return false;
@@ -158,6 +180,10 @@ cairo_matrix_t toCairo(const Matrix& m) {
 }
 
 }  // namespace
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Walking the tree
+//-------------------------------------------------------------------------------------------------
 
 SceneDrawer::SceneDrawer(cairo_t* cr, RenderCache& cache, PangoTextEngine& text, Rect deviceClip)
     : cr_(cr), cache_(cache), text_(text), clip_(deviceClip) {
@@ -308,6 +334,10 @@ void SceneDrawer::drawContent(const DisplayObject& n, const Matrix& m, const Col
     }
 }
 
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Culling
+//-------------------------------------------------------------------------------------------------
+
 bool SceneDrawer::visibleArea(const Rect& local, const Matrix& m) const {
     if (local.isEmpty()) return false;
     Rect r = m.applyBounds(local);
@@ -328,6 +358,10 @@ Rect SceneDrawer::deviceBounds(const DisplayObject& n, const Matrix& m) const {
     }
     return r;
 }
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Graphics, bitmaps and text
+//-------------------------------------------------------------------------------------------------
 
 void SceneDrawer::drawGraphics(const Graphics& g, const Matrix& m, const ColorTransform& ct) {
     if (g.empty() || !visibleArea(g.drawnBounds(), m)) return;
@@ -448,6 +482,10 @@ void SceneDrawer::drawText(const TextField& t, const Matrix& m, const ColorTrans
     }
     if (clip) cairo_restore(cr_);
 }
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] Masks
+//-------------------------------------------------------------------------------------------------
 
 void SceneDrawer::drawMask(const DisplayObject& mask, const Matrix& m) {
     bool saved = maskMode_;

@@ -68,8 +68,8 @@ void ExternalLink::GsignOut() {
 void ExternalLink::updateDB() {
     DocumentClass::recordRating();
     Game* game = Game::getInstance();
-    if (game && DocumentClass::CurrentScreen == "levelSelect" && game->levelSelect && Game::handleButtons)
-        Game::handleButtons(*game->levelSelect);
+    if (game && DocumentClass::CurrentScreen == "levelSelect")
+        if (ScreenPtr map = game->findLive("levelSelect")) map->ratingRecorded();
 }
 
 void ExternalLink::alert(Alert which) {

@@ -4,20 +4,17 @@
 #include "platform/core/Log.h"
 #include "platform/display/TextField.h"
 #include "shell/ShellSeams.h"
+#include "shell/screens/Screen.h"
 
 using namespace platform;
-
-std::function<void(DisplayObjectContainer&)> Shutter::showPopup;
 
 Shutter::Shutter() {
     addFrameScript(1, [this] { stop(); });
     addFrameScript(kFlashEnd, [this] {
-        if (DisplayObjectContainer* holder = parent()) {
-            if (showPopup)
-                showPopup(*holder);
-            else
-                logWarn("shutter: no snapshot screen hook installed");
-        }
+        if (auto* holder = dynamic_cast<Screen*>(parent()))
+            holder->showPopup();
+        else if (parent())
+            logWarn("shutter: not on a screen, no popup to show");
         gotoAndStop(1);
     });
 }

@@ -17,9 +17,11 @@ using namespace platform;
 
 namespace {
 
+// The queues outlive the screens that start them: they use the run's services, the root's (the
+// installed ones before the root is up).
 ShellServices& services() {
     DocumentClass* root = DocumentClass::getInstance();
-    return ShellServices::of(root ? &root->context() : nullptr);
+    return root ? *root->context().services : ShellServices::current();
 }
 
 void send(Params p) {

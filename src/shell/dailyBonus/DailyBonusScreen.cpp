@@ -66,16 +66,14 @@ void DailyBonusScreen::displayReward() {
 }
 
 void DailyBonusScreen::collectAllBonus() {
-    ShellServices::of(&context())
-        .triggerEvent("Day " + std::to_string(int32_t(GameObj::daysCount)) + "- Claim", "Property",
-                      "Claim Button");
+    services().triggerEvent("Day " + std::to_string(int32_t(GameObj::daysCount)) + "- Claim", "Property",
+                            "Claim Button");
     closePopup("removeDailyBonus");
     openPopup("addPopUp", "dailyBonusRecieve");
 }
 
 void DailyBonusScreen::crossAllBonus() {
-    ShellServices::of(&context())
-        .triggerEvent("Day " + std::to_string(int32_t(GameObj::daysCount)) + "- Claim", "Property",
-                      "Close Button");
+    services().triggerEvent("Day " + std::to_string(int32_t(GameObj::daysCount)) + "- Claim", "Property",
+                            "Close Button");
     closePopup("removeDailyBonus");
 }

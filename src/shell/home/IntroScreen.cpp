@@ -6,7 +6,6 @@
 #include "shell/ShellServices.h"
 #include "shell/home/HomeRules.h"
 #include "shell/home/HomeServices.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/sound/SoundToggle.h"
 #include "shell/sound/VolumeControl.h"
@@ -17,12 +16,6 @@ using platform::requireChild;
 
 IntroScreen::IntroScreen(ScreenContext& context) : Screen(context, "IntroScreen", "introScreen") {}
 
-void IntroScreen::registerScreen(ScreenCatalogue& catalogue) {
-    VolumeControl::registerSymbol();
-    PushNotificationUI::registerSymbol();
-    catalogue.add<IntroScreen>("introScreen");
-}
-
 void IntroScreen::setUp() {
     // Music first, so the menu track starts again from its beginning at every arrival.
     SoundManager::callBack().removeAllSounds();
@@ -30,6 +23,7 @@ void IntroScreen::setUp() {
     DocumentClass::currentScreenforSoundBtn = "Home Screen";
 
     soundBtn_ = requireChild<VolumeControl>(*this, "SoundBtn");
+    soundBtn_->setServices(services());
     soundBtn_->showState(soundtoggle::stateFor(DocumentClass::soundState));
     requireChild<MovieClip>(*this, "btnContinue")->gotoAndStop(2);
 
@@ -59,7 +53,7 @@ void IntroScreen::sendContestRequests(bool withLang) {
 }
 
 void IntroScreen::onContinue() {
-    ShellServices::current().triggerEvent("Start Game", "Tap");
+    services().triggerEvent("Start Game", "Tap");
     sendContestRequests(false);
     changeScreen(home::continueTarget(GameObj::isGamePlayIntroShown), "introScreen");
 }

@@ -15,9 +15,6 @@ class IntroScreen : public Screen {
   public:
     explicit IntroScreen(ScreenContext& context);
 
-    // Registers the screen under "introScreen" and the classes of its art.
-    static void registerScreen(ScreenCatalogue& catalogue);
-
     // Removes the click handlers of Continue, the sound toggle and the more-games button.
     void removeListeners() override;
     // Clears the badge, only while the network is available.

@@ -8,6 +8,7 @@
 #include "platform/display/TextField.h"
 #include "platform/loop/Loop.h"
 #include "platform/net/Http.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/NavigationEvent.h"
@@ -16,7 +17,6 @@
 #include "shell/dailyBonus/DailyBonusRules.h"
 #include "shell/home/HomeServices.h"
 #include "shell/hub/HubRules.h"
-#include "shell/screens/ScreenCatalogue.h"
 #include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
 #include "state/sqlconnect.h"
@@ -25,18 +25,11 @@ using namespace platform;
 
 namespace {
 
-ShellServices& services(ScreenContext& c) {
-    return ShellServices::of(&c);
-}
+// The hub's captions shrink to fit their boxes, no smaller than this.
+constexpr double kMinTextSize = 14;
 
 std::string noInternet() {
     return std::to_string(int32_t(GameObj::noInternetCount));
-}
-
-void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
-    auto field = requireChild<TextField>(parent, path);
-    field->setText(text);
-    field->shrinkToFit(14);
 }
 
 }  // namespace
@@ -46,23 +39,17 @@ ChallengeScreen::ChallengeScreen(ScreenContext& context)
     if (Loop* loop = Loop::currentOrNull()) currentDate = loop->wallClockMs();
 }
 
-void ChallengeScreen::registerScreen(ScreenCatalogue& catalogue) {
-    catalogue.add("challengeScreen", [](ScreenContext& c, const std::string&) -> ScreenPtr {
-        return std::make_shared<ChallengeScreen>(c);
-    });
-}
-
 void ChallengeScreen::setUp() {
     GameObj::spclThemeTapped = false;
     SoundManager::callBack().removeAllSounds();
     SoundManager::callBack().playSound("Intro", true);
     setDate();
-    if (DocumentClass::GLoggedIn) services(context()).getWins(hub::winsUrl());
+    if (DocumentClass::GLoggedIn) services().getWins(hub::winsUrl());
     GameObj::GameMode = "Challenge";
     HomeServices::current().getChallengeStuff(hub::runningContestsUrl());
     if (!GameObj::isTutorialShown) openPopup("addTutorialScreen");
 
-    SymbolLibrary& lib = SymbolLibrary::current();
+    SymbolLibrary& lib = symbols();
     containerMc = std::make_shared<Sprite>();
     containerMc->setName("containerMc");
     const std::vector<std::pair<MovieClipPtr*, const char*>> tiles = {{&btnSingle, "SinglePlayer"},
@@ -103,12 +90,13 @@ void ChallengeScreen::setUp() {
         requireChild<DisplayObject>(*btnChallenge, "totalContest")->setVisible(false);
         requireChild<DisplayObject>(*btnChallenge, "btnEnter/arrow")->setVisible(false);
         lock->setVisible(true);
-        setText(*btnChallenge, "btnLock/txt1", shellseams::otherText(13, "X"));
-        setText(*btnChallenge, "btnLock/txt", std::to_string(int32_t(GameObj::challengeHeartNeed)));
+        fitText(*btnChallenge, "btnLock/txt1", shellseams::otherText(13, "X"), kMinTextSize);
+        fitText(*btnChallenge, "btnLock/txt", std::to_string(int32_t(GameObj::challengeHeartNeed)),
+                kMinTextSize);
     }
     requireChild<DisplayObject>(*btnSingle, "btnBlink")->setVisible(!GameObj::blinkShown);
 
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     for (const std::string& id : GameObj::SpclRunningContestIDs) {
         auto it = GameObj::runningContest.find(id);
         if (it != GameObj::runningContest.end()) s.openPromoImage(it->second.eventPromo);
@@ -119,7 +107,7 @@ void ChallengeScreen::setUp() {
 
 void ChallengeScreen::setBadge(MovieClip& tile, bool shown, const std::string& text) {
     auto badge = requireChild<DisplayObject>(tile, "totalContest");
-    setText(tile, "totalContest/ctext", text);
+    fitText(tile, "totalContest/ctext", text, kMinTextSize);
     badge->setVisible(shown);
 }
 
@@ -152,43 +140,26 @@ void ChallengeScreen::setUpScroll() {
     const double width = containerMc->width();
     const double x = (768 - width) / 2 - 16;
     containerMc->setPosition(x, top);
-    addChild(containerMc);
-    auto mask = std::make_shared<Sprite>();
-    mask->setName("scrollMask");
-    mask->graphics().beginFill(0x000000, 1);
-    mask->graphics().drawRect(0, 0, width, bottom - top);
-    mask->graphics().endFill();
-    mask->setPosition(x, top);
-    addChild(mask);
-    containerMc->setMask(mask);
-    if (containerMc->height() <= bottom - top) return;
-    auto track = SymbolLibrary::current().create("Track");
-    track->setName("track");
-    track->setPosition(x + width + 20, top);
-    track->setHeight(bottom - top);
-    auto thumb = SymbolLibrary::current().create("Slider");
-    thumb->setName("slider");
-    thumb->setPosition(track->x() - 1, top);
-    addChild(track);
-    addChild(thumb);
-    scroll_ = std::make_unique<ScrollBar>(containerMc, mask, track, thumb);
+    // The track stands 20 units right of the tiles.
+    scroll_ = std::make_unique<ScrollList>(*this, containerMc, Rect{x, top, width, bottom - top},
+                                           x + width + 20, symbols());
 }
 
 void ChallengeScreen::handleText() {
     auto other = [](int r, const char* l) { return shellseams::otherText(r, l); };
-    setText(*this, "mc_FD/txt", other(3, "B"));
-    setText(*btnSingle, "txt", other(3, "C"));
-    setText(*btnSingle, "btnEnter/txt", other(38, "C"));
-    setText(*btnChallenge, "txt", other(3, "D"));
-    setText(*btnChallenge, "btnEnter/txt", other(38, "D"));
-    setText(*btnVote, "txt", other(3, "E"));
-    setText(*btnVote, "btnEnter/txt", other(38, "I"));
-    setText(*btnPreviousWinner, "txt", other(3, "F"));
-    setText(*btnPreviousWinner, "btnEnter/txt", other(38, "D"));
-    setText(*btnFashion, "offlineBg/txt1", other(3, "G"));
-    setText(*btnFashion, "offlineBg/txt2", other(3, "H"));
+    fitText(*this, "mc_FD/txt", other(3, "B"), kMinTextSize);
+    fitText(*btnSingle, "txt", other(3, "C"), kMinTextSize);
+    fitText(*btnSingle, "btnEnter/txt", other(38, "C"), kMinTextSize);
+    fitText(*btnChallenge, "txt", other(3, "D"), kMinTextSize);
+    fitText(*btnChallenge, "btnEnter/txt", other(38, "D"), kMinTextSize);
+    fitText(*btnVote, "txt", other(3, "E"), kMinTextSize);
+    fitText(*btnVote, "btnEnter/txt", other(38, "I"), kMinTextSize);
+    fitText(*btnPreviousWinner, "txt", other(3, "F"), kMinTextSize);
+    fitText(*btnPreviousWinner, "btnEnter/txt", other(38, "D"), kMinTextSize);
+    fitText(*btnFashion, "offlineBg/txt1", other(3, "G"), kMinTextSize);
+    fitText(*btnFashion, "offlineBg/txt2", other(3, "H"), kMinTextSize);
     // The remote configuration's title: plain text, never markup.
-    setText(*btnFashion, "txt", GameObj::spclThemeName);
+    fitText(*btnFashion, "txt", GameObj::spclThemeName, kMinTextSize);
 }
 
 void ChallengeScreen::loadBg() {
@@ -205,14 +176,13 @@ void ChallengeScreen::loadBg() {
 // ---- Date check
 
 void ChallengeScreen::setDate() {
-    HttpClient* http = context().http ? context().http : HttpClient::currentOrNull();
-    if (!http || GameObj::BASE_URL.empty()) {
-        logInfo("date check not sent: ", http ? "no contest server set" : "no network client");
+    if (GameObj::BASE_URL.empty()) {
+        logInfo("date check not sent: no contest server set");
         return;
     }
     const int64_t now = currentDate;
     // No capture of the hub: the reply only reads and writes statics and sends through Game.
-    http->get(dailybonus::dateCheckUrl(now), [now](const HttpReply& reply) {
+    http().get(dailybonus::dateCheckUrl(now), [now](const HttpReply& reply) {
         if (!reply.ok()) {
             logInfo("date check failed: ", reply.answered() ? "status " + std::to_string(reply.status)
                                                             : std::string(httpFailureName(reply.failure)));
@@ -251,7 +221,7 @@ void ChallengeScreen::prepareContest() {
 void ChallengeScreen::refuseOffline() {
     GameObj::noInternetCount += 1;
     DocumentClass::flushSharedObjectData();
-    services(context()).showNetConnectionAlert();
+    services().showNetConnectionAlert();
 }
 
 void ChallengeScreen::showOverlay(int countRecord, const char* countLetter) {
@@ -266,12 +236,12 @@ void ChallengeScreen::showSinglePlayer() {
     GameObj::blinkShown = true;
     DocumentClass::flushSharedObjectData();
     GameObj::GameMode = "Normal";
-    services(context()).triggerEvent("Select - Single Player", "Tap");
+    services().triggerEvent("Select - Single Player", "Tap");
     changeScreen(GameObj::isStoryShown ? "levelSelect" : "storyScreen", "challengeScreen");
 }
 
 void ChallengeScreen::showFashionShow() {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     prepareContest();
     s.triggerEvent("FW - Enter Challenge", "Source", "Home");
     if (DocumentClass::netConnectionAvailable) {
@@ -294,7 +264,7 @@ void ChallengeScreen::showChallenge() {
         openPopup("addVotePopup", "lockChallengeAlert");
         return;
     }
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     prepareContest();
     s.triggerEvent("MP - Enter Challenge", "Source", "Home");
     if (DocumentClass::netConnectionAvailable) {
@@ -312,7 +282,7 @@ void ChallengeScreen::showChallenge() {
 }
 
 void ChallengeScreen::showVotingScreen() {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     GameObj::GameMode = "Challenge";
     if (DocumentClass::netConnectionAvailable) {
         showOverlay(39, "B");
@@ -325,7 +295,7 @@ void ChallengeScreen::showVotingScreen() {
 }
 
 void ChallengeScreen::showWinners() {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     GameObj::showBadge = true;
     requireChild<DisplayObject>(*btnPreviousWinner, "totalContest")->setVisible(false);
     GameObj::GameMode = "Challenge";
@@ -344,7 +314,7 @@ void ChallengeScreen::showSettingScreen() {
 }
 
 void ChallengeScreen::showAchievement() {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     if (DocumentClass::gamePlatform == "ios" || s.isSignIn()) {
         s.onAchivementClick();
     } else {

@@ -8,13 +8,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/controls/ScrollBar.h"
+#include "platform/controls/ScrollList.h"
 #include "shell/screens/Screen.h"
 
 class ChallengeScreen : public Screen {
   public:
     explicit ChallengeScreen(ScreenContext& context);
-    static void registerScreen(ScreenCatalogue& catalogue);
 
     void handleText() override;
     void alignButtons();
@@ -34,7 +33,7 @@ class ChallengeScreen : public Screen {
     void showAchievement();
 
     // The column's scroll bar; null while the column fits its window.
-    platform::ScrollBar* scrollBar() const { return scroll_.get(); }
+    platform::ScrollBar* scrollBar() const { return scroll_ ? scroll_->bar() : nullptr; }
 
     platform::MovieClipPtr btnSingle, btnFashion, btnChallenge, btnVote, btnPreviousWinner;
     std::shared_ptr<platform::Sprite> containerMc;
@@ -49,5 +48,5 @@ class ChallengeScreen : public Screen {
     void refuseOffline();
     void showOverlay(int countRecord, const char* countLetter);
     void setBadge(platform::MovieClip& tile, bool shown, const std::string& text);
-    std::unique_ptr<platform::ScrollBar> scroll_;
+    std::unique_ptr<platform::ScrollList> scroll_;
 };

@@ -6,6 +6,7 @@
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellSeams.h"
@@ -16,27 +17,7 @@
 
 using namespace platform;
 
-std::function<void(Screen&)> PopUp::careerFinishGarment, PopUp::contestFinishGarment,
-    PopUp::productionFinishGarment, PopUp::careerResetDB, PopUp::contestResetDB, PopUp::pickerShowUnlocked;
-
-void PopUp::restoreDefaults() {
-    careerFinishGarment = contestFinishGarment = productionFinishGarment = nullptr;
-    careerResetDB = contestResetDB = pickerShowUnlocked = nullptr;
-}
-
 namespace {
-
-ShellServices& services(ScreenContext& c) {
-    return ShellServices::of(&c);
-}
-
-Device* deviceOf(ScreenContext& c) {
-    return c.device ? c.device : Device::currentOrNull();
-}
-
-HttpClient* httpOf(ScreenContext& c) {
-    return c.http ? c.http : HttpClient::currentOrNull();
-}
 
 // The typing colour and the prompt's grey of the feedback field.
 constexpr uint32_t kTypingColor = 0xED018C;
@@ -80,18 +61,29 @@ void PopUp::close() {
 
 void PopUp::setTexts(bool contestMode) {
     for (const popuprules::TextRef& t : popuprules::textsOf(currentFrameLabel(), contestMode)) {
-        auto field = requireChild<TextField>(*this, t.child);
-        field->setText(shellseams::otherText(t.record, t.letter));
-        field->shrinkToFit(14);
+        fitText(*this, t.child, shellseams::otherText(t.record, t.letter), 14);
     }
 }
 
-void PopUp::callScreen(const std::function<void(Screen&)>& hook, const ScreenPtr& target, const char* what) {
-    if (hook && target)
-        hook(*target);
+void PopUp::finishOn(const ScreenPtr& target, const char* what) {
+    if (auto* actions = dynamic_cast<shellseams::GarmentActions*>(target.get()))
+        actions->finishGarment();
     else
-        logWarn("message popup: ", what, " skipped (", target ? "not installed" : "screen not open", ")");
+        logWarn("message popup: ", what, " skipped (", target ? "no garment actions" : "screen not open",
+                ")");
 }
+
+namespace {
+
+// A call into a live screen that may have gone meanwhile.
+void callOn(const ScreenPtr& target, void (Screen::*call)(), const char* what) {
+    if (target)
+        ((*target).*call)();
+    else
+        logWarn("message popup: ", what, " skipped (screen not open)");
+}
+
+}  // namespace
 
 // ---- Confirmations
 
@@ -112,14 +104,13 @@ void PopUp::setUpFinish() {
         const std::string& screen = DocumentClass::CurrentScreen;
         if (!game) return;
         if (screen == "customerOrderScreen")
-            callScreen(careerFinishGarment, game->customerOrderScreen, "finishGarment of the order board");
+            finishOn(game->customerOrderScreen, "finishGarment of the order board");
         else if (screen == "challengeOrderScreen")
-            callScreen(contestFinishGarment, game->challengeOrderScreen,
-                       "finishGarment of the contest board");
+            finishOn(game->challengeOrderScreen, "finishGarment of the contest board");
         else
-            callScreen(productionFinishGarment, game->productionScreen, "finishGarment of production");
+            finishOn(game->productionScreen, "finishGarment of production");
         if (GameObj::totalGems <= 0) {
-            ShellServices& s = services(context());
+            ShellServices& s = services();
             s.triggerEvent("Free Gems Finish", "Tap");
             s.visitEvent("Gems Exhaust",
                          {{"No. of Customers", std::to_string(int64_t(DocumentClass::noOfCustomers))},
@@ -136,10 +127,10 @@ void PopUp::setUpRemoveOrder() {
         Game* game = instance();
         if (!game) return;
         if (DocumentClass::CurrentScreen == "customerOrderScreen") {
-            callScreen(careerResetDB, game->customerOrderScreen, "resetDB of the order board");
+            callOn(game->customerOrderScreen, &Screen::resetDB, "resetDB of the order board");
         } else {
-            services(context()).triggerEvent(GameObj::spclThemeTapped ? "FW - Redo" : "MP - Redo", "Tap");
-            callScreen(contestResetDB, game->challengeOrderScreen, "resetDB of the contest board");
+            services().triggerEvent(GameObj::spclThemeTapped ? "FW - Redo" : "MP - Redo", "Tap");
+            callOn(game->challengeOrderScreen, &Screen::resetDB, "resetDB of the contest board");
         }
     });
     onClick("btnNo", [this] { close(); });
@@ -147,25 +138,24 @@ void PopUp::setUpRemoveOrder() {
 }
 
 void PopUp::setUpExit() {
-    ShellServices& svc = services(context());
+    ShellServices& svc = services();
     svc.hideBanner();
     onClick("btnYes", [this] {
         close();
-        if (Device* device = deviceOf(context())) device->requestExit();
+        device().requestExit();
     });
     onClick("btnNo", [this] {
-        ShellServices& s = services(context());
+        ShellServices& s = services();
         s.hideBanner();
         s.hideExitBanner();
         close();
     });
     onClick("game_promo", [this] {
         if (DocumentClass::netConnectionAvailable) {
-            Device* device = deviceOf(context());
             // A refused or failed open is logged by the device; the popup has nothing to add.
-            if (device && !GameObj::ExitAdURL.empty()) (void)device->openUrl(GameObj::ExitAdURL);
+            if (!GameObj::ExitAdURL.empty()) (void)device().openUrl(GameObj::ExitAdURL);
         } else {
-            services(context()).showNetConnectionAlert();
+            services().showNetConnectionAlert();
         }
     });
     setTexts();
@@ -178,7 +168,7 @@ void PopUp::setUpExit() {
 
 void PopUp::setUpCoins() {
     const bool career = GameObj::GameMode == "Normal";
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     if (career) {
         s.triggerEvent("Not Enough Coins - Popup", "Source", "SinglePlayer");
     } else {
@@ -187,7 +177,7 @@ void PopUp::setUpCoins() {
                        popuprules::outOfCoinsSource(DocumentClass::CurrentScreen, GameObj::resubmitClick));
     }
     onClick("btnLater", [this] {
-        services(context()).triggerEvent("Not Enough Coins - later", "Tap");
+        services().triggerEvent("Not Enough Coins - later", "Tap");
         close();
     });
     onClick("btnPlay", [this] { onPlay(); });
@@ -198,7 +188,7 @@ void PopUp::setUpCoins() {
 }
 
 void PopUp::onPlay() {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     s.triggerEvent("Not Enough Coins - Play Now", "Tap");
     s.triggerEvent("MP - Play Now", "Tap");
     GameObj::currentTap = "btnPlay";
@@ -211,7 +201,7 @@ void PopUp::onPlay() {
 }
 
 void PopUp::onVoteAndWin() {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     GameObj::currentTap = "btnVote";
     s.triggerEvent("Not Enough Coins - Vote & Win", "Tap");
     if (DocumentClass::CurrentScreen == "themeScreen") {
@@ -235,7 +225,7 @@ void PopUp::onVoteAndWin() {
 }
 
 void PopUp::gemsEvents(const std::string& category) {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     s.triggerEvent(category, "No. of Gameplays", std::to_string(int64_t(DocumentClass::noOfGamePlays)));
     s.triggerEvent(category, "Users ID", std::to_string(int64_t(DocumentClass::USERID)));
     s.triggerEvent(category, "GameMode", GameObj::GameMode == "Normal" ? "SinglePlayer" : "Multiplayer");
@@ -284,16 +274,16 @@ void PopUp::setUpLockPopup() {
 
 void PopUp::setUpIncentive() {
     onClick("rateUs", [this] {
-        ShellServices& s = services(context());
+        ShellServices& s = services();
         s.triggerEvent("Rate to Unlock - Rate", "Tap");
         if (DocumentClass::netConnectionAvailable) {
             DocumentClass::recordRating();
             s.onRateUsClick();
             if (Game* game = instance()) {
                 if (DocumentClass::CurrentScreen == "levelSelect")
-                    callScreen(Game::handleButtons, game->levelSelect, "handleButtons of the city map");
+                    callOn(game->levelSelect, &Screen::ratingRecorded, "handleButtons of the city map");
                 else
-                    callScreen(pickerShowUnlocked, game->trialScreen, "the picker's refresh");
+                    callOn(game->trialScreen, &Screen::ratingRecorded, "the picker's refresh");
             }
         }
         scope().clear();
@@ -301,7 +291,7 @@ void PopUp::setUpIncentive() {
     });
     onClick("btnLater", [this] {
         scope().clear();
-        services(context()).triggerEvent("Rate to Unlock - Close", "Tap");
+        services().triggerEvent("Rate to Unlock - Close", "Tap");
         close();
     });
     setTexts();
@@ -330,7 +320,7 @@ void PopUp::setUpFeedback() {
     ageSelection = makeBox("ageSelection", popuprules::ageItems(), 404);
     wireField();
     onClick("btnLater", [this] {
-        services(context()).triggerEvent("Feedback - Later", "Tap");
+        services().triggerEvent("Feedback - Later", "Tap");
         removeChoiceBoxes();
         close();
     });
@@ -403,7 +393,7 @@ void PopUp::submitFeedback() {
     if (text.empty()) return;
     const int gender = genderSelection ? genderSelection->selectedIndex() : -1;
     const int age = ageSelection ? ageSelection->selectedIndex() : -1;
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     s.triggerEvent("Feedback - Submit", "Gender",
                    popuprules::analyticsChoice(popuprules::genderItems(), gender));
     s.triggerEvent("Feedback - Submit", "age", popuprules::analyticsChoice(popuprules::ageItems(), age));
@@ -416,9 +406,8 @@ void PopUp::submitFeedback() {
                                       DocumentClass::_versionLabel};
     unwireForm();
     if (DocumentClass* root = DocumentClass::getInstance()) root->showAnimation();
-    HttpClient* http = httpOf(context());
-    if (!http || GameObj::FEEDBACK_URL.empty()) {
-        logWarn("feedback not sent: ", http ? "no feedback server set" : "no network client");
+    if (GameObj::FEEDBACK_URL.empty()) {
+        logWarn("feedback not sent: no feedback server set");
         if (DocumentClass* root = DocumentClass::getInstance()) root->hideAnimation();
         HttpReply none;
         none.failure = HttpFailure::Connect;
@@ -434,12 +423,13 @@ void PopUp::submitFeedback() {
         if (reply.ok()) {
             GameObj::VIPSubmit = true;
             DocumentClass::flushSharedObjectData();
-            ShellServices::of(root ? &root->context() : nullptr).unlockAchievement("MDV_GIVE_FEEDBACK", 9);
+            // The popup may have gone; the run's services are the root's.
+            if (root) root->context().services->unlockAchievement("MDV_GIVE_FEEDBACK", 9);
         }
         if (auto popup = std::dynamic_pointer_cast<PopUp>(self.lock())) popup->feedbackAnswered(reply);
     };
     feedbackRequest_ =
-        http->send(HttpRequest::postForm(GameObj::FEEDBACK_URL, popuprules::feedbackForm(fields)), answered);
+        http().send(HttpRequest::postForm(GameObj::FEEDBACK_URL, popuprules::feedbackForm(fields)), answered);
 }
 
 void PopUp::feedbackAnswered(const HttpReply& reply) {
@@ -450,12 +440,12 @@ void PopUp::feedbackAnswered(const HttpReply& reply) {
                                                             : std::string(httpFailureName(reply.failure)));
         wireField();
         onClick("btnLater", [this] {
-            services(context()).triggerEvent("Feedback - Later", "Tap");
+            services().triggerEvent("Feedback - Later", "Tap");
             removeChoiceBoxes();
             close();
         });
         if (!field()->text().empty()) enableSubmit();
-        services(context()).showNetConnectionAlert();
+        services().showNetConnectionAlert();
         return;
     }
     removeChoiceBoxes();

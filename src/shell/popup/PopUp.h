@@ -7,8 +7,9 @@
 // rate-to-unlock offer). Game shows the requested label and calls checkFrameNum, which wires that
 // state; the texts and shown children of each state are the rules of PopUpRules.h.
 //
-// The calls into open screens (finish, redo, the rate refresh) go through the container's screen
-// fields to the hooks below, which the studio and career folders install for their own screens.
+// The calls into open screens go to the live screen the container holds: the confirmed finish
+// through the GarmentActions the boards and the production screen implement (ShellSeams.h), the
+// confirmed re-do and the rate refresh through the virtuals of Screen (resetDB, ratingRecorded).
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,17 +27,6 @@ class PopUp : public Popup {
     PopUp(ScreenContext& context, const std::string& id) : Popup(context, "PopUp", id) {}
     ~PopUp() override;
     void checkFrameNum() override;
-
-    // ---- Hooks into the screens above the shell (null: the call is logged and skipped)
-    // finishGarment of the career board (customerOrderScreen), the contest board
-    // (challengeOrderScreen) and the production screen (productionScreen).
-    static std::function<void(Screen&)> careerFinishGarment, contestFinishGarment, productionFinishGarment;
-    // resetDB of the career board and of the contest board.
-    static std::function<void(Screen&)> careerResetDB, contestResetDB;
-    // The garment picker's (trialScreen) refresh that shows every cut unlocked. (The city map's
-    // refresh is Game::handleButtons, which the rate link calls too.)
-    static std::function<void(Screen&)> pickerShowUnlocked;
-    static void restoreDefaults();
 
     // The feedback form (tests read them).
     std::shared_ptr<platform::ComboBox> genderSelection, ageSelection;
@@ -73,7 +63,8 @@ class PopUp : public Popup {
     void submitFeedback();
     void feedbackAnswered(const platform::HttpReply& reply);
     void removeChoiceBoxes();
-    void callScreen(const std::function<void(Screen&)>& hook, const ScreenPtr& target, const char* what);
+    // The finish of the garment in hand on target; logged and skipped when it is not open.
+    void finishOn(const ScreenPtr& target, const char* what);
 
     // The form's own listeners, apart from the popup's scope so the form can unwire them alone.
     platform::ListenerScope formScope_;

@@ -6,6 +6,9 @@
 // ListenerScope: every stage listener, timer, tween, loader and request the screen made through
 // scope() ends there, so nothing of a screen outlives its time on the container.
 //
+// A screen reaches the platform and the game's services only through its context (symbols(),
+// services(), device(), http(), files()); the game state stays reachable through its static names.
+//
 // Navigation goes only through NavigationEvent (changeScreen, openPopup, closePopup below):
 // screens never create, remove or call each other to change what is shown.
 //
@@ -42,6 +45,28 @@ class Screen : public platform::MovieClip {
     // Screens whose texts come from the language table refresh them here.
     virtual void handleText() {}
 
+    // ---- What the container and the shell ask of a live screen, found by its id
+    // (Game::findLive). Empty here; a screen with an answer overrides it.
+    // A counter refresh (Game::checkScreen) on the city map: its cities and hearts drawn again.
+    virtual void refreshCounters() {}
+    // The collect-rewards button after the panel's latest scan (DocumentClass::handleRewardVisibility).
+    virtual void handleRewardVisibility() {}
+    // "removeoutputScreen": the output screen has gone and the decorating screen takes its design back.
+    virtual void displayAgain() {}
+    // Undoes what the screen recorded for the garment in hand: the output screen as the container
+    // takes it off on "removeoutputScreen", the order board and the contest board on the message
+    // popup's confirmed re-do.
+    virtual void resetDB() {}
+    // The player has rated the game (the rate offer, the rating link): the city map ends its offer,
+    // the garment picker shows every cut unlocked.
+    virtual void ratingRecorded() {}
+    // The player registration has answered while the player is signed in: the contest entry screen
+    // sends its entry (submitContest), the vote list loads its pictures (loadImage).
+    virtual void handleSignIn() {}
+    // The contest snapshot's shutter (Shutter, a child of the screen) has ended its flash: the screen
+    // shows its popup.
+    virtual void showPopup() {}
+
   protected:
     // The screen's configuration on arrival.
     virtual void setUp() {}
@@ -49,6 +74,13 @@ class Screen : public platform::MovieClip {
     virtual void prepare() {}
 
     ScreenContext& context() { return context_; }
+    // The run's services, from the context (filled once at start, never null): the only way from a
+    // screen to them.
+    platform::SymbolLibrary& symbols() const { return *context_.symbols; }
+    ShellServices& services() const { return *context_.services; }
+    platform::Device& device() const { return *context_.device; }
+    platform::HttpClient& http() const { return *context_.http; }
+    platform::Files& files() const { return *context_.files; }
     platform::ListenerScope& scope() { return scope_; }
     // Game::getInstance(); screens hold it from the moment they are added.
     Game* instance() const;

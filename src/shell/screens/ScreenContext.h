@@ -1,7 +1,9 @@
 #pragma once
 // ScreenContext: the platform services a screen, a popup or the shell itself may use, handed to
-// every screen's constructor by the catalogue (screens read no service globals of their own).
-// main() fills it from the run's AppEnvironment; tests fill it with fakes. The game state stays
+// every screen's constructor by the catalogue (screens read no service globals of their own; Screen
+// offers them as symbols(), services(), device(), http(), files()). makeScreenContext fills every
+// pointer once at start from the run's AppEnvironment and the installed ShellServices, and none is
+// null after that; tests put their fakes in before the game launches. The game state stays
 // reachable through its static names (GameObj, DocumentClass, Game).
 #include <string>
 

@@ -12,12 +12,6 @@
 
 using namespace platform;
 
-namespace {
-ShellServices& services(ScreenContext& c) {
-    return ShellServices::of(&c);
-}
-}  // namespace
-
 SettingScreen::~SettingScreen() {
     if (soundBtn_) soundBtn_->removeVolumeListener();
 }
@@ -27,19 +21,20 @@ void SettingScreen::setUp() {
     if (DocumentClass::gamePlatform == "android")
         requireChild<MovieClip>(*this, "btnAchievement")->gotoAndStop(3);
     soundBtn_ = requireChild<VolumeControl>(*this, "SoundBtn");
+    soundBtn_->setServices(services());
     soundBtn_->showState(soundtoggle::stateFor(DocumentClass::soundState));
-    services(context()).triggerEvent(
+    services().triggerEvent(
         "Open Options", "Source",
         DocumentClass::CurrentScreen == "levelSelect" ? "Level Select Screen" : "Mode Select Screen");
 
-    onClick("fbShare", [this] { services(context()).onShareFbClick(); });
-    onClick("twitterShare", [this] { services(context()).onShareTweeterClick(); });
-    onClick("mailShare", [this] { services(context()).onMailShareClick(); });
-    onClick("btnRateUs", [this] { services(context()).onRateUsClick(); });
+    onClick("fbShare", [this] { services().onShareFbClick(); });
+    onClick("twitterShare", [this] { services().onShareTweeterClick(); });
+    onClick("mailShare", [this] { services().onMailShareClick(); });
+    onClick("btnRateUs", [this] { services().onRateUsClick(); });
     onClick("btnMoreGames", [] { HomeServices::current().onMoreGamesClick(); });
     onClick("btnAchievement", [this] { onAchievement(); });
     onClick("btnTutorial", [this] {
-        services(context()).visitEvent("Tutorial", {});
+        services().visitEvent("Tutorial", {});
         openPopup("addTutorialScreen");
     });
     onClick("btnFeedback", [this] { onFeedback(); });
@@ -60,17 +55,17 @@ void SettingScreen::handleText() {
 
 void SettingScreen::onFeedback() {
     if (DocumentClass::netConnectionAvailable) {
-        services(context()).triggerEvent("Open Feedback", "property", "Options");
+        services().triggerEvent("Open Feedback", "property", "Options");
         openPopup("addPopUp", "feedback");
     } else {
         GameObj::noInternetCount += 1;
         DocumentClass::flushSharedObjectData();
-        services(context()).showNetConnectionAlert1();
+        services().showNetConnectionAlert1();
     }
 }
 
 void SettingScreen::onAchievement() {
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     if (s.isSignIn()) {
         s.onAchivementClick();
     } else {
@@ -81,7 +76,7 @@ void SettingScreen::onAchievement() {
 
 void SettingScreen::settingStateChange() {
     if (!DocumentClass::achiveClick) return;
-    ShellServices& s = services(context());
+    ShellServices& s = services();
     s.triggerEvent("Achievements", "Tap");
     s.onAchivementClick();
 }

@@ -44,8 +44,8 @@ int VolumeControl::shownState() const {
 }
 
 void VolumeControl::onMute() {
-    auto track = [](const std::string& category, const std::string& action, const std::string& label) {
-        ShellServices::current().triggerEvent(category, action, label);
+    auto track = [this](const std::string& category, const std::string& action, const std::string& label) {
+        if (services_) services_->triggerEvent(category, action, label);
     };
     showState(soundtoggle::onTap(shownState(), DocumentClass::soundState,
                                  DocumentClass::currentScreenforSoundBtn, track));

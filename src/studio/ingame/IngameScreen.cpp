@@ -3,48 +3,37 @@
 #include "platform/assets/Bind.h"
 #include "platform/core/Log.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/NavigationEvent.h"
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
 #include "state/GameObj.h"
-#include "studio/GameStudioLinks.h"
 #include "studio/design/GarmentArt.h"
 #include "studio/ingame/StudioHooks.h"
 
 using namespace platform;
 
-IngameScreen* IngameScreen::_instance = nullptr;
 GarmentClassPtr IngameScreen::myCurrentDress;
 
 namespace {
 
-// Captions from the language table: a longer translation gets a smaller type.
-void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
-    auto field = requireChild<TextField>(parent, path);
-    field->setText(text);
-    field->shrinkToFit(12);
-}
+// Captions from the language table shrink to fit their boxes, no smaller than this.
+constexpr double kMinTextSize = 12;
 
 MovieClipPtr clip(DisplayObjectContainer& parent, const std::string& name) {
     return requireChild<MovieClip>(parent, name);
 }
 
-ShellServices& services(ScreenContext& c) {
-    return c.services ? *c.services : ShellServices::current();
-}
-
 }  // namespace
 
-IngameScreen::IngameScreen(ScreenContext& context) : Screen(context, "IngameScreen", "ingameScreen") {}
-
-IngameScreen::~IngameScreen() {
-    if (_instance != this) return;
-    _instance = nullptr;
-    GameStudioLinks::instance().onShowCoins = nullptr;
-    GameStudioLinks::instance().onResetThumbnails = nullptr;
+IngameScreen::IngameScreen(ScreenContext& context) : Screen(context, "IngameScreen", "ingameScreen") {
+    // The accessories placed on this screen's design are numbered from 1 again.
+    AccessoryClass::accessoryCount = 0;
 }
+
+IngameScreen::~IngameScreen() = default;
 
 bool IngameScreen::career() const {
     return GameObj::GameMode == "Normal";
@@ -55,13 +44,7 @@ bool IngameScreen::career() const {
 // ============================================================================================
 
 void IngameScreen::setUp() {
-    _instance = this;
     showColor.clear();
-    // The design object writes the coin text and clears glows through the studio's links.
-    GameStudioLinks::instance().onShowCoins = [this](int32_t) { showCoins(); };
-    GameStudioLinks::instance().onResetThumbnails = [this](int id, const std::string& type) {
-        resetThumbnails(id, type);
-    };
 
     // The collect-rewards count is refreshed by opening its popup and closing it at once.
     openPopup("addRewardPopUp", "");
@@ -97,7 +80,7 @@ void IngameScreen::setUp() {
 
     requireChild<DisplayObject>(*this, "btnClear")->setVisible(false);
     showCoins();
-    setText(*this, "gemCountMc/gems", std::to_string(int32_t(GameObj::totalGems)));
+    fitText(*this, "gemCountMc/gems", std::to_string(int32_t(GameObj::totalGems)), kMinTextSize);
 
     if (ingame::showsToast(GameObj::toastCount)) startToast();
     handleText();
@@ -114,7 +97,8 @@ void IngameScreen::handleText() {
         {"btnAccessory/txt", 7, "E"},  {"btnDone/txt", 33, "E"},  {"btnCollectReward/mc/txt", 34, "C"},
         {"btnStartOver/txt", 34, "G"}, {"btnClear/txt", 34, "H"},
     };
-    for (const Label& l : labels) setText(*this, l.path, shellseams::otherText(l.record, l.letter));
+    for (const Label& l : labels)
+        fitText(*this, l.path, shellseams::otherText(l.record, l.letter), kMinTextSize);
     // The tabs take taps themselves; the three buttons take them through their children.
     int n = 0;
     const ingame::TabSpec* all = ingame::tabs(n);
@@ -205,6 +189,7 @@ void IngameScreen::resizeGarment() {
 
 StripParts IngameScreen::stripParts() {
     StripParts p;
+    p.symbols = &symbols();
     auto panel = requireChild<DisplayObjectContainer>(*this, "mc_bottomPanelBg");
     p.panel = panel;
     p.toggle = requireChild<MovieClip>(*panel, "btn_downArrow");
@@ -386,7 +371,7 @@ void IngameScreen::onChangeTask(Event& event) {
 }
 
 void IngameScreen::showCoins() {
-    setText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)));
+    fitText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)), kMinTextSize);
 }
 
 // ============================================================================================
@@ -438,6 +423,7 @@ void IngameScreen::onDone() {
 }
 
 void IngameScreen::displayAgain() {
+    myCurrentDress.reset();
     if (!garment) return;
     auto container = requireChild<DisplayObjectContainer>(*this, "container");
     if (garment->parent() != container.get()) container->addChild(garment);
@@ -451,13 +437,13 @@ void IngameScreen::displayAgain() {
 void IngameScreen::handleRewardVisibility() {
     auto button = clip(*this, "btnCollectReward");
     rewardScope_.clear();
-    int count = StudioHooks::current().rewardCount ? StudioHooks::current().rewardCount() : 0;
+    int count = StudioHooks::current().rewardCount();
     if (GameObj::showRewardButton && count > 0) {
         button->setVisible(true);
-        setText(*this, "btnCollectReward/mc/txt", shellseams::otherText(34, "C"));
+        fitText(*this, "btnCollectReward/mc/txt", shellseams::otherText(34, "C"), kMinTextSize);
         button->gotoAndPlay(2);
         rewardScope_.listen(*button, MouseEvent::CLICK, [this](Event&) {
-            services(context()).triggerEvent("Collect Reward - Game play screen", "Tap");
+            services().triggerEvent("Collect Reward - Game play screen", "Tap");
             openPopup("addRewardPopUp", "");
         });
         GameObj::showRewardButton = false;
@@ -477,9 +463,4 @@ void IngameScreen::removeListeners() {
     dropPalette(colorPalette);
     stopToast();
     Screen::removeListeners();
-    // Only the live screen's hooks go: a newer decorating screen may already have installed its own.
-    if (_instance != this) return;
-    _instance = nullptr;
-    GameStudioLinks::instance().onShowCoins = nullptr;
-    GameStudioLinks::instance().onResetThumbnails = nullptr;
 }

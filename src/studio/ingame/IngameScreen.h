@@ -7,11 +7,12 @@
 // counter, the customer's portrait or the contest theme badge (both open the tip popup, as does
 // the tip button), the hint toast of the first designs, the collect-rewards button, and Clear,
 // Start over and Done. Done lends the design object to the output screen (myCurrentDress), which
-// lies over this screen; displayAgain takes it back on Edit.
+// lies over this screen; displayAgain takes it back on Edit, and the lending ends there.
 //
-// Game creates it for "ingameScreen" from the garment picker's Next and calls removeListeners
-// before it drops it. The rules it applies (sizes, toast clock, panel places, tabs, commands)
-// are the plain functions of IngameRules.h.
+// Game creates it for "ingameScreen" from the garment picker's Next (a new screen starts counting
+// its accessories from 0) and calls removeListeners before it drops it. The design object reaches
+// the live screen through GameStudioLinks. The rules it applies (sizes, toast clock, panel places, tabs,
+// commands) are the plain functions of IngameRules.h.
 #include <memory>
 #include <string>
 
@@ -29,9 +30,8 @@ class IngameScreen : public Screen, public IngameStatics {
     ~IngameScreen() override;
 
     // ---- Statics
-    static IngameScreen* _instance;
-    static IngameScreen* getInstance() { return _instance; }
-    // The design object lent to the output screen by Done; cleared by Game on "removeoutputScreen".
+    // The design object lent to the output screen by Done; the lending ends at displayAgain
+    // ("removeoutputScreen").
     static GarmentClassPtr myCurrentDress;
 
     // ---- Fields
@@ -48,7 +48,7 @@ class IngameScreen : public Screen, public IngameStatics {
 
     // ---- Operations
     void handleText() override;
-    void handleRewardVisibility();
+    void handleRewardVisibility() override;
     void alignStage();
     void alignOtherButtons();
     void resizeGarment();
@@ -57,8 +57,10 @@ class IngameScreen : public Screen, public IngameStatics {
     void showPrintAndTexture();
     void resetPanel();
     void resetThumbnails(int id, const std::string& type);
-    void displayAgain();
+    void displayAgain() override;
     void removeListeners() override;
+    // The coin text (coins of gemCountMc) from inGameCoins.
+    void showCoins();
 
     // The hint toast's clock (read by tests).
     const ingame::ToastClock& toastClock() const { return toast_; }
@@ -81,7 +83,6 @@ class IngameScreen : public Screen, public IngameStatics {
     void onTip();
     void onClear();
     void onDone();
-    void showCoins();
     bool career() const;
     PaletteContext paletteContext();
     // A palette taken down (removeAssets) and off the screen.

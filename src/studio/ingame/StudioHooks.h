@@ -1,16 +1,18 @@
 #pragma once
-// StudioHooks: the two services of the folders above the studio that its screens call and that
-// no seam of the shell offers: the collect-rewards count (NoOfCust of RewardPopUp, career) and the
-// achievement unlock (AchievementManager, services). The folder that owns each installs its
-// function at start; while a function is empty the screens go on without it (no collect button,
-// no unlock).
-#include <functional>
+// StudioHooks: what the studio's screens read of the career built above it: the collect-rewards
+// count (NoOfCust of the collect-rewards panel). The career installs its answer for the run
+// (CareerSeams); while nothing is installed current() gives this base, which counts nothing, and
+// the decorating screen shows no collect button.
+#include "platform/core/Installed.h"
 
-struct StudioHooks {
+class StudioHooks : public platform::Installed<StudioHooks> {
+  public:
+    virtual ~StudioHooks() = default;
+    static StudioHooks& installedFallback() {
+        static StudioHooks none;
+        return none;
+    }
+
     // NoOfCust of RewardPopUp: the orders the last collect-rewards scan found.
-    std::function<int()> rewardCount;
-    // unlock of AchievementManager (achievement number).
-    std::function<void(int number)> unlockAchievement;
-
-    static StudioHooks& current();
+    virtual int rewardCount() const { return 0; }
 };

@@ -47,7 +47,7 @@ void ElementPalette::init() {
 }
 
 MovieClipPtr ElementPalette::newLayer() {
-    return newLayerClip(task_.layerSymbol);
+    return newLayerClip(*ctx_.parts.symbols, task_.layerSymbol);
 }
 
 void ElementPalette::pick(StripCell& cell) {

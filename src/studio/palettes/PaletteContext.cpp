@@ -47,9 +47,8 @@ void openLockPopup(const PaletteContext& ctx, const std::string& message) {
     send(ctx, ctx.game, NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup("addPopUp", "lockPopup"));
 }
 
-platform::MovieClipPtr newLayerClip(const std::string& symbol) {
-    auto& library = platform::SymbolLibrary::current();
-    if (library.has(symbol)) return library.create(symbol);
+platform::MovieClipPtr newLayerClip(platform::SymbolLibrary& symbols, const std::string& symbol) {
+    if (symbols.has(symbol)) return symbols.create(symbol);
     auto clip = std::make_shared<platform::MovieClip>();
     clip->setName(symbol);
     return clip;

@@ -67,4 +67,4 @@ void openLockPopup(const PaletteContext& ctx, const std::string& message);
 
 // A new empty layer clip of the library (Pattern, Prints, Textures, Accessories) for a task's
 // `object`; a plain clip when the library has none.
-platform::MovieClipPtr newLayerClip(const std::string& symbol);
+platform::MovieClipPtr newLayerClip(platform::SymbolLibrary& symbols, const std::string& symbol);

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellSeams.h"
@@ -23,20 +24,10 @@
 
 using namespace platform;
 
-TrialScreen* TrialScreen::live_ = nullptr;
-
 namespace {
 
-// Captions from the language table: a longer translation gets a smaller type.
-void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
-    auto field = requireChild<TextField>(parent, path);
-    field->setText(text);
-    field->shrinkToFit(12);
-}
-
-ShellServices& services(ScreenContext& c) {
-    return c.services ? *c.services : ShellServices::current();
-}
+// Captions from the language table shrink to fit their boxes, no smaller than this.
+constexpr double kMinTextSize = 12;
 
 // The customer figure's centre line and height, in its own units.
 constexpr double kFigureCentreX = 148;
@@ -61,13 +52,7 @@ std::string query(const std::string& statement, const std::vector<SqlValue>& val
 TrialScreen::TrialScreen(ScreenContext& context, const std::string& id)
     : Screen(context, "TrialScreen", id), kind_(trial::pickerKind(id)) {}
 
-TrialScreen::~TrialScreen() {
-    if (live_ == this) live_ = nullptr;
-}
-
-TrialScreen* TrialScreen::live() {
-    return live_;
-}
+TrialScreen::~TrialScreen() = default;
 
 bool TrialScreen::career() const {
     return GameObj::GameMode == "Normal";
@@ -78,7 +63,6 @@ bool TrialScreen::career() const {
 // ============================================================================================
 
 void TrialScreen::setUp() {
-    live_ = this;
     if (!kind_) kind_ = trial::pickerKind(DocumentClass::CurrentScreen);
     if (!kind_) {
         logError("garment picker opened under '", screenId(), "', which names no garment kind");
@@ -93,7 +77,7 @@ void TrialScreen::setUp() {
     auto figureLook = requireChild<MovieClip>(*figure, "mc_predefined");
     ownLook->setVisible(false);
     figureLook->setVisible(false);
-    ShellServices& svc = services(context());
+    ShellServices& svc = services();
     for (const std::string& category :
          trial::entryEvents(career(), DocumentClass::isGameCompleted, GameObj::spclThemeTapped))
         svc.triggerEvent(category, "Tap");
@@ -112,8 +96,8 @@ void TrialScreen::setUp() {
 
     GarmentLedger::startDesign();
     canvasScore = 0;
-    setText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)));
-    setText(*this, "gemCountMc/gems", std::to_string(int32_t(GameObj::totalGems)));
+    fitText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)), kMinTextSize);
+    fitText(*this, "gemCountMc/gems", std::to_string(int32_t(GameObj::totalGems)), kMinTextSize);
 
     for (const trial::PickerKind& k : trial::pickerKinds()) {
         auto cut = requireChild<DisplayObject>(*mannequin, k.cutClip);
@@ -162,15 +146,15 @@ void TrialScreen::setUp() {
 }
 
 void TrialScreen::handleText() {
-    setText(*this, "btnBack/txt", shellseams::otherText(34, "E"));
-    setText(*this, "btn_next/txt", shellseams::otherText(33, "B"));
+    fitText(*this, "btnBack/txt", shellseams::otherText(34, "E"), kMinTextSize);
+    fitText(*this, "btn_next/txt", shellseams::otherText(33, "B"), kMinTextSize);
 }
 
 void TrialScreen::buildMannequin() {
     // The cut clips are the kinds' cut symbols of the garment art, which the library gets on
     // first use: each takes the place of the art's empty holder of the same name.
     auto mannequin = requireChild<DisplayObjectContainer>(*this, "mannequin");
-    auto& library = SymbolLibrary::current();
+    SymbolLibrary& library = symbols();
     for (const trial::PickerKind& k : trial::pickerKinds()) {
         auto holder = mannequin->getChildByName(k.cutClip);
         if (std::dynamic_pointer_cast<MovieClip>(holder) && holder->props().count("cutClip")) continue;
@@ -235,6 +219,7 @@ void TrialScreen::buildStrip() {
     if (!kind) return;
     StripParts parts;
     auto panel = requireChild<DisplayObjectContainer>(*this, "mc_bottomPanelBg");
+    parts.symbols = &symbols();
     parts.panel = panel;
     parts.toggle = requireChild<MovieClip>(*panel, "btn_downArrow");
     parts.leftArrow = requireChild<MovieClip>(*this, "leftArrow");
@@ -283,7 +268,7 @@ void TrialScreen::pick(StripCell& cell) {
     hideWornParts(*kind_);
     if (!nextArmed_) {
         requireChild<DisplayObject>(*this, "btn_next")->setVisible(true);
-        setText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)));
+        fitText(*this, "gemCountMc/coins", std::to_string(int32_t(GameObj::inGameCoins)), kMinTextSize);
         nextArmed_ = true;
     }
     if (career()) {
@@ -300,8 +285,7 @@ void TrialScreen::hideWornParts(const trial::PickerKind& kind) {
 }
 
 void TrialScreen::onLocked(StripCell&) {
-    services(context()).triggerEvent("Rate to Unlock - Popup", "Source",
-                                     career() ? "SinglePlayer" : "Multiplayer");
+    services().triggerEvent("Rate to Unlock - Popup", "Source", career() ? "SinglePlayer" : "Multiplayer");
     openPopup("addPopUp", "incentive");
 }
 
@@ -383,5 +367,4 @@ void TrialScreen::removeListeners() {
     pictureWait_.disconnect();
     if (strip_) strip_->removeAssets();
     Screen::removeListeners();
-    if (live_ == this) live_ = nullptr;
 }

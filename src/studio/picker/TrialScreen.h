@@ -25,13 +25,12 @@ class TrialScreen : public Screen, public TrialStatics {
     TrialScreen(ScreenContext& context, const std::string& id);
     ~TrialScreen() override;
 
-    // The live picker (the message popup's rate-to-unlock reward reaches it here); null when none.
-    static TrialScreen* live();
-
     void handleText() override;
     void removeListeners() override;
     // The rate-to-unlock reward: rated, saved, every thumbnail on view unlocked.
     void handlePurchase();
+    // The message popup's rate offer has been taken on this picker.
+    void ratingRecorded() override { handlePurchase(); }
 
     // State read by tests.
     int chosenCut() const { return chosenCut_; }
@@ -65,5 +64,4 @@ class TrialScreen : public Screen, public TrialStatics {
     int garmentTotal_ = 0;
     platform::Connection pictureWait_;
     bool gone_ = false;
-    static TrialScreen* live_;
 };

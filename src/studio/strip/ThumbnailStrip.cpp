@@ -117,7 +117,7 @@ void ThumbnailStrip::makeCells(strip::Form form) {
     std::weak_ptr<ThumbnailStrip> weak = weak_from_this();
     for (const auto& row : rows) {
         if (!settings_.frameByRowId && row.label.empty()) continue;  // an ID without a row
-        MovieClipPtr node = SymbolLibrary::current().create(settings_.thumbnailSymbol);
+        MovieClipPtr node = parts_.symbols->create(settings_.thumbnailSymbol);
         auto thumb = requireChild<MovieClip>(*node, "ThumbMC");
         int frame = settings_.frameByRowId ? row.rowId : thumb->frameOfLabel(row.label);
         if (frame < 1) {

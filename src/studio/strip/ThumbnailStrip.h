@@ -22,10 +22,16 @@
 #include "studio/strip/CatalogueRows.h"
 #include "studio/strip/StripRules.h"
 
-// What the host screen lends a strip: the bottom panel with its toggle button and the two arrow
-// pairs (each arrow: state 1 looks active, 2 inactive), where the visible bottom edge is, and its
-// own re-placing of the buttons that stand on the panel.
+namespace platform {
+class SymbolLibrary;
+}
+
+// What the host screen lends a strip: its symbol library (the screen's symbols(), for the cells and
+// the palettes' layer clips), the bottom panel with its toggle button and the two arrow pairs (each
+// arrow: state 1 looks active, 2 inactive), where the visible bottom edge is, and its own
+// re-placing of the buttons that stand on the panel.
 struct StripParts {
+    platform::SymbolLibrary* symbols = nullptr;
     std::shared_ptr<platform::DisplayObjectContainer> panel;  // mc_bottomPanelBg
     platform::MovieClipPtr toggle;                            // btn_downArrow
     platform::MovieClipPtr leftArrow, rightArrow;             // the main pair

@@ -7,13 +7,13 @@
 #include "shell/ShellServices.h"
 #include "state/GameObj.h"
 #include "studio/ingame/IngameRules.h"
-#include "studio/ingame/StudioHooks.h"
 #include "studio/tip/TipRules.h"
 
 using namespace platform;
 
 namespace {
 
+// The hint achievement's entry in the achievement manager.
 constexpr int MDV_HINT_USED = 8;
 
 TextField& field(DisplayObjectContainer& parent, const std::string& path) {
@@ -53,11 +53,11 @@ void TipScreen::alignScreen() {
 }
 
 void TipScreen::displayText() {
-    ShellServices& svc = context().services ? *context().services : ShellServices::current();
+    ShellServices& svc = services();
     svc.triggerEvent("Reminder", "City", GameObj::cityName);
     svc.triggerEvent("Reminder", "Customer", GameObj::custName);
     svc.triggerEvent("Reminder", "Profession", GameObj::profession);
-    if (StudioHooks::current().unlockAchievement) StudioHooks::current().unlockAchievement(MDV_HINT_USED);
+    svc.unlockAchievement("MDV_HINT_USED", MDV_HINT_USED);
 
     requireChild<MovieClip>(*this, "cust")->gotoAndStop(ingame::customerNumber(Game::currentCust));
     auto popup = requireChild<DisplayObjectContainer>(*this, "popup");

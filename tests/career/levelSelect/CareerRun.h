@@ -1,7 +1,6 @@
 #pragma once
 // One headless run of the real game for the career screens' tests: the shell's GameRun with every
-// folder's screens in the catalogue, the studio's before the career's (the career's map installs
-// its collect-reward hook over the studio's), recording fakes for the state's outside services,
+// folder's screens in the catalogue, recording fakes for the state's outside services,
 // started past the teaser. Tests change the game state, open a screen or popup with the navigation
 // event its sender would send, and tap, swipe and look through the script driver. Every static is
 // set back when the run ends.

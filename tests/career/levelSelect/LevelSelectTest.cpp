@@ -98,9 +98,9 @@ TEST_F(Map, RateOfferOpensTheIncentiveUntilThePlayerRated) {
     EXPECT_EQ(game->stateServices.events.back(),
               (RecordingStateServices::Event{"Rate to Unlock - Popup", "Source", "Home Screen", 1}));
     game->openPopup("removePopUp", "");
-    // The rating, through the container's hook.
-    ASSERT_TRUE(Game::handleButtons);
-    Game::handleButtons(*game->game().levelSelect);
+    // The rating, as the rate offer and the rating link tell the live map.
+    ASSERT_TRUE(game->game().levelSelect);
+    game->game().levelSelect->ratingRecorded();
     EXPECT_FALSE(shown("btnRateUnlock"));
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/assets/SymbolLibrary.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/InputText.h"
 #include "platform/controls/ScrollBar.h"
+#include "platform/controls/ScrollList.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputRouter.h"
 #include "platform/loop/Loop.h"
@@ -75,6 +77,99 @@ TEST_F(ScrollFixture, TappingTheTrackJumpsAndReleaseDetaches) {
     // The bar is gone: its listeners must be too.
     tap(305, 300);
     EXPECT_NEAR(content->y(), 0, 1e-9);
+}
+
+// A list in a holder at y 100: content 280 wide at the holder's top, a window 400 high, the track at
+// x 300; the library's Track is 12 wide and its Slider 70 high.
+struct ListFixture : ControlsFixture {
+    SymbolLibrary library;
+    std::shared_ptr<Sprite> holder = std::make_shared<Sprite>();
+    int clicks = 0;
+    void SetUp() override {
+        ControlsFixture::SetUp();
+        ASSERT_TRUE(library
+                        .loadText("symbols/list.json", R"({"symbols": [
+            {"name": "Track", "art": [{"rect": [0, 0, 12, 100], "fill": "#f1d6e4"}]},
+            {"name": "Slider", "art": [{"rect": [0, 0, 14, 70], "fill": "#d63d86"}]}]})")
+                        .ok());
+        holder->setY(100);
+        stage->addChild(holder);
+    }
+    std::shared_ptr<Sprite> content(double height) {
+        auto c = box(280, height);
+        c->addEventListener(MouseEvent::CLICK, [this](Event&) { ++clicks; });
+        return c;
+    }
+    bool clicksAt(double x, double y) {
+        const int before = clicks;
+        tap(x, y);
+        return clicks > before;
+    }
+};
+
+TEST_F(ListFixture, ATallListShowsItsWindowOnlyAndItsBarMovesContentAndThumbTogether) {
+    auto rows = content(1000);
+    ScrollList list(*holder, rows, {0, 0, 280, 400}, 300, library);
+    ASSERT_TRUE(list.bar());
+    // Built in this order above the content: mask, track, slider.
+    ASSERT_EQ(holder->numChildren(), 4);
+    EXPECT_EQ(holder->children()[0], rows);
+    EXPECT_EQ(rows->mask(), holder->getChildByName("mask"));
+    auto track = holder->getChildByName("track"), slider = holder->getChildByName("slider");
+    ASSERT_TRUE(track && slider);
+    EXPECT_EQ(holder->getChildIndex(track.get()), 2);
+    EXPECT_EQ(holder->getChildIndex(slider.get()), 3);
+    EXPECT_DOUBLE_EQ(track->x(), 300);
+    EXPECT_DOUBLE_EQ(track->height(), 400);
+    EXPECT_DOUBLE_EQ(slider->x(), 299);
+    EXPECT_DOUBLE_EQ(slider->y(), 0);
+
+    // Clipped: the rows below the window take no tap.
+    EXPECT_TRUE(clicksAt(100, 100 + 390));
+    EXPECT_FALSE(clicksAt(100, 100 + 450));
+
+    // Halfway: the content up by half its overflow, the thumb half way down its travel.
+    list.bar()->setScrollPosition(0.5);
+    EXPECT_DOUBLE_EQ(rows->y(), -300);
+    EXPECT_DOUBLE_EQ(slider->y(), 165);
+    // A tap near the track's bottom: the end of the list shows, still within the window only.
+    tap(305, 100 + 400 - 2);
+    EXPECT_DOUBLE_EQ(list.bar()->scrollPosition(), 1);
+    EXPECT_DOUBLE_EQ(rows->y(), -600);
+    EXPECT_DOUBLE_EQ(slider->y(), 330);
+    EXPECT_TRUE(clicksAt(100, 100 + 20));
+    EXPECT_FALSE(clicksAt(100, 100 + 410));
+
+    list.release();
+    tap(305, 100 + 10);
+    EXPECT_DOUBLE_EQ(rows->y(), -600) << "released: the track takes no more taps";
+}
+
+TEST_F(ListFixture, AListThatFitsGetsNoBarUnlessItsScreenAsksForOne) {
+    struct Case {
+        const char* name;
+        double height;
+        std::optional<bool> bar;
+        bool expected;
+    } cases[] = {
+        {"shorter than the window", 300, std::nullopt, false},
+        {"exactly as tall", 400, std::nullopt, false},
+        {"taller", 401, std::nullopt, true},
+        {"asked for, though it fits", 300, true, true},
+        {"refused, though taller", 1000, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        holder->removeChildren();
+        auto rows = content(c.height);
+        ScrollList list(*holder, rows, {0, 0, 280, 400}, 300, library, c.bar);
+        EXPECT_EQ(list.bar() != nullptr, c.expected);
+        EXPECT_EQ(holder->getChildByName("track") != nullptr, c.expected);
+        EXPECT_EQ(holder->getChildByName("slider") != nullptr, c.expected);
+        // Clipped to the window either way.
+        EXPECT_EQ(rows->mask(), list.mask());
+        EXPECT_EQ(list.mask()->getBounds(holder.get()).height, 400);
+    }
 }
 
 TEST_F(ControlsFixture, ComboBoxOpensChoosesAndSendsChange) {

@@ -48,6 +48,18 @@ struct LinkRun : gamerun::GameRun {
     Settings::Scope settingsScope{settings};
 };
 
+// A city map that notes what the game had done when the rating reached it.
+class RatingSpy : public Screen {
+  public:
+    RatingSpy(ScreenContext& c, std::function<std::string()> look)
+        : Screen(c, "", "levelSelect"), look_(std::move(look)) {}
+    void ratingRecorded() override { seen = look_(); }
+    std::string seen;
+
+  private:
+    std::function<std::string()> look_;
+};
+
 }  // namespace
 
 TEST(ExternalLink, OnLineLinksOpenInOrderWithBannerAndReward) {
@@ -125,18 +137,20 @@ TEST(ExternalLink, RatingOnTheCityMapRefreshesItBeforeTheStoreOpens) {
     LinkRun run;
     DocumentClass::netConnectionAvailable = true;
     GameObj::isTutorialShown = true;
+    ScreenCatalogue::current().add("levelSelect", [&run](ScreenContext& c, const std::string&) -> ScreenPtr {
+        return std::make_shared<RatingSpy>(c, [&run] {
+            return "cuts " + std::to_string(run.unlockedCuts()) + ", opened '" + run.opened() + "'";
+        });
+    });
     NavigationEvent e(NavigationEvent::CHANGE_SCREEN,
                       NavigationEvent::screen("levelSelect", "challengeScreen"), true);
     run.game().dispatchEvent(e);
     ASSERT_EQ(DocumentClass::CurrentScreen, "levelSelect");
+    auto map = std::dynamic_pointer_cast<RatingSpy>(run.game().levelSelect);
+    ASSERT_TRUE(map);
     DocumentClass::sqlConn->updateTable("UPDATE canvas SET state = 'lock'");
-    auto realHandleButtons = Game::handleButtons;
-    std::string seen;
-    Game::handleButtons = [&](Screen&) {
-        seen = "cuts " + std::to_string(run.unlockedCuts()) + ", opened '" + run.opened() + "'";
-    };
     ExternalLink::onRateUsClick();
-    Game::handleButtons = realHandleButtons;
+    const std::string seen = map->seen;
     EXPECT_NE(seen.find("opened ''"), std::string::npos) << seen;
     EXPECT_EQ(seen.find("cuts 0,"), std::string::npos) << seen;
     EXPECT_EQ(run.opened(), "https://store.example/details?id=" + Device::appId() + "\n");

@@ -44,22 +44,23 @@ TEST(ChallengePopUp, EachIntroductionShowsItsTextsAndEitherButtonCloses) {
 
 TEST(Clips, ShutterAsksForThePopupOnceAtTheFlashEndAndRests) {
     gamerun::GameRun run;
-    auto holder = std::make_shared<Sprite>();
+    // The snapshot screen that holds the clip, counting the popups asked of it.
+    struct Holder : Screen {
+        explicit Holder(ScreenContext& c) : Screen(c, "", "finalScreen") {}
+        void showPopup() override { ++asked; }
+        int asked = 0;
+    };
+    ScreenContext context;
+    auto holder = std::make_shared<Holder>(context);
     auto shutter = std::dynamic_pointer_cast<Shutter>(SymbolLibrary::current().create("Shutter"));
     ASSERT_TRUE(shutter);
     holder->addChild(shutter);
     run.host().stage().addChild(holder);
-    int asked = 0;
-    Shutter::showPopup = [&](DisplayObjectContainer& parent) {
-        EXPECT_EQ(&parent, holder.get());
-        ++asked;
-    };
     ASSERT_GE(shutter->totalFrames(), Shutter::kFlashEnd);
     shutter->gotoAndPlay(2);
     ASSERT_EQ(run.run("wait 2000"), "");
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(holder->asked, 1);
     EXPECT_EQ(shutter->currentFrame(), 1);
-    Shutter::showPopup = nullptr;
     run.host().stage().removeChild(holder);
 }
 

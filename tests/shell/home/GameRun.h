@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "career/CareerSeams.h"
 #include "career/registerCareerScreens.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/host/AppEnvironment.h"
@@ -113,6 +114,8 @@ class GameRun {
         platform::NavigationProbe::reset();
     }
 
+    // The career's answers to the seams below it, as main() installs them.
+    CareerSeams careerSeams_;
     bool ownDir_ = true;
     std::string dataDir_;
     std::unique_ptr<platform::HeadlessHost> host_;

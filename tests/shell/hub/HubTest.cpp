@@ -15,7 +15,7 @@ using namespace platform;
 namespace {
 
 struct HubRun : gamerun::GameRun {
-    explicit HubRun(bool tutorialSeen = true) {
+    explicit HubRun(bool tutorialSeen = true, gamerun::Options options = {}) : GameRun(std::move(options)) {
         registerAllScreens(ScreenCatalogue::current());
         EXPECT_EQ(run("wait 700"), "");
         GameObj::isTutorialShown = tutorialSeen;
@@ -98,6 +98,64 @@ TEST(Hub, LockPlateShowsWhileContestsNeedHearts) {
                 run.run("tap challengeScreen/containerMc/btnChallenge/btnEnter\nexpect popup addVotePopup"),
                 "");
             EXPECT_EQ(DocumentClass::CurrentScreen, "challengeScreen");
+        }
+    }
+}
+
+// Every tile's title stays inside its own box (shrunk or wrapped), and that box meets no other
+// box of the tile (the enter button, the badge, the fashion-week boxes, the lock plate), in every
+// language, on both devices, with the contest lock shown and a long fashion-week title from the
+// remote configuration.
+TEST(Hub, TileTitlesKeepToTheirBoxes) {
+    struct Case {
+        std::string lang;
+        DeviceKind device;
+        std::string fashionTitle;  // empty: the built-in one
+    };
+    const std::string longTitle = "Milano Autumn Couture Gala: a Week of Evening Elegance and Velvet";
+    const std::vector<Case> cases = {
+        {"en", DeviceKind::Tablet, ""},       {"fr", DeviceKind::Tablet, ""},
+        {"de", DeviceKind::Tablet, ""},       {"it", DeviceKind::Tablet, ""},
+        {"pl", DeviceKind::Tablet, ""},       {"pt", DeviceKind::Tablet, ""},
+        {"es", DeviceKind::Tablet, ""},       {"tr", DeviceKind::Tablet, ""},
+        {"pl", DeviceKind::Phone, ""},        {"tr", DeviceKind::Phone, longTitle},
+        {"en", DeviceKind::Tablet, longTitle}};
+    auto fits = [](const TextField& f) {
+        return f.textHeight() <= f.boxHeight() + 0.5 && f.textWidth() <= f.boxWidth();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang + (c.device == DeviceKind::Phone ? " phone " : " tablet ") + c.fashionTitle);
+        gamerun::Options options;
+        options.lang = c.lang;
+        options.device = c.device;
+        HubRun run(true, options);
+        GameObj::isChallengeUnlocked = false;
+        GameObj::challengeHeartNeed = 8;
+        if (!c.fashionTitle.empty()) GameObj::spclThemeName = c.fashionTitle;
+        ChallengeScreen& hub = run.open();
+        ASSERT_TRUE(run.shown(*hub.btnChallenge, "btnLock"));
+        EXPECT_TRUE(fits(*requireChild<TextField>(hub, "mc_FD/txt")));
+        for (const MovieClipPtr& tile :
+             {hub.btnSingle, hub.btnFashion, hub.btnChallenge, hub.btnVote, hub.btnPreviousWinner}) {
+            auto title = requireChild<TextField>(*tile, "txt");
+            SCOPED_TRACE(tile->name() + " \"" + title->text() + "\"");
+            EXPECT_FALSE(title->text().empty());
+            EXPECT_TRUE(fits(*title)) << title->textWidth() << " x " << title->textHeight();
+            EXPECT_TRUE(fits(*requireChild<TextField>(*tile, "btnEnter/txt")));
+            const Rect box = title->getBounds(tile.get());
+            for (int i = 0; i < tile->numChildren(); ++i) {
+                DisplayObjectPtr other = tile->getChildAt(i);
+                if (other == title) continue;
+                const Rect overlap = box.intersected(other->getBounds(tile.get()));
+                EXPECT_TRUE(overlap.isEmpty())
+                    << "title box meets " << other->name() << " at " << overlap.x << "," << overlap.y << " "
+                    << overlap.width << " x " << overlap.height;
+            }
+        }
+        for (const char* path : {"btnLock/txt1", "btnLock/txt", "offlineBg/txt1", "offlineBg/txt2"}) {
+            MovieClip& tile =
+                std::string(path).rfind("btnLock", 0) == 0 ? *hub.btnChallenge : *hub.btnFashion;
+            EXPECT_TRUE(fits(*requireChild<TextField>(tile, path))) << path;
         }
     }
 }

@@ -31,7 +31,23 @@ struct PopUpRun : GameRun {
         EXPECT_EQ(run("wait 700"), "");
         services.log.clear();
     }
-    ~PopUpRun() { PopUp::restoreDefaults(); }
+    // A stand-in under a screen id whose answers the test sets: the finish, the re-do, the rating.
+    struct Board : Screen, shellseams::GarmentActions {
+        Board(ScreenContext& c, const std::string& id) : Screen(c, "", id) {}
+        void finishGarment() override { onFinish(*this); }
+        void resetDB() override { onReset(); }
+        void ratingRecorded() override { onRating(); }
+        std::function<void(Screen&)> onFinish = [](Screen&) {};
+        std::function<void()> onReset = [] {}, onRating = [] {};
+    };
+    // Opens the stand-in under id as the screen sender would.
+    Board& openBoard(const std::string& id, const std::string& previous) {
+        ScreenCatalogue::current().add<Board>(id);
+        send(NavigationEvent::screen(id, previous));
+        auto board = std::dynamic_pointer_cast<Board>(game().findLive(id));
+        EXPECT_TRUE(board);
+        return *board;
+    }
     void send(Params p) {
         NavigationEvent e(NavigationEvent::CHANGE_SCREEN, std::move(p), true);
         game().dispatchEvent(e);
@@ -168,12 +184,11 @@ TEST(PopUp, FinishCallsTheOpenBoardThenReportsTheLastGems) {
     for (int gemsAfter : {0, 5}) {
         PopUpRun run;
         std::vector<std::string> calls;
-        PopUp::careerFinishGarment = [&](Screen& s) {
+        run.openBoard("customerOrderScreen", "customerScreen").onFinish = [&](Screen& s) {
             calls.push_back(s.screenId());
             GameObj::totalGems = gemsAfter;
             run.services.log.record("finishGarment");
         };
-        run.send(NavigationEvent::screen("customerOrderScreen", "customerScreen"));
         run.open("finish");
         ASSERT_EQ(run.run("tap addPopUp/btnYes"), "");
         EXPECT_EQ(calls, std::vector<std::string>{"customerOrderScreen"});
@@ -197,8 +212,7 @@ TEST(PopUp, RedoOnTheContestBoardNamesItsKind) {
     for (bool special : {true, false}) {
         PopUpRun run;
         int resets = 0;
-        PopUp::contestResetDB = [&](Screen&) { ++resets; };
-        run.send(NavigationEvent::screen("challengeOrderScreen", "themeScreen"));
+        run.openBoard("challengeOrderScreen", "themeScreen").onReset = [&] { ++resets; };
         GameObj::spclThemeTapped = special;
         run.open("removeOrder");
         ASSERT_EQ(run.run("tap addPopUp/btnYes"), "");
@@ -212,9 +226,7 @@ TEST(PopUp, RateUnlocksEveryCutOnlyOnline) {
     for (bool online : {false, true}) {
         PopUpRun run;
         int refreshed = 0;
-        auto installed = Game::handleButtons;
-        Game::handleButtons = [&](Screen&) { ++refreshed; };
-        run.send(NavigationEvent::screen("levelSelect", "challengeScreen"));
+        run.openBoard("levelSelect", "challengeScreen").onRating = [&] { ++refreshed; };
         DocumentClass::netConnectionAvailable = online;
         DocumentClass::rateUsClick = false;
         DocumentClass::sqlConn->updateTable("UPDATE canvas SET state = ?", {SqlValue(std::string("lock"))});
@@ -227,7 +239,6 @@ TEST(PopUp, RateUnlocksEveryCutOnlyOnline) {
         DocumentClass::sqlConn->selectTable("SELECT COUNT(*) FROM canvas WHERE state = ?",
                                             {SqlValue(std::string("lock"))});
         EXPECT_EQ(DocumentClass::sqlConn->getResult().value_or("") == "0", online);
-        Game::handleButtons = installed;
     }
 }
 

@@ -366,7 +366,7 @@ TEST_F(Studio, TearDownLeavesNothingListening) {
     toDecorating();
     std::weak_ptr<IngameScreen> weak = ingame();
     r.navigate(GameObj::SELECTED_DESIGN, "customerOrderScreen");
-    EXPECT_EQ(IngameScreen::getInstance(), nullptr);
+    EXPECT_FALSE(r.game().findLive("ingameScreen"));
     EXPECT_EQ(GameObj::inGameCoins, GameObj::totalCoins);
     r.run("wait 10000");
     EXPECT_TRUE(weak.expired());

@@ -1,0 +1,7 @@
+#include "career/CareerSeams.h"
+
+#include "career/rules/RewardCollector.h"
+
+int CareerSeams::Studio::rewardCount() const {
+    return career::RewardCollector::NoOfCust;
+}
