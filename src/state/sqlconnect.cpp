@@ -500,7 +500,9 @@ void sqlconnect::replaceDamagedCopy(const std::string& packaged, const std::stri
 //-------------------------------------------------------------------------------------------------
 
 void sqlconnect::reportFailure(int code, const char* what) {
-    const char* message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    // A failed commit may have cleared the connection's own message by the time it is reported.
+    const char* message =
+        db_ && sqlite3_errcode(db_) != SQLITE_OK ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     if (!fileFailure(code)) {
         platform::logDebug("sqlconnect: ", what, ": ", message);
         return;
@@ -697,7 +699,8 @@ bool sqlconnect::commit() {
     const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     endDurable();
     if (rc != SQLITE_OK) {
-        reportFailure(sqlite3_extended_errcode(db_), "commit failed");
+        const int ext = sqlite3_extended_errcode(db_);
+        reportFailure(ext != SQLITE_OK ? ext : rc, "commit failed");
         // A refused commit may leave the transaction open (a busy lock); it must not stay open.
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         broken_ = false;

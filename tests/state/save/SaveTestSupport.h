@@ -53,8 +53,12 @@ inline StoreRecord storeFile(const fs::path& path) {
 
 class SaveEnv {
   public:
-    explicit SaveEnv(std::string label = "2.1", std::string number = "4.2.0")
-        : label_(std::move(label)), number_(std::move(number)) {
+    // root: the folder holding app storage ("data") and documents ("home"); a temporary folder unless
+    // given (the full-disk run gives a small file system of its own).
+    explicit SaveEnv(std::string label = "2.1", std::string number = "4.2.0", fs::path root = {})
+        : root_(root.empty() ? dir.path() : std::move(root)),
+          label_(std::move(label)),
+          number_(std::move(number)) {
         fs::create_directories(storage());
         fs::create_directories(documents());
         platform::Loop::setCurrent(&loop);
@@ -74,8 +78,8 @@ class SaveEnv {
         start();
     }
 
-    fs::path storage() const { return dir.path() / "data"; }
-    fs::path documents() const { return dir.path() / "home"; }
+    fs::path storage() const { return root_ / "data"; }
+    fs::path documents() const { return root_ / "home"; }
     // The store files of earlier versions (moved into the database at the first start that finds them).
     fs::path storeFilePath(const std::string& name) const { return storage() / "stores" / (name + ".json"); }
     // What the saved game's stores hold in the working database (what the last saves committed).
@@ -126,9 +130,10 @@ class SaveEnv {
     }
 
     statetest::TempDir dir;
+    fs::path root_;
     platform::Loop loop{std::make_unique<platform::VirtualClock>(kStartMs)};
-    platform::Files files{statetest::packagedAppFolder().str(), (dir.path() / "data").string(),
-                          (dir.path() / "home").string()};
+    platform::Files files{statetest::packagedAppFolder().str(), (root_ / "data").string(),
+                          (root_ / "home").string()};
     std::unique_ptr<platform::Stores> stores;
     RecordingStateServices services;
 
