@@ -110,6 +110,23 @@ TEST(StoreCodec, RoundTripKeepsEveryKindAndValue) {
     EXPECT_EQ((*back)["contestId"].kind(), StoreValue::Kind::Null);
 }
 
+// One value at a time, as the saved game's table keeps them: every kind and value comes back, and
+// text that is no value is an error, not a crash.
+TEST(StoreCodec, SingleValuesRoundTrip) {
+    for (const auto& [key, value] : sampleValues()) {
+        SCOPED_TRACE(key);
+        auto text = encodeStoreValue(value);
+        ASSERT_TRUE(text.ok()) << text.error();
+        auto back = decodeStoreValue(*text);
+        ASSERT_TRUE(back.ok()) << back.error();
+        EXPECT_TRUE(*back == value);
+    }
+    for (const char* bad : {"", "{", R"({"$real": "soon"})", R"({"$x": 1})", "[[[[", "\x01"})
+        EXPECT_FALSE(decodeStoreValue(bad).ok()) << bad;
+    EXPECT_FALSE(
+        decodeStoreValue(std::string(kMaxStoreDepth + 5, '[') + std::string(kMaxStoreDepth + 5, ']')).ok());
+}
+
 TEST(StoreCodec, EqualityIsIdentityOfTheStoredForm) {
     EXPECT_FALSE(StoreValue(1) == StoreValue(1.0));
     EXPECT_FALSE(StoreValue(0.0) == StoreValue(-0.0));
