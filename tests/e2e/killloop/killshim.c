@@ -10,8 +10,11 @@
 //   MDV_KILL_COUNT=FILE    at a normal exit, write to FILE "syncs renames unlinks writes" and, on a
 //                          second line, one letter per counted call in order (s, r, u, w)
 //   MDV_KILL_TRACE=1       print each counted call to standard error
+//   MDV_FULL_AT=N          from the N-th counted call on, every write fails as on a full disk (ENOSPC),
+//                          for looking at what the player is shown then
 #define _GNU_SOURCE
 #include <dlfcn.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
@@ -54,7 +57,17 @@ static int fdUnder(int fd) {
 }
 
 // One counted call: killed here when it is the chosen one.
-static void counted(const char* what, const char* path, atomic_long* kind) {
+static long counted(const char* what, const char* path, atomic_long* kind);
+
+// A write refused because the disk counts as full.
+static int full(long n) {
+    const char* at = getenv("MDV_FULL_AT");
+    if (!at || n < atol(at)) return 0;
+    errno = ENOSPC;
+    return 1;
+}
+
+static long counted(const char* what, const char* path, atomic_long* kind) {
     const long n = atomic_fetch_add(&calls, 1) + 1;
     atomic_fetch_add(kind, 1);
     if (n <= kMaxKinds)
@@ -62,6 +75,7 @@ static void counted(const char* what, const char* path, atomic_long* kind) {
     if (getenv("MDV_KILL_TRACE")) fprintf(stderr, "killshim %ld %s %s\n", n, what, path ? path : "");
     const char* at = getenv("MDV_KILL_AT");
     if (at && atol(at) == n) raise(SIGKILL);
+    return n;
 }
 
 static void* next(const char* name) {
@@ -120,21 +134,21 @@ int unlinkat(int dir, const char* path, int flags) {
 ssize_t write(int fd, const void* data, size_t n) {
     static ssize_t (*real)(int, const void*, size_t) = NULL;
     if (!real) real = (ssize_t(*)(int, const void*, size_t))next("write");
-    if (fd > 2 && fdUnder(fd)) counted("write", NULL, &writes);
+    if (fd > 2 && fdUnder(fd) && full(counted("write", NULL, &writes))) return -1;
     return real(fd, data, n);
 }
 
 ssize_t pwrite(int fd, const void* data, size_t n, off_t at) {
     static ssize_t (*real)(int, const void*, size_t, off_t) = NULL;
     if (!real) real = (ssize_t(*)(int, const void*, size_t, off_t))next("pwrite");
-    if (fdUnder(fd)) counted("pwrite", NULL, &writes);
+    if (fdUnder(fd) && full(counted("pwrite", NULL, &writes))) return -1;
     return real(fd, data, n, at);
 }
 
 ssize_t pwrite64(int fd, const void* data, size_t n, off64_t at) {
     static ssize_t (*real)(int, const void*, size_t, off64_t) = NULL;
     if (!real) real = (ssize_t(*)(int, const void*, size_t, off64_t))next("pwrite64");
-    if (fdUnder(fd)) counted("pwrite64", NULL, &writes);
+    if (fdUnder(fd) && full(counted("pwrite64", NULL, &writes))) return -1;
     return real(fd, data, n, at);
 }
 
