@@ -3,6 +3,7 @@
 // home screen, with a helper that makes an order ready in the database as the production leaves it
 // and opens a screen or popup with the navigation the game would send.
 #include "../../shell/home/GameRun.h"
+#include "career/rules/DeliveryPayout.h"
 #include "career/rules/OrderItems.h"
 #include "contests/registerContestScreens.h"
 #include "services/registerServicesScreens.h"
@@ -17,6 +18,7 @@ class RewardRun : public gamerun::GameRun {
         registerContestScreens(ScreenCatalogue::current());
         registerServicesScreens(ScreenCatalogue::current());
         EXPECT_EQ(run("wait 700\nexpect screen introScreen"), "");
+        career::DeliveryPayout::handedOver.reset();
     }
 
     sqlconnect& sql() { return *DocumentClass::sqlConn; }

@@ -64,6 +64,7 @@ class CareerEnv : public savetest::SaveEnv {
         services.events.clear();
         career::RewardProgress::levelCountIncreased = false;
         career::RewardCollector::NoOfCust = 0;
+        career::DeliveryPayout::handedOver.reset();
     }
 };
 
