@@ -3,17 +3,28 @@ cmake_minimum_required(VERSION 3.25)
 # Variables: MODIVANE, PNGCHECK, WORK (fresh folder for this run), SCRIPTS (the scripts folder),
 # ARGS ("|"-separated, {SCRIPTS} and {WORK} replaced; runs separated by --then), RC, STDOUT_RE,
 # STDERR_RE, PNGS ("|"-separated file:width:height, relative to WORK), FILES ("<SEP>"-separated
-# file=regex, relative to WORK), ABSENT ("|"-separated files under WORK that must not exist), and
-# with SERVER (a routes file) or SCENARIO (a contest scenario) FAKESERVER: every run goes through
-# the fake server, which appends the requests of all runs to WORK/requests.log. With SCENARIO the
-# fake's contest state is WORK/fakeserver.db, run i plays step i of the scenario, and after each
-# run the state is written to WORK/server-state-<i>.json.
+# file=regex, relative to WORK; saved-Modivane.json and saved-MDV_coin.json are the saved game's
+# stores written out of the working database after the last run), ABSENT ("|"-separated files under WORK that must not exist), EMPTY
+# ("|"-separated folders under WORK that must hold nothing), PREPARE ("|"-separated command run
+# first, {WORK} replaced), and with SERVER (a routes file) or SCENARIO (a contest scenario)
+# FAKESERVER: every run goes through the fake server, which appends the requests of all runs to
+# WORK/requests.log. With SCENARIO the fake's contest state is WORK/fakeserver.db, run i plays step
+# i of the scenario, and after each run the state is written to WORK/server-state-<i>.json.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
 string(REPLACE "{SCRIPTS}" "${SCRIPTS}" ARGS "${ARGS}")
 string(REPLACE "{WORK}" "${WORK}" ARGS "${ARGS}")
 string(REPLACE "|" ";" args "${ARGS}")
+
+if(PREPARE)
+  string(REPLACE "{WORK}" "${WORK}" PREPARE "${PREPARE}")
+  string(REPLACE "|" ";" prepare "${PREPARE}")
+  execute_process(COMMAND ${prepare} RESULT_VARIABLE prc OUTPUT_VARIABLE pout ERROR_VARIABLE pout)
+  if(NOT prc EQUAL 0)
+    message(FATAL_ERROR "preparing the run failed (${prc}): ${pout}")
+  endif()
+endif()
 
 # Split the arguments into runs at each --then.
 set(runs "")
@@ -87,6 +98,13 @@ endforeach()
 if(NOT "${rc}" STREQUAL "${RC}")
   message(FATAL_ERROR "exit code ${rc}, wanted ${RC}")
 endif()
+# The saved game's stores live in the working database: written out for FILES.
+if(SAVEDUMP AND EXISTS "${WORK}/data/modivane.db")
+  foreach(store Modivane MDV_coin)
+    execute_process(COMMAND "${SAVEDUMP}" "${WORK}/data/modivane.db" ${store}
+      OUTPUT_FILE "${WORK}/saved-${store}.json" RESULT_VARIABLE src ERROR_QUIET)
+  endforeach()
+endif()
 if(STDOUT_RE AND NOT out MATCHES "${STDOUT_RE}")
   message(FATAL_ERROR "stdout does not match: ${STDOUT_RE}")
 endif()
@@ -115,6 +133,15 @@ if(ABSENT)
     if(EXISTS "${WORK}/${f}")
       file(READ "${WORK}/${f}" text)
       message(FATAL_ERROR "${f}: should not exist\n--- ${f}\n${text}---")
+    endif()
+  endforeach()
+endif()
+if(EMPTY)
+  string(REPLACE "|" ";" empty "${EMPTY}")
+  foreach(d IN LISTS empty)
+    file(GLOB_RECURSE inside LIST_DIRECTORIES true "${WORK}/${d}/*" "${WORK}/${d}/.*")
+    if(inside)
+      message(FATAL_ERROR "${d} should hold nothing, holds: ${inside}")
     endif()
   endforeach()
 endif()

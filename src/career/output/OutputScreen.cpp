@@ -16,6 +16,7 @@
 #include "shell/Game.h"
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
+#include "state/ContestGarments.h"
 #include "state/GameAction.h"
 #include "state/GameObj.h"
 #include "state/ImageWriter.h"
@@ -144,14 +145,35 @@ void OutputScreen::saveGarment() {
                      : ImageWriter::contestPicturePath(
                            career::contestInHand() ? career::contestInHand()->theme : "", G::challengeItem);
     // The figure reads the new picture back: only once it is completely written.
+    picture_ = Picture::writing;
     std::weak_ptr<DisplayObject> weak = self();
     auto written = std::make_shared<Connection>();
-    *written =
-        ImageWriter::getInstance().imageSaveComplete.connectOnce(scope().guard([this, weak, written](bool) {
-            if (!weak.expired()) dressFigure();
+    *written = ImageWriter::getInstance().imageSaveComplete.connectOnce(
+        scope().guard([this, weak, written](bool ok) {
+            if (!weak.expired()) pictureWritten(ok);
         }));
     scope().onClear([written] { written->disconnect(); });
     ImageWriter::getInstance().saveImage(path_, bytes_);
+}
+
+void OutputScreen::pictureWritten(bool ok) {
+    picture_ = ok ? Picture::written : Picture::failed;
+    if (!ok) logWarn("output screen: the garment's picture was not written; Production waits for it");
+    if (!dressed_) {
+        dressed_ = true;
+        dressFigure();
+    }
+    if (!productionWaiting_ || acted_) return;
+    productionWaiting_ = false;
+    if (ok)
+        gotoProduction();
+    else
+        refuseProduction();
+}
+
+void OutputScreen::refuseProduction() {
+    logWarn("output screen: Production refused, the garment's picture cannot be written");
+    openPopup("addPopUp", "saveFailed");
 }
 
 void OutputScreen::updateDB() {
@@ -204,7 +226,13 @@ void OutputScreen::alignButtons() {
 // =====================================================================================
 
 void OutputScreen::gotoProduction() {
-    if (acted_) return;
+    if (acted_ || productionWaiting_) return;
+    if (picture_ != Picture::written) {
+        // Nothing is committed for a garment whose picture is not on disk.
+        productionWaiting_ = true;
+        if (picture_ == Picture::failed) saveGarment();
+        return;
+    }
     acted_ = true;
     ShellServices& shell = services();
     shell.updateAdFrequency();
@@ -347,12 +375,10 @@ void OutputScreen::setState(const std::string& state) {
     const int64_t t = itemTimeOf(G::challengeItem);
     const int64_t now = career::loopWallClock()();
     const int64_t ready = career::readyTimeMs(now, t);
-    ContestOutfit& outfit = contest->outfits[G::challengeItem];
-    outfit.status = state;
-    outfit.output = G::challengeItem + ".png";
-    outfit.timeStamp = std::to_string(ready);
-    outfit.orderTime = int32_t(t);
-    outfit.itemLabel = cutLabel();
+    ContestOutfit* written =
+        ContestGarments::recordDesign(G::contestId, G::challengeItem, state, t, ready, cutLabel());
+    if (!written) return;
+    const ContestOutfit& outfit = *written;
     if (state == "production") {
         const int64_t delay = career::secondsLeft(ready, now);
         career::CareerServices& services = career::CareerServices::current();
@@ -369,7 +395,6 @@ void OutputScreen::setState(const std::string& state) {
                                                             career::challengeReadyText(G::challengeItem));
         }
     }
-    DocumentClass::flushSharedObjectData();
 }
 
 // =====================================================================================
@@ -392,12 +417,6 @@ void OutputScreen::resetDB() {
         return;
     }
     // The contest garment back to "start"; its picture stays for the next one to overwrite.
-    if (ContestRecord* contest = career::contestInHand()) {
-        ContestOutfit& outfit = contest->outfits[G::challengeItem];
-        outfit.status = "start";
-        outfit.output.clear();
-        outfit.timeStamp.clear();
-        outfit.itemLabel.clear();
-    }
+    ContestGarments::applyState(G::challengeItem, "start", G::contestId);
     DocumentClass::flushSharedObjectData();
 }

@@ -11,7 +11,7 @@ namespace platform {
 
 StoreBackend::Loaded FileStoreBackend::load() {
     Loaded out;
-    fileio::ReadOutcome read = fileio::readRegular(path_);
+    fileio::ReadOutcome read = fileio::readRegular(path_, FileKind::Store);
     if (read.problem == fileio::ReadProblem::absent) return out;  // a store never flushed starts empty
     if (read.problem == fileio::ReadProblem::unreadable) {
         out.state = StoreLoadState::unreadable;

@@ -41,7 +41,7 @@ void PopUp::checkFrameNum() {
         setUpCoins();
     else if (label == "gems")
         setUpGems();
-    else if (label == "unlock2" || label == "snap" || label == "dailyBonusRecieve")
+    else if (label == "unlock2" || label == "snap" || label == "dailyBonusRecieve" || label == "saveFailed")
         setUpOk();
     else if (label == "unlockPopup")
         setUpUnlockPopup();
@@ -51,8 +51,6 @@ void PopUp::checkFrameNum() {
         setUpFeedback();
     else if (label == "incentive")
         setUpIncentive();
-    else if (label == "saveFailed")
-        setUpSaveFailed();
 }
 
 void PopUp::close() {
@@ -245,13 +243,6 @@ void PopUp::setUpGems() {
 void PopUp::setUpOk() {
     onClick("btnCool", [this] { close(); });
     setTexts();
-}
-
-void PopUp::setUpSaveFailed() {
-    setUpOk();
-    auto text = requireChild<TextField>(*this, "noticeTxt");
-    text->setText(popuprules::kSaveFailedText);
-    text->shrinkToFit(14);
 }
 
 void PopUp::setUpUnlockPopup() {

@@ -20,12 +20,6 @@ struct TextRef {
 // state not listed has none. "coins" in contests also shows dynamicText 10 E (coinsChildren).
 std::vector<TextRef> textsOf(const std::string& label, bool contestMode = false);
 
-// The notice of a game action that could not be saved (no text of the language tables says it; the
-// OK button takes the table's OK).
-inline constexpr const char* kSaveFailedText =
-    "This could not be saved, so it was not done. Free some space on the device, close other apps that "
-    "use the game's files, and try again.";
-
 // The children "coins" shows (true) or hides (false) in the career and in contests.
 std::vector<std::pair<std::string, bool>> coinsChildren(bool contestMode);
 

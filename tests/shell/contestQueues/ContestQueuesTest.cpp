@@ -122,6 +122,25 @@ TEST(ContestQueues, LeaderboardOpensAfterEveryPicture) {
     EXPECT_TRUE(run.services.log.contains("loadBackground " + GameObj::currentBackGroundURL));
 }
 
+TEST(ContestQueues, AFailingLeaderboardPictureLeavesItsEntryWithoutOneAndTheBoardOpens) {
+    QueueRun run;
+    std::vector<LeaderboardEntry> board(3);
+    board[0].image_url = run.server.url("/p0.png");
+    board[1].image_url = run.server.url("/broken.png");
+    board[2].image_url = run.server.url("/p2.png");
+    GameObj::voteCustURL = board;
+    GameObj::Barpercent = 33;
+    DocumentClass::getInstance()->showAnimation();
+    ContestQueues::instance().fetchLeaderboard();
+    ASSERT_TRUE(fakes::runUntil(run.host().loop(),
+                                [&] { return DocumentClass::CurrentScreen == "leaderBoardScreen"; }));
+    EXPECT_FALSE(run.services.log.contains("showNOImage"));
+    EXPECT_FALSE(GameObj::loadingVisible);
+    EXPECT_TRUE(ContestQueues::instance().picture("image_0"));
+    EXPECT_FALSE(ContestQueues::instance().picture("image_1"));
+    EXPECT_TRUE(ContestQueues::instance().picture("image_2"));
+}
+
 // The overlay's bar steps by Barpercent per picture that arrives, as the pictures arrive: the
 // leaderboard of three through 33, 66 and 99; the vote page shows the step of the arrival that
 // opens its screen. The opaque patch carries the cancel label and the count text of the load.
