@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "platform/core/Log.h"
 #include "state/DocumentGlobals.h"
 #include "state/sqlconnect.h"
@@ -51,6 +54,55 @@ void retireFiles(const platform::Stores& stores) {
     }
 }
 
+// A whole number of the last row of a query, or 0 (no such table, no row, NULL).
+int64_t queried(sqlconnect& sql, const char* query, const std::vector<SqlValue>& values = {}) {
+    sql.selectTable(query, values);
+    if (sql.lastOutcome() != StatementOutcome::row || !sql.getResult()) return 0;
+    return static_cast<int64_t>(std::strtod(sql.getResult()->c_str(), nullptr));
+}
+
+int64_t mark(const Store& store, const char* key) {
+    const platform::StoreValue* v = store.get(key);
+    if (!v) return 0;
+    if (const auto* i = v->getIf<int32_t>()) return *i;
+    if (const auto* d = v->getIf<double>()) return std::isfinite(*d) ? static_cast<int64_t>(*d) : 0;
+    return 0;
+}
+
+// The build before this one kept a delivery's payout in table deliveryLedger and the coins an order
+// reset owes in table coinsOwed, with marks in the stores of how much of each was paid, so that a
+// process ending between its writes could pay the rest at the next start. Whatever such a process
+// left unpaid is paid here once, in the move's transaction, and the records go: from now on one
+// transaction carries a whole action. A saved game that is gone (no main store) owes nothing.
+void settleRecordsOfTheBuildBefore(sqlconnect& sql, Store& main, Store& coin) {
+    const bool played = main.has("previouslyViewed");
+    const bool coinWallet = coin.get("previouslyViewed") && coin.get("previouslyViewed")->flagOr(false);
+    Store& wallet = coinWallet ? coin : main;
+    auto pay = [&](int64_t coins) {
+        if (!played || coins <= 0) return;
+        wallet.set("totalCoins", platform::StoreValue(int32_t(mark(wallet, "totalCoins") + coins)));
+        platform::logWarn("saved game: ", coins,
+                          " coins left unpaid by an interrupted start or delivery are paid");
+    };
+    if (const int64_t last = queried(sql, "SELECT MAX(ID) FROM deliveryLedger"); last > 0) {
+        int64_t coinsPaid = mark(coin, "deliveryCoinsPaid"), heartsPaid = mark(main, "deliveryHeartsPaid");
+        // Marks beyond the ledger's last entry belong to a database that was replaced since.
+        if (coinsPaid > last) coinsPaid = 0;
+        if (heartsPaid > last) heartsPaid = 0;
+        pay(queried(sql, "SELECT TOTAL(coins) FROM deliveryLedger WHERE ID > ?", {coinsPaid}));
+        const int64_t hearts =
+            queried(sql, "SELECT TOTAL(hearts) FROM deliveryLedger WHERE ID > ?", {heartsPaid});
+        if (played && hearts > 0)
+            main.set("storedHeart", platform::StoreValue(int32_t(mark(main, "storedHeart") + hearts)));
+    }
+    pay(queried(sql, "SELECT total FROM coinsOwed WHERE ID = 1") - mark(coin, "coinsOwedPaid"));
+    sql.deleteTable("DROP TABLE IF EXISTS deliveryLedger");
+    sql.deleteTable("DROP TABLE IF EXISTS coinsOwed");
+    main.erase("deliveryHeartsPaid");
+    coin.erase("deliveryCoinsPaid");
+    coin.erase("coinsOwedPaid");
+}
+
 bool migrate(platform::Stores& stores, sqlconnect& sql, std::string& problem) {
     // The file stores load as they always did: a damaged file is set aside and starts empty.
     Store main(kMainStore, stores.filePath(kMainStore));
@@ -63,6 +115,7 @@ bool migrate(platform::Stores& stores, sqlconnect& sql, std::string& problem) {
     }
     const bool any = !main.values().empty() || !coin.values().empty();
     bool ok = sql.begin(true) && sql.createStoreTable();
+    if (ok) settleRecordsOfTheBuildBefore(sql, main, coin);
     ok = ok && sql.writeStore(kMainStore, main.values(), allKeys(main.values()));
     ok = ok && sql.writeStore(kCoinStore, coin.values(), allKeys(coin.values()));
     if (!ok) {

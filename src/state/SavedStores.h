@@ -9,7 +9,9 @@
 // the database once, at the first start that finds no savedStores table, in one transaction that also
 // creates the table: a start killed during the move leaves the files as they were and the next start
 // moves them again; after the commit the files are renamed to <name>.json.migrated and never read
-// again. SavedGame::openStores calls it at start, once the database is open.
+// again. The same transaction pays, once, what the build before this one recorded as owed and unpaid
+// (its delivery ledger and its record of coins owed by an order reset) and drops those records.
+// SavedGame::openStores calls it at start, once the database is open.
 #include <memory>
 #include <string>
 

@@ -212,6 +212,50 @@ TEST(DataSafety, TheMoveIntoTheDatabaseIsWholeOrNotAtAll) {
     EXPECT_TRUE(fs::exists(env.storeFilePath("MDV_coin").string() + ".migrated"));
 }
 
+// The build before this one left a delivery recorded but not paid into either store, and coins an
+// order reset owes that the coin store had not seen paid: the move pays them once, with the hearts,
+// and drops the records; a saved game that is gone inherits nothing.
+TEST(DataSafety, WhatTheBuildBeforeLeftUnpaidIsPaidOnceAtTheMove) {
+    for (const bool played : {true, false}) {
+        SCOPED_TRACE(played ? "played" : "the saved game is gone");
+        SaveEnv env;
+        playedGame(env);  // 777 coins, in the marked coin store
+        env.unmigrate();
+        // Entry 1 was paid into both stores, entry 2 into neither; 300 coins owed, 100 of them paid.
+        env.sql().updateTable(
+            "CREATE TABLE deliveryLedger (ID INTEGER PRIMARY KEY AUTOINCREMENT, custID TEXT, orderID TEXT, "
+            "coins "
+            "INTEGER, hearts INTEGER)");
+        env.sql().updateTable(
+            "INSERT INTO deliveryLedger (custID, orderID, coins, hearts) VALUES "
+            "('LA1', 'ord1', 500, 4), ('LA2', 'ord1', 400, 3)");
+        env.sql().updateTable("CREATE TABLE coinsOwed (ID INTEGER PRIMARY KEY NOT NULL, total INTEGER)");
+        env.sql().updateTable("INSERT INTO coinsOwed (ID, total) VALUES (1, 300)");
+        StoreRecord main = storeFile(env.storeFilePath("Modivane"));
+        StoreRecord coin = storeFile(env.storeFilePath("MDV_coin"));
+        main["storedHeart"] = StoreValue(10);
+        main["deliveryHeartsPaid"] = StoreValue(1.0);
+        coin["deliveryCoinsPaid"] = StoreValue(1.0);
+        coin["coinsOwedPaid"] = StoreValue(100.0);
+        if (!played) main.clear();
+        env.placeStore("Modivane", main);
+        env.placeStore("MDV_coin", coin);
+
+        for (int start = 0; start < 2; ++start) {
+            env.restart();
+            SavedGame::initSharedObjectData();
+            EXPECT_EQ(G::totalCoins, played ? 777 + 400 + 200 : 777) << "start " << start;
+            EXPECT_EQ(G::storedHeart, played ? 10 + 3 : 0);
+            EXPECT_EQ(env.dbValue(
+                          "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('deliveryLedger', 'coinsOwed')"),
+                      "0");
+            EXPECT_EQ(env.coinFile().count("deliveryCoinsPaid") + env.coinFile().count("coinsOwedPaid") +
+                          env.mainFile().count("deliveryHeartsPaid"),
+                      0u);
+        }
+    }
+}
+
 namespace {
 
 std::string dbPath(SaveEnv& env) {
