@@ -168,6 +168,8 @@ void writeCoinStoreValues(Store& coin) {
     coin.set("totalGems", toStore(G::totalGems));
     coin.set("ApplovinGems", toStore(G::ApplovinGems));
     coin.set("ApplovinFrequency", toStore(G::ApplovinFrequency));
+    // Written once there is a paid win, so a wallet that never won keeps its first-run form.
+    if (!G::creditedWins.empty()) coin.set("creditedWins", toStore(G::creditedWins));
 }
 
 bool mainStoreInitialised() {
@@ -198,6 +200,7 @@ void loadPath(Store& main, Store& coin) {
     if (readFlag(coin.get("previouslyViewed"))) {
         G::totalCoins = readInt(coin.get("totalCoins"));
         G::totalGems = readInt(coin.get("totalGems"));
+        G::creditedWins = readTexts(coin.get("creditedWins"), G::creditedWins);
     } else {
         G::totalCoins = readInt(main.get("totalCoins"));
         G::totalGems = readInt(main.get("totalGems"));
@@ -218,6 +221,7 @@ void takeWalletFromCoinStore(const Store& coin) {
     if (coin.has("totalGems")) G::totalGems = readInt(coin.get("totalGems"));
     if (coin.has("ApplovinGems")) G::ApplovinGems = readInt(coin.get("ApplovinGems"));
     if (coin.has("ApplovinFrequency")) G::ApplovinFrequency = readInt(coin.get("ApplovinFrequency"));
+    G::creditedWins = readTexts(coin.get("creditedWins"), G::creditedWins);
 }
 
 // Whether the coin store says it held the player's wallet (only flushCoinDB sets its marker).
@@ -272,7 +276,7 @@ const std::string& SavedGame::startProblem() {
 
 std::vector<StoreValue> SavedGame::captureSavedStatics() {
     std::vector<StoreValue> out;
-    out.reserve(savedKeyTable().size() + kWalletValues + 3);
+    out.reserve(savedKeyTable().size() + kWalletValues + 4);
     for (const SavedKey& key : savedKeyTable()) out.push_back(key.save());
     out.push_back(toStore(G::totalCoins));
     out.push_back(toStore(G::totalGems));
@@ -281,12 +285,13 @@ std::vector<StoreValue> SavedGame::captureSavedStatics() {
     out.push_back(toStore(G::progressBarFrameNum));
     out.push_back(toStore(D::previousScore));
     out.push_back(toStore(G::inGameCoins));
+    out.push_back(toStore(G::creditedWins));
     return out;
 }
 
 void SavedGame::restoreSavedStatics(const std::vector<StoreValue>& values) {
     const auto& table = savedKeyTable();
-    if (values.size() != table.size() + kWalletValues + 3) return;
+    if (values.size() != table.size() + kWalletValues + 4) return;
     for (std::size_t i = 0; i < table.size(); ++i) table[i].load(&values[i]);
     std::size_t i = table.size();
     G::totalCoins = readInt(&values[i++]);
@@ -296,6 +301,7 @@ void SavedGame::restoreSavedStatics(const std::vector<StoreValue>& values) {
     G::progressBarFrameNum = readInt(&values[i++]);
     D::previousScore = readInt(&values[i++]);
     G::inGameCoins = readInt(&values[i++]);
+    G::creditedWins = readTexts(&values[i++], {});
 }
 
 const std::vector<std::string>& SavedGame::savedKeys() {
@@ -398,6 +404,8 @@ void SavedGame::flushCoinDB() {
     Store& coin = *D::sharedObjectDataStartUp;
     coin.set("totalCoins", toStore(G::totalCoins));
     coin.set("totalGems", toStore(G::totalGems));
+    // The paid contest wins go with the wallet that holds them.
+    if (!G::creditedWins.empty()) coin.set("creditedWins", toStore(G::creditedWins));
     coin.set("previouslyViewed", StoreValue(true));
     (void)coin.flush();  // logged by the store on failure, as above
 }

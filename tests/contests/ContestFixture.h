@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/resetGameStatics.h"
 #include "contests/ChallengeHelper.h"
 #include "fakes/LoopRunner.h"
 #include "fakes/LoopbackHttp.h"
@@ -26,12 +27,7 @@ using nlohmann::json;
 struct CleanState {
     CleanState() { restore(); }
     ~CleanState() { restore(); }
-    static void restore() {
-        ChallengeHelper::restoreDefaults();
-        GameObj::restoreDefaults();
-        DocumentClass::restoreDefaults();
-        Game::restoreDefaults();
-    }
+    static void restore() { resetGameStatics(); }
 };
 
 // A running-contest row with every key, the fee and prizes set from n.

@@ -10,22 +10,16 @@
 #include "contests/ContestFixture.h"
 #include "fakes/TestPictures.h"
 #include "shell/contestQueues/ContestQueues.h"
-#include "shell/home/GameRun.h"
 #include "shell/overlay/LoadingOverlay.h"
+#include "support/TestGame.h"
 
 using contesttest::json;
 using contesttest::reply;
 
 namespace {
 
-gamerun::Options allScreens() {
-    gamerun::Options o;
-    o.registerScreens = [](ScreenCatalogue& c) { registerAllScreens(c); };
-    return o;
-}
-
-struct ReplyRun : gamerun::GameRun {
-    ReplyRun() : GameRun(allScreens()) {
+struct ReplyRun : testgame::TestGame {
+    ReplyRun() {
         EXPECT_EQ(run("wait 700"), "");
         ChallengeHelper::restoreDefaults();
         ContestQueues::instance().reset();
@@ -377,14 +371,14 @@ struct BoardProbe : Screen {
 }  // namespace
 
 TEST(ContestPictures, ABackgroundLoadedWhileTheLeaderboardIsCurrentIsShownOnIt) {
-    gamerun::Options o;
-    o.registerScreens = [](ScreenCatalogue& c) {
+    testgame::Options o;
+    o.screens = [](ScreenCatalogue& c) {
         registerAllScreens(c);
         c.add("leaderBoardScreen", [](ScreenContext& ctx, const std::string&) -> ScreenPtr {
             return std::make_shared<BoardProbe>(ctx);
         });
     };
-    gamerun::GameRun run(o);
+    testgame::TestGame run(o);
     ASSERT_EQ(run.run("wait 700"), "");
     BoardProbe::shown = 0;
     std::filesystem::create_directories(run.dataDir() + "/MDV_BG");

@@ -5,26 +5,27 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "RewardRun.h"
 #include "career/reward/RewardRules.h"
 #include "career/reward/RewardScreen.h"
+#include "fakes/TestFiles.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
+#include "support/TestGame.h"
 
 namespace {
 
 using G = GameObj;
 using platform::MovieClip;
 using platform::TextField;
-using rewardtest::RewardRun;
+using testgame::TestGame;
 
-std::shared_ptr<RewardScreen> screen(RewardRun& r) {
+std::shared_ptr<RewardScreen> screen(TestGame& r) {
     return std::dynamic_pointer_cast<RewardScreen>(r.game().findLive("rewardScreen"));
 }
-std::string text(RewardRun& r, const std::string& path) {
+std::string text(TestGame& r, const std::string& path) {
     return platform::requireChild<TextField>(*screen(r), path)->text();
 }
-int frameOf(RewardRun& r, const std::string& path) {
+int frameOf(TestGame& r, const std::string& path) {
     return platform::requireChild<MovieClip>(*screen(r), path)->currentFrame();
 }
 
@@ -53,7 +54,7 @@ TEST(RewardRules, ButtonAnswers) {
 }
 
 TEST(RewardScreen, PaysOnceShowsTheResultThenTheFinalState) {
-    RewardRun r;
+    TestGame r({.home = true});
     G::totalCoins = 1000;
     G::totalGems = 50;
     r.readyOrder("LA1", "ord1", 333, 2);
@@ -75,8 +76,8 @@ TEST(RewardScreen, PaysOnceShowsTheResultThenTheFinalState) {
     EXPECT_GE(frameOf(r, "coinAnim"), 2);  // playing
 
     // The rows were reset with the payout.
-    EXPECT_EQ(r.row("status", "LA1", "ord1", 1), "start");
-    EXPECT_EQ(r.row("score", "LA1", "ord1", 1), "0");
+    EXPECT_EQ(r.column("status", "LA1", 1, "ord1"), "start");
+    EXPECT_EQ(r.column("score", "LA1", 1, "ord1"), "0");
     // The back key does nothing during the animation.
     ASSERT_EQ(r.run("back\nexpect screen rewardScreen"), "");
 
@@ -101,7 +102,7 @@ TEST(RewardScreen, PaysOnceShowsTheResultThenTheFinalState) {
 }
 
 TEST(RewardScreen, NoCoinsKeepsTheCoinStillAndChangesAfterThirtyFrames) {
-    RewardRun r;
+    TestGame r({.home = true});
     r.readyOrder("LA2", "ord1", 100, 0);
     r.deliver("LA", "LA2");
     auto s = screen(r);
@@ -117,7 +118,7 @@ TEST(RewardScreen, NoCoinsKeepsTheCoinStillAndChangesAfterThirtyFrames) {
 TEST(RewardScreen, BackAndTheBackKeyLeadToTheCustomerList) {
     for (bool key : {false, true}) {
         SCOPED_TRACE(key ? "back key" : "Back");
-        RewardRun r;
+        TestGame r({.home = true});
         // A level gained on this delivery (LA level 1 is passed at 1 heart).
         r.readyOrder("LA1", "ord1", 100, 3);
         r.deliver("LA", "LA1");
@@ -137,7 +138,7 @@ TEST(RewardScreen, BackAndTheBackKeyLeadToTheCustomerList) {
 }
 
 TEST(RewardScreen, ButtonsWithoutNetworkCountAndAlert) {
-    RewardRun r;
+    TestGame r({.home = true});
     // A promotion sticker with its picture loaded.
     career::RecordingRewardServices rs;
     career::RewardServices::Scope scope(rs);
@@ -184,7 +185,7 @@ TEST(RewardScreen, ButtonsWithoutNetworkCountAndAlert) {
 }
 
 TEST(RewardScreen, PopupsOfTheSettlementOpenAboveItAndARemovedScreenChangesNothing) {
-    RewardRun r;
+    TestGame r({.home = true});
     // The seventh LA customer with PARIS already open: the city-done message; the experience reaches
     // the hearts that open the contests: their announcement above it.
     G::levelCompletedArr[2] = true;
@@ -225,7 +226,7 @@ namespace {
 // was and then the new one. A Deliver that cannot be saved changes nothing: the list stays, the
 // message popup says so, and the order is still there to deliver.
 TEST(RewardScreen, TheDeliverActionSettlesFirstAndARefusedOneChangesNothing) {
-    RewardRun r;
+    TestGame r({.home = true});
     G::cityName = "LA";
     G::custName = "Ann";
     G::profession = "Singer";
@@ -244,12 +245,12 @@ TEST(RewardScreen, TheDeliverActionSettlesFirstAndARefusedOneChangesNothing) {
     ASSERT_EQ(r.run("tap addPopUp/btnCool"), "");
     EXPECT_EQ(G::totalCoins, 1000);
     EXPECT_EQ(G::storedHeart, 0);
-    EXPECT_EQ(r.row("status", "LA1", "ord1", 1), "ready");
-    EXPECT_EQ(r.row("isDelivered", "LA1", "ord1", 1), "false");
+    EXPECT_EQ(r.column("status", "LA1", 1, "ord1"), "ready");
+    EXPECT_EQ(r.column("isDelivered", "LA1", 1, "ord1"), "false");
 
     ASSERT_TRUE(items.deliver({"LA1", "ord1"}));
     EXPECT_EQ(G::totalCoins, 1400);
-    EXPECT_EQ(r.row("status", "LA1", "ord1", 1), "start");
+    EXPECT_EQ(r.column("status", "LA1", 1, "ord1"), "start");
     r.send(NavigationEvent::screen("rewardScreen", ""));
     auto s = screen(r);
     ASSERT_TRUE(s);

@@ -3,22 +3,20 @@
 // the leaderboard's completion.
 #include <gtest/gtest.h>
 
-#include "app/registerAllScreens.h"
 #include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
 #include "fakes/TestPictures.h"
 #include "platform/display/TextField.h"
 #include "shell/contestQueues/ContestQueues.h"
-#include "shell/home/GameRun.h"
 #include "shell/overlay/LoadingOverlay.h"
+#include "support/TestGame.h"
 
 using namespace platform;
 
 namespace {
 
-struct QueueRun : gamerun::GameRun {
+struct QueueRun : testgame::TestGame {
     QueueRun() {
-        registerAllScreens(ScreenCatalogue::current());
         EXPECT_EQ(run("wait 700"), "");
         ContestQueues::instance().reset();
         for (int i = 0; i < 3; ++i) {
