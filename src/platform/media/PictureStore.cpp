@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <new>
 #include <span>
 
 #include "platform/media/ImageCodec.h"
@@ -64,18 +65,24 @@ Result<PictureStore::Picture> PictureStore::load(const std::string& path, Keep k
     // The stamp is taken before the read: a file replaced in between is read again next time.
     Stamp stamp;
     const bool stamped = stampOf(key, stamp);
-    fileio::ReadOutcome read = fileio::readRegular(key, FileKind::Picture);
     Result<PixelBuffer> decoded = Error{};
-    if (read.problem == fileio::ReadProblem::absent) {
-        decoded = Error{"picture file not found: " + key};
-    } else if (read.problem != fileio::ReadProblem::none) {
-        decoded = Error{"picture file " + key + ": " + read.why};
-    } else {
-        decoded = decodeImage(
-            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(read.bytes.data()), read.bytes.size()));
-        if (!decoded) decoded = Error{"picture file " + key + ": " + decoded.error()};
+    size_t fileBytes = 0;
+    // Nothing may leave the entry marked as loading: others wait on that mark.
+    try {
+        fileio::ReadOutcome read = fileio::readRegular(key, FileKind::Picture);
+        fileBytes = read.bytes.size();
+        if (read.problem == fileio::ReadProblem::absent) {
+            decoded = Error{"picture file not found: " + key};
+        } else if (read.problem != fileio::ReadProblem::none) {
+            decoded = Error{"picture file " + key + ": " + read.why};
+        } else {
+            decoded = decodeImage(std::span<const uint8_t>(
+                reinterpret_cast<const uint8_t*>(read.bytes.data()), read.bytes.size()));
+            if (!decoded) decoded = Error{"picture file " + key + ": " + decoded.error()};
+        }
+    } catch (const std::bad_alloc&) {
+        decoded = Error{"picture file " + key + ": not enough memory"};
     }
-    const size_t fileBytes = read.bytes.size();
 
     lock.lock();
     Result<Picture> out = Error{decoded.ok() ? std::string() : decoded.error()};
