@@ -24,6 +24,7 @@
 #include "platform/core/BuildInfo.h"
 #include "platform/host/AppEnvironment.h"
 #include "platform/host/HostCore.h"
+#include "platform/media/PictureStore.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellStart.h"
@@ -102,6 +103,8 @@ void CataloguePreload(benchmark::State& state) {
     double idleDrawn = 0, idleFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // Every run starts cold, as a process does: no picture decoded yet.
+        platform::PictureStore::shared().forget();
         Run run(base / std::to_string(n++));
         state.ResumeTiming();
         auto t0 = Clock::now();

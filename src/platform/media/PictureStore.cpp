@@ -105,6 +105,11 @@ Result<PictureStore::Picture> PictureStore::load(const std::string& path, Keep k
     return out;
 }
 
+void PictureStore::forget() {
+    std::lock_guard lock(mutex_);
+    std::erase_if(entries_, [](const auto& e) { return !e.second.loading; });
+}
+
 void PictureStore::prune() {
     insertsSincePrune_ = 0;
     std::erase_if(entries_, [](const auto& e) {

@@ -42,6 +42,10 @@ class PictureStore {
     // why". A failure is not kept: the next call tries again.
     Result<Picture> load(const std::string& path, Keep keep);
 
+    // Forgets every picture it holds (their holders keep them), so the next load of each reads its
+    // file again: for benchmarks that time a cold start more than once in one process.
+    void forget();
+
     // What the store has done and holds, for tests and benchmarks.
     uint64_t decodes() const;
     size_t heldPictures() const;
