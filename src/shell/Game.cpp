@@ -216,6 +216,8 @@ void Game::runCase(const Params& params) {
         DocumentClass::PreviousScreen = paramString(params, "PreviousScreen");
         DocumentClass::CurrentScreen = paramString(params, "id");
         screenCase(DocumentClass::CurrentScreen);
+        // A popup that its screen put back on top (the order board's open question) is current.
+        if (!topPopupId().empty()) settleCurrentPopup();
     } else if (type == "popup") {
         DocumentClass::CurrentPopup = paramString(params, "popup");
         if (hasParam(params, "FrameLabel"))
@@ -450,13 +452,15 @@ void Game::removeOutput() {
     if (ScreenPtr studio = findLive("ingameScreen")) studio->displayAgain();
 }
 
-void Game::popupCase(const std::string& popupId) {
-    ShellServices& services = *context()->services;
-    struct PopupCase {
-        std::string open, close;
-        ScreenPtr Game::*field;
-        bool labelled;
-    };
+namespace {
+
+struct PopupCase {
+    std::string open, close;
+    ScreenPtr Game::*field;
+    bool labelled;
+};
+
+const std::vector<PopupCase>& popupCases() {
     static const std::vector<PopupCase> cases = {
         {"tipPopup", "removeTipPopup", &Game::tipScreen, false},
         {"settingScreen", "removeSettingScreen", &Game::settingScreen, false},
@@ -471,7 +475,36 @@ void Game::popupCase(const std::string& popupId) {
         {"addVotePopup", "removeVotePopup", &Game::votePopUp, true},
         {"addVoteScreen", "removeVoteScreen", &Game::voteScreen, false},
     };
-    for (const PopupCase& c : cases) {
+    return cases;
+}
+
+}  // namespace
+
+std::string Game::topPopupId() const {
+    // From the top down: the first popup the container holds is the one shown; a screen drawn
+    // over everything below it ends the search (a popup it covers is not what the player sees).
+    for (int i = numChildren() - 1; i >= 0; --i) {
+        auto s = std::dynamic_pointer_cast<Screen>(getChildAt(i));
+        if (!s) continue;
+        for (const PopupCase& c : popupCases())
+            if (this->*c.field == s) return c.open;
+        return {};
+    }
+    return {};
+}
+
+void Game::settleCurrentPopup() {
+    if (std::string top = topPopupId(); !top.empty()) {
+        DocumentClass::CurrentPopup = top;
+        DocumentClass::ScreenType = "popup";
+    } else {
+        DocumentClass::ScreenType = "screen";
+    }
+}
+
+void Game::popupCase(std::string popupId) {
+    ShellServices& services = *context()->services;
+    for (const PopupCase& c : popupCases()) {
         if (popupId == c.open) {
             if (popupId == "addDesignerScreen" && !currenPopUpLabel) return;
             if (popupId == "addTutorialScreen") services.hideBanner();
@@ -485,43 +518,29 @@ void Game::popupCase(const std::string& popupId) {
             return;
         }
         if (popupId != c.close) continue;
-        // The close cases: the popup off, then the records.
+        // The close cases: the popup off, then the records: a popup still open beneath becomes the
+        // current one again (the back key closes it next), else the screen is current.
         if (popupId == "removeTutorialScreen") services.showBanner();
         bool stop = popupId == "removePreviewScreen" || popupId == "removeVotePopup";
         take(c.field, stop);
+        settleCurrentPopup();
         if (popupId == "removeTipPopup") {
             ScreenPtr host = DocumentClass::CurrentScreen == "ingameScreen" ? ingameScreen : trialScreen;
             if (host)
                 if (auto tip = host->getDescendant("btnTip")) tip->setVisible(true);
-            DocumentClass::ScreenType = "screen";
-        } else if (popupId == "removePopUp" || popupId == "removeTutorialScreen") {
-            if (settingScreen) {
-                DocumentClass::CurrentPopup = "settingScreen";
-                DocumentClass::ScreenType = "popup";
-            } else {
-                DocumentClass::ScreenType = "screen";
-            }
-            if (popupId == "removePopUp" && DocumentClass::CurrentScreen == "rewardScreen" && rewardScreen) {
+        } else if (popupId == "removePopUp") {
+            if (DocumentClass::CurrentScreen == "rewardScreen" && rewardScreen) {
                 if (auto gems =
                         std::dynamic_pointer_cast<TextField>(rewardScreen->getDescendant("gemCountMc/gems")))
                     gems->setText(std::to_string(int32_t(GameObj::totalGems)));
             }
         } else if (popupId == "removeVotePopup") {
-            if (voteScreen) {
-                DocumentClass::CurrentPopup = "addVoteScreen";
-                DocumentClass::ScreenType = "popup";
-            } else {
-                DocumentClass::ScreenType = "screen";
-            }
             afterVotePopupClosed();
         } else if (popupId == "removeVoteScreen") {
-            DocumentClass::ScreenType = "screen";
             std::string next = GameObj::VoteButtonClicked ? "voteThemeScreen"
                                : GameObj::spclThemeTapped ? "fashionThemeScreen"
                                                           : "themeScreen";
             send(NavigationEvent::screen(next, "challengeScreen"));
-        } else {
-            DocumentClass::ScreenType = "screen";
         }
         return;
     }

@@ -36,6 +36,14 @@ std::string category(const std::string& suffix) {
     return G::cityName + " - " + G::custName + " - " + G::profession + suffix;
 }
 
+// The message popup is open at one of the board's own questions about a garment of the order.
+bool ownQuestionOpen(const Game& game) {
+    const ScreenPtr& popup = game.popUp;
+    if (!popup || popup->parent() != &game) return false;
+    const std::string label = popup->currentLabel();
+    return label == "finish" || label == "removeOrder";
+}
+
 }  // namespace
 
 CustomerOrderScreen::CustomerOrderScreen(ScreenContext& context)
@@ -70,10 +78,10 @@ void CustomerOrderScreen::setUp() {
         timer_->start();
     }
 
-    // A row that fell due while the message popup asked about another rebuilds the board above the
-    // popup; the popup is put back on top, so its question can still be answered (it acts only on the
-    // garment in hand).
-    if (Game* game = instance(); game && game->popUp && game->popUp->parent() == game)
+    // A row that fell due while the message popup asked the board's own question (finish or remove)
+    // rebuilds the board above the popup; the popup is put back on top, so its question can still be
+    // answered (it acts only on the garment in hand). Any other popup stays where it is.
+    if (Game* game = instance(); game && ownQuestionOpen(*game))
         game->setChildIndex(game->popUp, game->numChildren() - 1);
     else
         pendingFinish.reset();  // no question open: an earlier Finish was answered No
