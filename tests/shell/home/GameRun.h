@@ -99,6 +99,8 @@ class GameRun {
     }
     Game& game() { return *Game::getInstance(); }
     platform::HeadlessHost& host() { return *host_; }
+    // The run's context, which the root and every screen read (tests change its settings).
+    ScreenContext& context() { return context_; }
     const std::string& dataDir() const { return dataDir_; }
 
     RecordingShellServices services;
