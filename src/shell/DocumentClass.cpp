@@ -131,7 +131,7 @@ void DocumentClass::startUp() {
     // 6. Network.
     checkNetConnection();
     // 7. Listeners on the application. The platform has no network-change notice of its own; the
-    // probe is asked again only at start.
+    // probe is asked again on activation and after a refusal for want of a network (recheckNetwork).
     auto activate = device->activateListeners().add([this] { handleActivate(); });
     auto deactivate = device->deactivateListeners().add([this] { handleDeactivate(); });
     scope_.onClear([device, activate, deactivate] {
@@ -393,6 +393,11 @@ void DocumentClass::checkNetConnection() {
     probe_->check();
 }
 
+void DocumentClass::recheckNetwork() {
+    if (probe_ && probe_->checking()) return;
+    checkNetConnection();
+}
+
 void DocumentClass::announceStatus(const NetworkProbe* from, NetworkStatus status) {
     // Only the probe started last may move the flag.
     if (from != probe_.get()) return;
@@ -460,6 +465,7 @@ void DocumentClass::handleDeactivate() {
 
 void DocumentClass::handleActivate() {
     context_.services->startSession();
+    recheckNetwork();
     if (pauseMuteState) {
         pauseMuteState = false;
         shellseams::unMuteAllMusic();

@@ -108,6 +108,9 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
     static void setLocalNotificationForOrder(int32_t delay, int32_t id);
     static void setLocalNotificationForChallenge(int32_t delay, int32_t id, const std::string& text);
     void checkNetConnection();
+    // Asks the probe again unless a check is still out: when the app becomes active and when a server
+    // action was refused for want of a network, so that a session that started off line recovers.
+    void recheckNetwork();
     static void registerUser();
     void checkPNSStatus();
     void handleDevicePropertiesParsed(const std::string& model);

@@ -72,6 +72,30 @@ TEST_F(RootServicesTest, TheNetworkFlagFollowsTheProbeStartedLast) {
     EXPECT_EQ(services.log.count("onConnectionChange true"), 1u);
 }
 
+// A session that started off line finds the network when the app becomes active again; a probe
+// still out is not started over.
+TEST_F(RootServicesTest, ActivationAsksTheProbeAgain) {
+    fakes::FakeHttpServer server;
+    ASSERT_TRUE(server.ok());
+    server.on("GET", "/probe", fakes::FakeReply::text("ok").after(200));
+    launch();
+    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return root->probe()->status().has_value(); }));
+    EXPECT_FALSE(DocumentClass::netConnectionAvailable);
+    context.probeAddress = server.url("/probe");
+    auto backAgain = [&] {
+        env->device().deactivate();
+        env->device().activate();
+        host.loop().drain();
+    };
+    backAgain();
+    platform::NetworkProbe* asked = root->probe();
+    ASSERT_TRUE(asked->checking());
+    backAgain();
+    EXPECT_EQ(root->probe(), asked);
+    ASSERT_TRUE(fakes::runUntil(host.loop(), [] { return DocumentClass::netConnectionAvailable; }));
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST_F(RootServicesTest, GarmentNoticesNeedMoreThanAMinute) {
     launch();
     auto& notes = static_cast<TimelineNotifications&>(*extensions.notifications);
