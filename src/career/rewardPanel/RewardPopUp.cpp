@@ -36,6 +36,14 @@ career::RewardCollector RewardPopUp::collector() {
     return career::RewardCollector(*DocumentClass::sqlConn, career::loopWallClock(), customerNames);
 }
 
+void RewardPopUp::silentScan() {
+    if (!DocumentClass::sqlConn) {
+        NoOfCust = 0;
+        return;
+    }
+    career::RewardCollector(*DocumentClass::sqlConn, career::loopWallClock(), customerNames).scan();
+}
+
 void RewardPopUp::setUp() {
     gotoAndStop(1);
     onClick("closeBtn", [this] { collectAllReward(); });
