@@ -1,8 +1,9 @@
 // Entry point of modivane: reads the command line, sets up the platform services, registers every
 // folder's screens in the catalogue and starts the game (DocumentClass::launch) in the desktop
 // host (a window) or the headless host (a driver script, or a short fixed run); or shows one
-// symbol (--show-symbol). Exit codes: 0 done, 1 a script command or the viewer failed, 2 bad
-// command line or no window.
+// symbol (--show-symbol). Exit codes: 0 done, 1 a script command or the viewer failed, or the game
+// cannot keep the player's progress (a damaged install, no usable database), 2 bad command line or
+// no window.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "services/OutsideServices.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellStart.h"
+#include "state/PackagedDatabase.h"
 #include "studio/design/DesignViewer.h"
 
 using namespace platform;
@@ -303,6 +305,19 @@ int main(int argc, char** argv) {
         return usageError("the application folder " + config.appDir + " does not exist");
     if (!args.script.empty() && !std::filesystem::is_regular_file(args.script, ec))
         return usageError("no script " + args.script);
+
+    // A damaged install stops the game before anything in app storage is touched: a working database
+    // seeded from a damaged file would be taken for the player's own.
+    if (args.showSymbol.empty()) {
+        const std::string packaged = config.appDir + "/" + kDatabaseName;
+        if (Status s = checkPackagedDatabase(packaged); !s) {
+            std::fprintf(stderr,
+                         "modivane: the packaged database %s %s; the installation is damaged and the game "
+                         "stops (nothing in app storage was changed)\n",
+                         packaged.c_str(), s.error().c_str());
+            return 1;
+        }
+    }
 
     // Before anything opens a file in app storage: a second game on the same folder stops here.
     auto lock = InstanceLock::acquire(config.launch.resolvedDataDir());

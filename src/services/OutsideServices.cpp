@@ -1,6 +1,10 @@
 #include "services/OutsideServices.h"
 
+#include "services/achievement/AchievementManager.h"
+#include "services/eventTracker/EventTracker.h"
 #include "services/externalLink/ExternalLink.h"
+#include "services/push/AndroidPNSHelper.h"
+#include "services/push/ApplePNSHelper.h"
 
 void OutsideShellServices::onRateUsClick() {
     ExternalLink::onRateUsClick();
@@ -33,6 +37,87 @@ void OutsideShellServices::noContestPopUp() {
     ExternalLink::noContestPopUp();
 }
 
+// ---- Analytics
+void OutsideShellServices::initTracker() {
+    EventTracker::init();
+}
+void OutsideShellServices::triggerEvent(const std::string& category, const std::string& action,
+                                        const std::string& label, int32_t value) {
+    EventTracker::triggerEvent(category, action, label, value);
+}
+void OutsideShellServices::startSession() {
+    EventTracker::startSession();
+}
+void OutsideShellServices::endSession() {
+    EventTracker::endSession();
+}
+void OutsideShellServices::setVisitUserId(const std::string& userId) {
+    EventTracker::setVisitUserId(userId);
+}
+void OutsideShellServices::visitEvent(const std::string& name,
+                                      const std::vector<std::pair<std::string, std::string>>& params) {
+    EventTracker::logVisitEvent(name, params);
+}
+
+// ---- Achievements and sign-in
+void OutsideShellServices::initAchievements(const std::string& platform) {
+    AchievementManager::getInstance().init(platform);
+}
+bool OutsideShellServices::isSignIn() {
+    return AchievementManager::getInstance().isSignIn();
+}
+std::string OutsideShellServices::playerID() {
+    return AchievementManager::getInstance().playerID();
+}
+void OutsideShellServices::unlockAchievement(const std::string& id, int entry) {
+    AchievementManager::getInstance().unlock(id, entry);
+}
+
+// ---- Push registration
+void OutsideShellServices::initPNS(const std::string& appId, const std::string& version,
+                                   const std::string& environment) {
+    AndroidPNSHelper::getInstance().initPNS(appId, version, environment);
+}
+std::string OutsideShellServices::regId() {
+    return AndroidPNSHelper::getInstance().regId;
+}
+std::string OutsideShellServices::lastregId() {
+    return AndroidPNSHelper::getInstance().lastregId;
+}
+
 void OutsideHomeServices::onMoreGamesClick() {
     ExternalLink::onMoreGamesClick();
+}
+std::optional<std::string> OutsideHomeServices::getBadge() {
+    return ApplePNSHelper::getInstance().getBadge();
+}
+void OutsideHomeServices::resetBadge() {
+    ApplePNSHelper::getInstance().resetBadge();
+}
+
+void OutsideStateServices::triggerEvent(const std::string& category, const std::string& action,
+                                        const std::string& label, int32_t value) {
+    EventTracker::triggerEvent(category, action, label, value);
+}
+platform::StoreValue::List OutsideStateServices::achievementArr() const {
+    return AchievementManager::achievementArr();
+}
+void OutsideStateServices::setAchievementArr(platform::StoreValue::List list) {
+    AchievementManager::achievementArr() = std::move(list);
+}
+platform::Store* OutsideStateServices::achievementStore() {
+    return AchievementManager::achievementSharedData();
+}
+void OutsideStateServices::updateAchievementsDB() {
+    AchievementManager::updateAchievementsDB();
+}
+
+void OutsideCareerServices::unlock(const std::string& name, int entry) {
+    AchievementManager::getInstance().unlock(name, entry);
+}
+
+OutsideServices::~OutsideServices() {
+    AchievementManager::restoreDefaults();
+    AndroidPNSHelper::restoreDefaults();
+    EventTracker::restoreDefaults();
 }

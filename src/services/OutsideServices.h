@@ -1,10 +1,15 @@
 #pragma once
-// The services folder's side of the shell's seams for a run: ShellServices and HomeServices
-// whose outside links and shared alerts are ExternalLink's. What this folder has not built yet
-// (adverts, analytics, achievements, push, the contest client) keeps the placeholders' logging.
+// The services folder's side of the lower folders' seams for a run: ShellServices and HomeServices
+// whose outside links and shared alerts are ExternalLink's, whose analytics are EventTracker's,
+// whose achievements and sign-in are AchievementManager's and whose push registration and badges
+// are AndroidPNSHelper's and ApplePNSHelper's; StateServices (the achievement table and the state
+// layer's analytics) and the career's unlocks go to the same modules. What this folder has not
+// built yet (adverts, the contest client) keeps the placeholders' logging.
 // main() makes one OutsideServices before the game starts and keeps it until the game is gone.
+#include "career/rules/CareerServices.h"
 #include "shell/ShellServices.h"
 #include "shell/home/HomeServices.h"
+#include "state/StateServices.h"
 
 class OutsideShellServices : public PlaceholderShellServices {
   public:
@@ -18,23 +23,65 @@ class OutsideShellServices : public PlaceholderShellServices {
     void showNetConnectionAlert1() override;
     void showNOImage() override;
     void noContestPopUp() override;
+
+    void initTracker() override;
+    void triggerEvent(const std::string& category, const std::string& action, const std::string& label,
+                      int32_t value) override;
+    void startSession() override;
+    void endSession() override;
+    void setVisitUserId(const std::string& userId) override;
+    void visitEvent(const std::string& name,
+                    const std::vector<std::pair<std::string, std::string>>& params) override;
+    void initAchievements(const std::string& platform) override;
+    bool isSignIn() override;
+    std::string playerID() override;
+    void unlockAchievement(const std::string& id, int entry) override;
+    void initPNS(const std::string& appId, const std::string& version,
+                 const std::string& environment) override;
+    std::string regId() override;
+    std::string lastregId() override;
 };
 
 class OutsideHomeServices : public PlaceholderHomeServices {
   public:
     void onMoreGamesClick() override;
+    std::optional<std::string> getBadge() override;
+    void resetBadge() override;
 };
 
-// Installs both for its lifetime.
+// The achievement table and its store are the manager's; the state layer's events are tracked.
+class OutsideStateServices : public PlaceholderStateServices {
+  public:
+    void triggerEvent(const std::string& category, const std::string& action, const std::string& label,
+                      int32_t value) override;
+    platform::StoreValue::List achievementArr() const override;
+    void setAchievementArr(platform::StoreValue::List list) override;
+    platform::Store* achievementStore() override;
+    void updateAchievementsDB() override;
+};
+
+// The career's unlocks go to the manager; its notifications stay the placeholder's.
+class OutsideCareerServices : public career::PlaceholderCareerServices {
+  public:
+    void unlock(const std::string& name, int entry) override;
+};
+
+// Installs all of them for its lifetime; at its end the run's analytics tracker, game-service
+// handler and push listeners go too.
 class OutsideServices {
   public:
     OutsideServices() = default;
+    ~OutsideServices();
     OutsideServices(const OutsideServices&) = delete;
     OutsideServices& operator=(const OutsideServices&) = delete;
 
   private:
     OutsideShellServices shell_;
     OutsideHomeServices home_;
+    OutsideStateServices state_;
+    OutsideCareerServices career_;
     ShellServices::Scope shellScope_{shell_};
     HomeServices::Scope homeScope_{home_};
+    StateServices::Scope stateScope_{state_};
+    career::CareerServices::Scope careerScope_{career_};
 };

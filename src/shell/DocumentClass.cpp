@@ -44,6 +44,7 @@ bool DocumentClass::soundState = true;
 std::string DocumentClass::currentScreenforSoundBtn;
 std::string DocumentClass::googlePlayerId;
 std::string DocumentClass::PlayerName;
+std::string DocumentClass::PlayerImage;
 bool DocumentClass::achiveClick = false;
 std::string DocumentClass::email;
 std::string DocumentClass::MODEL;
@@ -71,6 +72,7 @@ void DocumentClass::restoreDefaults() {
     currentScreenforSoundBtn.clear();
     googlePlayerId.clear();
     PlayerName.clear();
+    PlayerImage.clear();
     achiveClick = false;
     email.clear();
     MODEL.clear();
@@ -138,15 +140,7 @@ void DocumentClass::startUp() {
         device->activateListeners().remove(activate);
         device->deactivateListeners().remove(deactivate);
     });
-    auto launchId = device->addLaunchListener([](const LaunchReport& report) {
-        if (report.reason != LaunchReason::Notification || report.arguments.empty()) return;
-        auto parsed = nlohmann::json::parse(report.arguments.front(), nullptr, false);
-        if (parsed.is_discarded() || !parsed.is_object())
-            logWarn("launch argument is not a JSON object; ignored");
-        else
-            logInfo("launched from a notification; nothing more to do");
-    });
-    scope_.onClear([device, launchId] { device->removeLaunchListener(launchId); });
+    // A launch from a notification is the push registration's (initPNS listens for it).
     if (Stage* st = context_.stage)
         scope_.listen(*st, KeyboardEvent::KEY_DOWN, [this](Event& e) {
             if (auto* key = dynamic_cast<KeyboardEvent*>(&e)) handleKeys(*key);
@@ -422,9 +416,15 @@ void DocumentClass::registerUser() {
                          {"osv", gamePlatform},         {"registration_id", reg}};
     HttpRequest request = HttpRequest::postForm(GameObj::BASE_URL + "/submit", fields);
     std::weak_ptr<DisplayObject> weak = root->self();
-    root->context_.http->send(request, [weak](const HttpReply&) {
+    root->context_.http->send(request, [weak](const HttpReply& reply) {
         auto alive = weak.lock();
         if (!alive || !root_) return;
+        // A registration the server did not take leaves the waiting entry or vote list waiting.
+        if (!reply.ok()) {
+            logDebug("player registration not taken (",
+                     reply.answered() ? std::to_string(reply.status) : reply.error, ")");
+            return;
+        }
         ShellServices& s = *root_->context_.services;
         if (!s.isSignIn()) return;
         Game* game = root_->GameMc();

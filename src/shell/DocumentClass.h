@@ -70,6 +70,8 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
     static std::string currentScreenforSoundBtn;
     static std::string googlePlayerId;
     static std::string PlayerName;
+    // The game-service player's picture address (empty until a sign-in success of the run).
+    static std::string PlayerImage;
     static bool achiveClick;
     static std::string email;
     static std::string MODEL;

@@ -77,14 +77,18 @@ void ImageWriter::saveImage(const std::string& filename, std::vector<uint8_t> by
         later([this] { imageSaveComplete.dispatch(false); });
         return;
     }
-    files->writeAsync(root, filename, std::move(bytes),
-                      [this](platform::Status status) { imageSaveComplete.dispatch(status.ok()); });
+    files->writeAsync(root, filename, std::move(bytes), [this, filename](platform::Status status) {
+        // The player's design is at stake: a picture that is not on disk is not a debug detail.
+        if (!status)
+            platform::logWarn("picture store: ", filename, " could not be written: ", status.error());
+        imageSaveComplete.dispatch(status.ok());
+    });
 }
 
 void ImageWriter::openImage(const std::string& filename) {
     platform::Files* files = platform::Files::currentOrNull();
     auto bytes = files && inPictureFolder(filename, platform::Root::Storage)
-                     ? files->read(platform::Root::Storage, filename)
+                     ? files->read(platform::Root::Storage, filename, platform::FileKind::Picture)
                      : platform::Result<platform::Bytes>(platform::Error{"refused"});
     if (!bytes) {
         imageLoadComplete.dispatch(false, nullptr);

@@ -9,7 +9,10 @@
 // Parts of a picture path that come from outside (contest themes and ids from the contest server) are
 // passed through platform::sanitizeFileName by the path helpers, and the store refuses any path with a
 // ".." part or outside its picture folders (career and contest in app storage, the gallery in the
-// documents folder), so no picture operation reaches the saved game's stores or the database.
+// documents folder), so no picture operation reaches the saved game's stores or the database. The
+// folders in app storage are taken at their real location (platform::Files): one that a link leads
+// out of app storage is refused. A save that fails (refused, or the disk full) is a warning in the
+// log and reports false.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -39,7 +39,7 @@ namespace {
 constexpr std::size_t kStatementCacheLimit = 256;
 
 bool readWholeFile(const fs::path& path, std::string& out) {
-    auto bytes = platform::fileio::readAll(path.string());
+    auto bytes = platform::fileio::readAll(path.string(), platform::FileKind::Database);
     if (!bytes) return false;
     out = std::move(*bytes);
     return true;

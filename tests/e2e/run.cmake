@@ -3,15 +3,27 @@ cmake_minimum_required(VERSION 3.25)
 # Variables: MODIVANE, PNGCHECK, WORK (fresh folder for this run), SCRIPTS (the scripts folder),
 # ARGS ("|"-separated, {SCRIPTS} and {WORK} replaced; runs separated by --then), RC, STDOUT_RE,
 # STDERR_RE, PNGS ("|"-separated file:width:height, relative to WORK), FILES ("<SEP>"-separated
-# file=regex, relative to WORK), ABSENT ("|"-separated files under WORK that must not exist), and
-# with SERVER (a routes file) FAKESERVER: every run goes through
-# the fake server, which appends the requests of all runs to WORK/requests.log.
+# file=regex, relative to WORK), ABSENT ("|"-separated files under WORK that must not exist), EMPTY
+# ("|"-separated folders under WORK that must hold nothing), PREPARE ("|"-separated command run
+# first, {WORK} replaced), and with SERVER (a routes file) or SCENARIO (a contest scenario)
+# FAKESERVER: every run goes through the fake server, which appends the requests of all runs to
+# WORK/requests.log. With SCENARIO the fake's contest state is WORK/fakeserver.db, run i plays step
+# i of the scenario, and after each run the state is written to WORK/server-state-<i>.json.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
 string(REPLACE "{SCRIPTS}" "${SCRIPTS}" ARGS "${ARGS}")
 string(REPLACE "{WORK}" "${WORK}" ARGS "${ARGS}")
 string(REPLACE "|" ";" args "${ARGS}")
+
+if(PREPARE)
+  string(REPLACE "{WORK}" "${WORK}" PREPARE "${PREPARE}")
+  string(REPLACE "|" ";" prepare "${PREPARE}")
+  execute_process(COMMAND ${prepare} RESULT_VARIABLE prc OUTPUT_VARIABLE pout ERROR_VARIABLE pout)
+  if(NOT prc EQUAL 0)
+    message(FATAL_ERROR "preparing the run failed (${prc}): ${pout}")
+  endif()
+endif()
 
 # Split the arguments into runs at each --then.
 set(runs "")
@@ -44,15 +56,26 @@ if(DEFINED ENV{MDV_E2E_XVFB})
   set(prefix "${XVFB_RUN}" -a -s "-screen 0 1024x768x24")
 endif()
 
-if(SERVER)
-  set(prefix "${FAKESERVER}" --routes "${SERVER}" --log "${WORK}/requests.log"
-    --settings-out "${WORK}/settings.json" -- ${prefix})
+set(fake "")
+if(SERVER OR SCENARIO)
+  set(fake "${FAKESERVER}" --log "${WORK}/requests.log" --settings-out "${WORK}/settings.json")
+  if(SERVER)
+    list(APPEND fake --routes "${SERVER}")
+  endif()
+  if(SCENARIO)
+    list(APPEND fake --scenario "${SCENARIO}" --state "${WORK}/fakeserver.db")
+  endif()
 endif()
 
 set(out "")
 set(err "")
 foreach(i RANGE ${last})
   set(command ${prefix} "${MODIVANE}" --data-dir "${WORK}/data" --documents-dir "${WORK}/documents" ${run_${i}})
+  if(fake AND SCENARIO)
+    set(command ${fake} --step ${i} -- ${command})
+  elseif(fake)
+    set(command ${fake} -- ${command})
+  endif()
   execute_process(COMMAND ${command}
     WORKING_DIRECTORY "${WORK}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e
@@ -60,6 +83,13 @@ foreach(i RANGE ${last})
   string(APPEND out "${o}")
   string(APPEND err "${e}")
   message("--- run ${i} stdout\n${o}--- run ${i} stderr\n${e}---")
+  if(SCENARIO)
+    execute_process(COMMAND "${FAKESERVER}" --state "${WORK}/fakeserver.db" --dump-state
+      OUTPUT_FILE "${WORK}/server-state-${i}.json" RESULT_VARIABLE drc ERROR_VARIABLE derr)
+    if(NOT drc EQUAL 0)
+      message(FATAL_ERROR "run ${i}: the fake server's state cannot be dumped: ${derr}")
+    endif()
+  endif()
   if(i LESS last AND NOT "${rc}" STREQUAL "0")
     message(FATAL_ERROR "run ${i}: exit code ${rc}, wanted 0")
   endif()
@@ -95,6 +125,15 @@ if(ABSENT)
     if(EXISTS "${WORK}/${f}")
       file(READ "${WORK}/${f}" text)
       message(FATAL_ERROR "${f}: should not exist\n--- ${f}\n${text}---")
+    endif()
+  endforeach()
+endif()
+if(EMPTY)
+  string(REPLACE "|" ";" empty "${EMPTY}")
+  foreach(d IN LISTS empty)
+    file(GLOB_RECURSE inside LIST_DIRECTORIES true "${WORK}/${d}/*" "${WORK}/${d}/.*")
+    if(inside)
+      message(FATAL_ERROR "${d} should hold nothing, holds: ${inside}")
     endif()
   endforeach()
 endif()

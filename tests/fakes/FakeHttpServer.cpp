@@ -164,7 +164,8 @@ FakeHttpServer::FakeHttpServer(Options options) : options_(options) {
     server_->Delete(".*", handler);
     server_->Options(".*", handler);
 
-    int port = server_->bind_to_any_port("127.0.0.1");
+    int port = options_.port > 0 ? (server_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1)
+                                 : server_->bind_to_any_port("127.0.0.1");
     if (port <= 0) return;
     // The library's accept backlog is small; a burst of connections beyond it would wait for the
     // clients' SYN retransmits. Listening again only raises the backlog.

@@ -90,6 +90,7 @@ class FakeHttpServer {
         bool keepAlive = false;  // by default every connection closes after one reply
         bool tls = false;
         int maxHangMs = 60'000;  // upper bound of a hang, should the server never be stopped
+        int port = 0;            // a fixed port; 0 takes any free one
     };
 
     FakeHttpServer();

@@ -236,3 +236,29 @@ TEST_F(RootServicesTest, ThePostsToTheContestServer) {
     host.advance(100);
     EXPECT_EQ(submitted, 1);
 }
+
+TEST_F(RootServicesTest, ARegistrationTheServerDidNotTakeResumesNothing) {
+    fakes::FakeHttpServer server;
+    ASSERT_TRUE(server.ok());
+    server.on("POST", "/submit", fakes::FakeReply::withStatus(500));
+    services.reg = "token";
+    launch();
+    GameObj::BASE_URL = server.url("");
+    int submitted = 0;
+    catalogue.add("finalScreen", [&submitted](ScreenContext& c, const std::string& id) -> ScreenPtr {
+        return std::make_shared<EntrySpy>(c, id, submitted);
+    });
+    host.advance(600);
+    screen("finalScreen", "challengeOrderScreen");
+    services.signedIn = true;
+    DocumentClass::googlePlayerId = "g-17";
+    DocumentClass::registerUser();
+    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return server.requests().size() == 1; }));
+    host.advance(500);
+    EXPECT_EQ(submitted, 0);
+    // No server at all: the same.
+    GameObj::BASE_URL = "http://127.0.0.1:1";
+    DocumentClass::registerUser();
+    host.advance(2000);
+    EXPECT_EQ(submitted, 0);
+}

@@ -131,14 +131,35 @@ void OutputScreen::saveGarment() {
                      : ImageWriter::contestPicturePath(
                            career::contestInHand() ? career::contestInHand()->theme : "", G::challengeItem);
     // The figure reads the new picture back: only once it is completely written.
+    picture_ = Picture::writing;
     std::weak_ptr<DisplayObject> weak = self();
     auto written = std::make_shared<Connection>();
-    *written =
-        ImageWriter::getInstance().imageSaveComplete.connectOnce(scope().guard([this, weak, written](bool) {
-            if (!weak.expired()) dressFigure();
+    *written = ImageWriter::getInstance().imageSaveComplete.connectOnce(
+        scope().guard([this, weak, written](bool ok) {
+            if (!weak.expired()) pictureWritten(ok);
         }));
     scope().onClear([written] { written->disconnect(); });
     ImageWriter::getInstance().saveImage(path_, bytes_);
+}
+
+void OutputScreen::pictureWritten(bool ok) {
+    picture_ = ok ? Picture::written : Picture::failed;
+    if (!ok) logWarn("output screen: the garment's picture was not written; Production waits for it");
+    if (!dressed_) {
+        dressed_ = true;
+        dressFigure();
+    }
+    if (!productionWaiting_ || acted_) return;
+    productionWaiting_ = false;
+    if (ok)
+        gotoProduction();
+    else
+        refuseProduction();
+}
+
+void OutputScreen::refuseProduction() {
+    logWarn("output screen: Production refused, the garment's picture cannot be written");
+    openPopup("addPopUp", "saveFailed");
 }
 
 void OutputScreen::updateDB() {
@@ -191,7 +212,13 @@ void OutputScreen::alignButtons() {
 // =====================================================================================
 
 void OutputScreen::gotoProduction() {
-    if (acted_) return;
+    if (acted_ || productionWaiting_) return;
+    if (picture_ != Picture::written) {
+        // Nothing is committed for a garment whose picture is not on disk.
+        productionWaiting_ = true;
+        if (picture_ == Picture::failed) saveGarment();
+        return;
+    }
     acted_ = true;
     ShellServices& shell = services();
     shell.updateAdFrequency();

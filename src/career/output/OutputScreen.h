@@ -9,6 +9,11 @@
 // studio wallet, records the garment's results and starts its production; Edit throws the
 // picture away and gives the design back to the decorating screen.
 //
+// Production goes ahead only once the garment's picture is written: the board, the preview and
+// the delivery show the garment from that file. A tap while the write is under way waits for it;
+// after a failed write the tap writes the picture again, and when that fails too nothing is
+// committed and the message popup says so ("saveFailed"); Production can be tapped again.
+//
 // Game calls resetDB() when it removes the screen on "removeoutputScreen".
 #include <functional>
 #include <memory>
@@ -44,6 +49,8 @@ class OutputScreen : public Screen {
     void placeDesign();
     void crateGarment();
     void saveGarment();
+    void pictureWritten(bool ok);
+    void refuseProduction();
     void updateDB();
     void dressFigure();
     void alignButtons();
@@ -62,4 +69,8 @@ class OutputScreen : public Screen {
     int accessoryCount_ = 0;
     std::unique_ptr<career::OutfitDresser> dresser_;
     bool acted_ = false;
+    enum class Picture { writing, written, failed };
+    Picture picture_ = Picture::writing;
+    bool dressed_ = false;
+    bool productionWaiting_ = false;  // Production was tapped before the picture was written
 };

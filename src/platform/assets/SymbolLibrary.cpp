@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
@@ -26,6 +25,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
+#include "platform/storage/FileIo.h"
 
 namespace platform {
 
@@ -456,18 +456,12 @@ Status SymbolLibrary::loadFolder(const std::string& appDir) {
     for (auto& p : files) {
         Loaded f;
         f.shown = "symbols/" + p.filename().string();
-        std::ifstream in(p, std::ios::binary | std::ios::ate);
-        std::string text;
-        if (in) {
-            text.resize(size_t(in.tellg()));
-            in.seekg(0);
-            in.read(text.data(), std::streamsize(text.size()));
-        }
-        if (!in) {
-            data_->loadErrors.push_back(f.shown + ": cannot be read");
+        auto text = fileio::readAll(p.string(), FileKind::Symbols);
+        if (!text) {
+            data_->loadErrors.push_back(f.shown + ": cannot be read: " + text.error());
             continue;
         }
-        f.text = std::make_shared<const std::string>(std::move(text));
+        f.text = std::make_shared<const std::string>(std::move(*text));
         f.outline = outlineSymbolFile(*f.text);
         nlohmann::json styles;
         if (f.outline && !f.outline->styles.empty() &&

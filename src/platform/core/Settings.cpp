@@ -1,10 +1,9 @@
 #include "platform/core/Settings.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/storage/FileIo.h"
 
 namespace platform {
 
@@ -14,11 +13,9 @@ Settings& Settings::installedFallback() {
 }
 
 Status Settings::loadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Error{"cannot read settings file " + path};
-    std::stringstream buf;
-    buf << in.rdbuf();
-    auto parsed = nlohmann::json::parse(buf.str(), nullptr, false);
+    auto text = fileio::readAll(path, FileKind::Settings);
+    if (!text) return Error{"cannot read settings file " + path + ": " + text.error()};
+    auto parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object())
         return Error{"settings file is not a JSON object: " + path};
     root_ = std::move(parsed);
@@ -41,6 +38,11 @@ NetworkLimits Settings::networkLimits() const {
     pick(setting::kConnectTimeoutMs, limits.connectTimeoutMs);
     pick(setting::kOverallTimeoutMs, limits.overallTimeoutMs);
     pick(setting::kMaxReplyBytes, limits.maxReplyBytes);
+    if (const auto* hosts = find(setting::kRedirectHosts); hosts && hosts->is_array()) {
+        for (const auto& h : *hosts)
+            if (h.is_string() && !h.get<std::string>().empty())
+                limits.redirectHosts.push_back(h.get<std::string>());
+    }
     return limits;
 }
 

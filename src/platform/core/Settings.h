@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Installed.h"
 #include "platform/core/Result.h"
@@ -29,6 +30,7 @@ inline constexpr std::string_view kOverallTimeoutMs = "network.overallTimeoutMs"
 inline constexpr std::string_view kMaxReplyBytes = "network.maxReplyBytes";
 // How long the feedback form waits for the feedback server, input blocked, before it gives up.
 inline constexpr std::string_view kFeedbackWaitMs = "network.feedbackWaitMs";
+inline constexpr std::string_view kRedirectHosts = "network.redirectHosts";
 // Advert unit ids by device class.
 inline constexpr std::string_view kPhoneBannerId = "adverts.phone.banner";
 inline constexpr std::string_view kPhoneInterstitialId = "adverts.phone.interstitial";
@@ -82,6 +84,9 @@ struct NetworkLimits {
     int64_t connectTimeoutMs = 15'000;
     int64_t overallTimeoutMs = 120'000;
     int64_t maxReplyBytes = 20 * 1024 * 1024;
+    // Hosts other than its own that a GET may be redirected to ("*": any host); a POST is only ever
+    // redirected within its own origin, whatever this says.
+    std::vector<std::string> redirectHosts;
 };
 
 class Settings : public Installed<Settings> {

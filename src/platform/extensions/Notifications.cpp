@@ -42,7 +42,7 @@ bool fromJson(const json& j, LocalNotification& n) {
 DesktopLocalNotifications::DesktopLocalNotifications(std::string filePath) : path_(std::move(filePath)) {
     std::error_code ec;
     if (!std::filesystem::exists(path_, ec)) return;
-    auto text = fileio::readAll(path_);
+    auto text = fileio::readAll(path_, FileKind::Small);
     json file = text ? json::parse(*text, nullptr, false) : json();
     bool ok = file.is_object() && file.contains("notifications") && file["notifications"].is_array();
     if (ok) {

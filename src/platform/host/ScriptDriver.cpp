@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "platform/assets/Bind.h"
@@ -11,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/Navigation.h"
+#include "platform/storage/FileIo.h"
 
 namespace platform {
 namespace {
@@ -105,11 +105,9 @@ bool maskCovers(const DisplayObject& masked, const DisplayObject& mask, Point st
 ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : host_(host), out_(out) {}
 
 ScriptResult ScriptDriver::runFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {1, 0, path + ": cannot read the script"};
-    std::stringstream text;
-    text << in.rdbuf();
-    return run(path, text.str());
+    auto text = fileio::readAll(path, FileKind::Small);
+    if (!text) return {1, 0, path + ": cannot read the script: " + text.error()};
+    return run(path, *text);
 }
 
 ScriptResult ScriptDriver::run(const std::string& scriptName, const std::string& text) {

@@ -13,6 +13,7 @@
 #include "platform/core/LifeToken.h"
 #include "platform/core/Log.h"
 #include "platform/media/Mixer.h"
+#include "platform/storage/FileIo.h"
 
 namespace platform {
 
@@ -96,7 +97,15 @@ class SdlMixer final : public Mixer {
 
     Mix_Chunk* chunkFor(const Sound& sound) {
         if (auto it = chunks_.find(sound.path()); it != chunks_.end()) return it->second;
-        Mix_Chunk* chunk = Mix_LoadWAV(sound.path().c_str());
+        // Read here, bounded, rather than by the mixer's own loader, which would wait on a FIFO or
+        // read a device without end.
+        auto read = fileio::readRegular(sound.path(), FileKind::Sound);
+        if (read.problem != fileio::ReadProblem::none) {
+            Mix_SetError("%s", (sound.path() + ": " + read.why).c_str());
+            return nullptr;
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(read.bytes.data(), int(read.bytes.size()));
+        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
         if (chunk) chunks_[sound.path()] = chunk;
         return chunk;
     }

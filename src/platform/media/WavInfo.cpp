@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <functional>
+
+#include "platform/storage/FileIo.h"
 
 namespace platform {
 namespace {
@@ -82,20 +83,15 @@ Result<WavInfo> parse(const ReadAt& readAt, uint64_t fileSize) {
 }  // namespace
 
 Result<WavInfo> readWavInfo(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Error{"cannot open " + path};
-    in.seekg(0, std::ios::end);
-    auto end = in.tellg();
-    if (end < 0) return Error{"cannot read " + path};
-    uint64_t fileSize = uint64_t(end);
+    auto read = fileio::readRegular(path, FileKind::Sound);
+    if (read.problem != fileio::ReadProblem::none) return Error{path + ": " + read.why};
     auto readAt = [&](uint64_t offset, size_t n, uint8_t* out) -> size_t {
-        if (offset >= fileSize) return 0;
-        in.clear();
-        in.seekg(std::streamoff(offset));
-        in.read(reinterpret_cast<char*>(out), std::streamsize(n));
-        return size_t(in.gcount());
+        if (offset >= read.bytes.size()) return 0;
+        size_t got = size_t(std::min<uint64_t>(n, read.bytes.size() - offset));
+        std::memcpy(out, read.bytes.data() + offset, got);
+        return got;
     };
-    auto r = parse(readAt, fileSize);
+    auto r = parse(readAt, read.bytes.size());
     if (!r) return Error{r.error() + ": " + path};
     return r;
 }

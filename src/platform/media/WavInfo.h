@@ -21,6 +21,7 @@ struct WavInfo {
     int64_t lengthMs = 0;     // whole milliseconds, fractions cut
 };
 
+// Reads the file whole (a sound file is under the cap of its kind, fileio::readCap).
 Result<WavInfo> readWavInfo(const std::string& path);
 Result<WavInfo> parseWavInfo(const std::vector<uint8_t>& bytes);
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -35,6 +37,36 @@ std::optional<std::string> schemeOf(const std::string& url) {
     }
     curl_url_cleanup(u);
     return out;
+}
+
+// Scheme, host and port of an address, lower-cased, the port filled in from the scheme.
+struct Origin {
+    std::string scheme, host, port;
+    bool operator==(const Origin&) const = default;
+};
+
+std::optional<Origin> originOf(const std::string& url) {
+    CURLU* u = curl_url();
+    if (!u) return std::nullopt;
+    std::optional<Origin> out;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
+        char* scheme = nullptr;
+        char* host = nullptr;
+        char* port = nullptr;
+        if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+            curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
+            out = Origin{lower(scheme), lower(host), port};
+        curl_free(scheme);
+        curl_free(host);
+        curl_free(port);
+    }
+    curl_url_cleanup(u);
+    return out;
+}
+
+bool isRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 HttpFailure classify(CURLcode rc, bool connected, bool tooLarge) {
@@ -156,6 +188,12 @@ std::string urlForLog(std::string_view url) {
 namespace {
 struct Transfer {
     HttpClient::RequestId id = 0;
+    HttpMethod method = HttpMethod::Get;
+    std::string url;  // the address of the hop under way
+    int redirects = 0;
+    std::vector<std::string> redirectHosts;
+    int64_t overallMs = 0;
+    std::chrono::steady_clock::time_point started;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string postBody;
@@ -186,6 +224,7 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
 }  // namespace
 
 struct HttpClient::Impl {
+    static constexpr int kMaxRedirects = 5;
     Loop& loop;
     std::optional<NetworkLimits> fixedLimits;
     CURLM* multi = nullptr;
@@ -225,11 +264,93 @@ struct HttpClient::Impl {
         postDelivery(t.id);
     }
 
+    // What becomes of a redirect: followed, answered by the redirect reply itself (a target the
+    // rules below keep the request from), or a failure (a scheme other than http and https, or an
+    // https address sent to plain http, or too many hops).
+    enum class Hop { follow, answer, fail };
+
+    Hop judgeRedirect(const Transfer& t, const std::string& target, CURLcode& failure,
+                      std::string& why) const {
+        const auto from = originOf(t.url);
+        const auto to = originOf(target);
+        if (!from || !to) {
+            failure = CURLE_URL_MALFORMAT;
+            why = "redirect to a malformed address";
+            return Hop::fail;
+        }
+        // A verified request stays verified: an https address may only redirect to https.
+        if ((to->scheme != "http" && to->scheme != "https") ||
+            (from->scheme == "https" && to->scheme != "https")) {
+            failure = CURLE_UNSUPPORTED_PROTOCOL;
+            why = "redirect to a " + to->scheme + " address refused";
+            return Hop::fail;
+        }
+        if (t.redirects >= kMaxRedirects) {
+            failure = CURLE_TOO_MANY_REDIRECTS;
+            why = "more than " + std::to_string(kMaxRedirects) + " redirects";
+            return Hop::fail;
+        }
+        // A POST (its body, and the form's ids in it) never goes to another origin.
+        if (t.method == HttpMethod::Post) return *to == *from ? Hop::follow : Hop::answer;
+        if (to->host == from->host) return Hop::follow;
+        for (const auto& host : t.redirectHosts)
+            if (host == "*" || lower(host) == to->host) return Hop::follow;
+        return Hop::answer;
+    }
+
+    // Sends the transfer again, to the redirect's target. The handle is out of the multi handle.
+    bool restart(Transfer& t, long status, const std::string& target) {
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now() - t.started)
+                                 .count();
+        if (elapsed >= t.overallMs) return false;
+        ++t.redirects;
+        t.url = target;
+        t.where = urlForLog(target);
+        t.reply.body.clear();
+        t.tooLarge = false;
+        t.errorBuffer[0] = '\0';
+        curl_easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
+        curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, long(t.overallMs - elapsed));
+        if (t.method == HttpMethod::Post && status != 307 && status != 308) {
+            // As every browser does: after 301, 302 and 303 a POST fetches the new address.
+            t.method = HttpMethod::Get;
+            curl_easy_setopt(t.easy, CURLOPT_HTTPGET, 1L);
+        }
+        if (curl_multi_add_handle(multi, t.easy) != CURLM_OK) return false;
+        ++active;
+        return true;
+    }
+
     void finish(Transfer& t, CURLcode rc) {
         curl_multi_remove_handle(multi, t.easy);
         --active;
         long status = 0;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        char* location = nullptr;
+        if (rc == CURLE_OK && !t.tooLarge && isRedirect(status) &&
+            curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location &&
+            *location) {
+            const std::string target = location;
+            CURLcode failure = CURLE_OK;
+            std::string why;
+            switch (judgeRedirect(t, target, failure, why)) {
+                case Hop::follow:
+                    if (restart(t, status, target)) return;
+                    rc = CURLE_OPERATION_TIMEDOUT;
+                    break;
+                case Hop::answer:
+                    // The redirect is the reply: the caller sees a status outside 2xx.
+                    logWarn("HTTP ", t.method == HttpMethod::Post ? "POST" : "GET", " to ", t.where,
+                            " not redirected to ", urlForLog(target),
+                            t.method == HttpMethod::Post ? " (another origin)" : " (another host)");
+                    break;
+                case Hop::fail:
+                    rc = failure;
+                    std::snprintf(t.errorBuffer, sizeof t.errorBuffer, "%s", why.c_str());
+                    break;
+            }
+        }
         curl_off_t connectUs = 0;
         curl_easy_getinfo(t.easy, CURLINFO_CONNECT_TIME_T, &connectUs);
         char* type = nullptr;
@@ -308,6 +429,11 @@ struct HttpClient::Impl {
         }
         NetworkLimits lim = limits();
         tr.cap = lim.maxReplyBytes;
+        tr.method = req.method;
+        tr.url = req.url;
+        tr.redirectHosts = lim.redirectHosts;
+        tr.overallMs = lim.overallTimeoutMs;
+        tr.started = std::chrono::steady_clock::now();
         tr.easy = curl_easy_init();
         if (!tr.easy) {
             failAtOnce(tr, HttpFailure::Transport, "cannot create a transfer");
@@ -319,10 +445,8 @@ struct HttpClient::Impl {
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, tr.errorBuffer);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        // A verified request stays verified: an https address may only redirect to https.
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, *scheme == "https" ? "https" : "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        // Redirects are followed here, hop by hop (finish), by rules the library has no option for.
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(e, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");

@@ -14,6 +14,13 @@
 // "network.overallTimeoutMs", "network.maxReplyBytes"; defaults 15 s, 120 s, 20 MB), read at every
 // send unless the client was given fixed limits. Loopback addresses never go through a proxy.
 //
+// Redirects (at most 5, within the overall timeout): an https address is only redirected to https.
+// A GET follows a redirect to its own host, and to another only when "network.redirectHosts" lists
+// that host (or "*"). A POST follows a redirect only within its own origin (scheme, host and
+// port), never with its body to anyone else; after 301, 302 and 303 it fetches the new address with
+// a GET, after 307 and 308 it is sent again. A redirect these rules do not follow is itself the
+// reply (its 3xx status), with a warning in the log.
+//
 // The host creates one client per loop and installs it (HttpClient::Scope); the game's server
 // clients (contest server, content server, feedback), the picture loaders and the network probe
 // send through it. The client must be destroyed before its loop.

@@ -1,22 +1,20 @@
 #include "platform/net/PictureLoader.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Log.h"
 #include "platform/media/ImageCodec.h"
+#include "platform/storage/FileIo.h"
 #include "platform/storage/Files.h"
 
 namespace platform {
 namespace {
 Result<std::vector<uint8_t>> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Error{"cannot read picture file " + path};
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return Error{"cannot read picture file " + path};
-    return bytes;
+    auto read = fileio::readRegular(path, FileKind::Picture);
+    if (read.problem == fileio::ReadProblem::absent) return Error{"picture file not found: " + path};
+    if (read.problem != fileio::ReadProblem::none) return Error{"picture file " + path + ": " + read.why};
+    return std::vector<uint8_t>(read.bytes.begin(), read.bytes.end());
 }
 }  // namespace
 
@@ -71,11 +69,7 @@ void PictureLoader::load(std::string source, Done done) {
     auto resolved = resolvePath(source);
     std::string path = resolved ? *resolved : source;
     std::string refusal;
-    std::error_code ec;
-    if (!resolved)
-        refusal = resolved.error();
-    else if (!std::filesystem::is_regular_file(path, ec))
-        refusal = "picture file not found: " + path;
+    if (!resolved) refusal = resolved.error();
     auto task = [this, alive, gen, path, refusal] {
         if (alive.expired() || gen != generation_) return;
         if (!refusal.empty()) return finish(gen, Error{refusal});

@@ -102,6 +102,49 @@ Status append(const std::string& path, std::string_view data) {
     return Status::success();
 }
 
+std::size_t readCap(FileKind kind) {
+    constexpr std::size_t MB = 1024 * 1024;
+    switch (kind) {
+        case FileKind::Store:
+            return kMaxReadBytes;
+        case FileKind::Settings:
+            return 1 * MB;
+        case FileKind::Symbols:
+            return 16 * MB;
+        case FileKind::TextTable:
+            return 4 * MB;
+        case FileKind::Picture:
+            return 32 * MB;
+        case FileKind::Sound:
+            return 64 * MB;
+        case FileKind::Database:
+            return 64 * MB;
+        case FileKind::Small:
+            return 4 * MB;
+    }
+    return 4 * MB;
+}
+
+namespace {
+
+// What a file of this mode is, in a reader's error text.
+const char* notRegular(mode_t mode) {
+    if (S_ISDIR(mode)) return "is a folder";
+    if (S_ISFIFO(mode)) return "is a FIFO, not a regular file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a regular file";
+    return "is not a regular file";
+}
+
+std::string tooLarge(std::size_t maxBytes) {
+    return "is larger than " + std::to_string(maxBytes) + " bytes";
+}
+
+}  // namespace
+
+ReadOutcome readRegular(const std::string& path, FileKind kind) {
+    return readRegular(path, readCap(kind));
+}
+
 ReadOutcome readRegular(const std::string& path, std::size_t maxBytes) {
     ReadOutcome out;
     // Non-blocking: opening a FIFO for reading would otherwise wait for a writer forever.
@@ -120,13 +163,13 @@ ReadOutcome readRegular(const std::string& path, std::size_t maxBytes) {
     }
     if (!S_ISREG(st.st_mode)) {
         out.problem = ReadProblem::damaged;
-        out.why = S_ISDIR(st.st_mode) ? "is a folder" : "is not a regular file";
+        out.why = notRegular(st.st_mode);
         ::close(fd);
         return out;
     }
     if (st.st_size < 0 || std::uintmax_t(st.st_size) > maxBytes) {
         out.problem = ReadProblem::damaged;
-        out.why = "is larger than " + std::to_string(maxBytes) + " bytes";
+        out.why = tooLarge(maxBytes);
         ::close(fd);
         return out;
     }
@@ -145,7 +188,7 @@ ReadOutcome readRegular(const std::string& path, std::size_t maxBytes) {
         // A file that grows while it is read stops at the limit too.
         if (out.bytes.size() + std::size_t(n) > maxBytes) {
             out.problem = ReadProblem::damaged;
-            out.why = "is larger than " + std::to_string(maxBytes) + " bytes";
+            out.why = tooLarge(maxBytes);
             out.bytes.clear();
             break;
         }
@@ -155,8 +198,8 @@ ReadOutcome readRegular(const std::string& path, std::size_t maxBytes) {
     return out;
 }
 
-Result<std::string> readAll(const std::string& path, std::size_t maxBytes) {
-    ReadOutcome read = readRegular(path, maxBytes);
+Result<std::string> readAll(const std::string& path, FileKind kind) {
+    ReadOutcome read = readRegular(path, kind);
     if (read.problem != ReadProblem::none) return Error{read.why};
     return std::move(read.bytes);
 }

@@ -40,6 +40,24 @@ Status failStatus(Root root, std::string_view path, const std::string& why) {
     return Error{describe(root, path) + ": " + why};
 }
 
+// Where path really is: links followed as far as the path exists, the rest kept as written.
+std::string realLocation(const std::string& path) {
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(fs::path(path), ec);
+    return ec ? std::string() : real.string();
+}
+
+bool within(const std::string& path, const std::string& folder) {
+    return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+                              (folder.back() == '/' || path[folder.size()] == '/'));
+}
+
+// The first part of a root-relative path, for a log line that says where without naming a file.
+std::string_view firstPart(std::string_view path) {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    return path.substr(0, path.find('/'));
+}
+
 uint64_t fnv1a64(std::string_view s) {
     uint64_t h = 1469598103934665603ull;
     for (unsigned char c : s) {
@@ -79,6 +97,20 @@ const std::string& Files::rootPath(Root root) const {
 }
 
 Result<std::string> Files::resolve(Root root, std::string_view path) const {
+    auto lexical = lexicalPath(root, path);
+    if (!lexical || root != Root::Storage) return lexical;
+    // A link planted in app storage (a picture folder that leads to the user's files, say) would let
+    // the game's writes, reads and deletes land outside it.
+    const std::string real = realLocation(*lexical);
+    const std::string realRoot = realLocation(roots_[int(root)]);
+    if (real.empty() || realRoot.empty() || !within(real, realRoot)) {
+        logWarn("file path refused (a link leads out of app storage) in storage, at '", firstPart(path), "'");
+        return Error{"storage: path refused: a link leads out of app storage"};
+    }
+    return lexical;
+}
+
+Result<std::string> Files::lexicalPath(Root root, std::string_view path) const {
     auto refuse = [&](const char* why) -> Result<std::string> {
         logWarn("file path refused (", why, ") in ", rootName(root));
         return Error{std::string(rootName(root)) + ": path refused: " + why};
@@ -139,16 +171,21 @@ bool Files::isFolder(Root root, std::string_view path) const {
     return p && fs::is_directory(*p, ec);
 }
 
-Result<std::string> Files::readText(Root root, std::string_view path) const {
+Result<std::string> Files::readText(Root root, std::string_view path, FileKind kind) const {
     auto p = resolve(root, path);
     if (!p) return Error{p.error()};
-    auto bytes = fileio::readAll(*p);
-    if (!bytes) return fail<std::string>(root, path, bytes.error());
-    return bytes;
+    fileio::ReadOutcome read = fileio::readRegular(*p, kind);
+    if (read.problem == fileio::ReadProblem::damaged) {
+        // Not a file that is merely missing: a FIFO, a device or a huge file where a file belongs.
+        logWarn("file ", describe(root, path), ": ", read.why);
+        return Error{describe(root, path) + ": " + read.why};
+    }
+    if (read.problem != fileio::ReadProblem::none) return fail<std::string>(root, path, read.why);
+    return std::move(read.bytes);
 }
 
-Result<Bytes> Files::read(Root root, std::string_view path) const {
-    auto text = readText(root, path);
+Result<Bytes> Files::read(Root root, std::string_view path, FileKind kind) const {
+    auto text = readText(root, path, kind);
     if (!text) return Error{text.error()};
     return Bytes(text->begin(), text->end());
 }
@@ -207,12 +244,13 @@ Status Files::remove(Root root, std::string_view path) const {
     return Status::success();
 }
 
-Status Files::copy(Root fromRoot, std::string_view from, Root toRoot, std::string_view to) const {
+Status Files::copy(Root fromRoot, std::string_view from, Root toRoot, std::string_view to,
+                   FileKind kind) const {
     auto src = resolve(fromRoot, from);
     if (!src) return Error{src.error()};
     auto dst = writablePath(toRoot, to);
     if (!dst) return Error{dst.error()};
-    auto bytes = fileio::readAll(*src);
+    auto bytes = fileio::readAll(*src, kind);
     if (!bytes) return failStatus(fromRoot, from, bytes.error());
     Status s = fileio::writeAtomic(*dst, *bytes, false);
     if (!s) return failStatus(toRoot, to, s.error());

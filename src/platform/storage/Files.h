@@ -10,8 +10,15 @@
 //
 // Paths use "/" between folder and file. Empty and "." parts are ignored; ".." may step back
 // only within the root. An absolute path, a NUL byte or a path that climbs out of its root is
-// an error, so nothing can be written outside a root through this class. (A symbolic link that
-// someone else placed inside a root is followed.) The application folder refuses every write.
+// an error, so nothing can be written outside a root through this class. In app storage the path
+// is also resolved to its real location, links followed, and one that a link planted there leads
+// out of app storage is refused: what the game keeps there (design pictures, the contest picture
+// cache) stays there. (In the application folder and the documents folder a link is followed
+// wherever it leads: the one is read-only, the other the user's own.) The application folder
+// refuses every write.
+//
+// Reads take the kind of the file, whose size cap they obey (fileio::readRegular): a FIFO, a
+// device or an oversized file is an error.
 //
 // Writes replace the whole file atomically (temporary file and rename) and create missing
 // folders. writeAsync runs the write from a callback posted to the loop and delivers its result
@@ -27,6 +34,7 @@
 
 #include "platform/core/Installed.h"
 #include "platform/core/Result.h"
+#include "platform/storage/FileIo.h"
 
 namespace platform {
 
@@ -48,13 +56,14 @@ class Files : public Installed<Files> {
     // The file system of this process, installed by the host (and by tests).
 
     const std::string& rootPath(Root root) const;
-    // The absolute path of path in root, or an error when it would leave the root.
+    // The absolute path of path in root, or an error when it would leave the root (in app storage
+    // also through a link).
     Result<std::string> resolve(Root root, std::string_view path) const;
 
     bool exists(Root root, std::string_view path) const;
     bool isFolder(Root root, std::string_view path) const;
-    Result<Bytes> read(Root root, std::string_view path) const;
-    Result<std::string> readText(Root root, std::string_view path) const;
+    Result<Bytes> read(Root root, std::string_view path, FileKind kind) const;
+    Result<std::string> readText(Root root, std::string_view path, FileKind kind) const;
 
     Status write(Root root, std::string_view path, std::string_view data) const;
     Status write(Root root, std::string_view path, const Bytes& data) const;
@@ -65,13 +74,14 @@ class Files : public Installed<Files> {
     // Deletes a file; a folder is not deleted.
     Status remove(Root root, std::string_view path) const;
     // Copies a file over any file at the destination, creating missing folders.
-    Status copy(Root fromRoot, std::string_view from, Root toRoot, std::string_view to) const;
+    Status copy(Root fromRoot, std::string_view from, Root toRoot, std::string_view to, FileKind kind) const;
     Status makeFolder(Root root, std::string_view path) const;
     // The entries of a folder, sorted by name.
     Result<std::vector<FileEntry>> list(Root root, std::string_view folder) const;
 
   private:
     Result<std::string> writablePath(Root root, std::string_view path) const;
+    Result<std::string> lexicalPath(Root root, std::string_view path) const;
 
     std::string roots_[3];
     std::string appFence_;  // the folder that holds the application folder

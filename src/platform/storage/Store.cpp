@@ -13,7 +13,7 @@ Store::Store(std::string name, std::string path) : name_(std::move(name)), path_
 }
 
 void Store::load() {
-    fileio::ReadOutcome read = fileio::readRegular(path_);
+    fileio::ReadOutcome read = fileio::readRegular(path_, FileKind::Store);
     if (read.problem == fileio::ReadProblem::absent) return;  // a store never flushed starts empty
     if (read.problem == fileio::ReadProblem::unreadable) {
         loadState_ = LoadState::unreadable;

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/device/Device.h"
+#include "services/achievement/AchievementManager.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/NavigationEvent.h"
@@ -27,9 +28,10 @@ void ExternalLink::follow(Link link) {
     }
     if (p.resetBadge) HomeServices::current().resetBadge();
     if (p.rateReward) updateDB();
-    if (p.achievements) logInfo("achievements view (no game service installed)");
-    if (p.signIn) logInfo("game-service sign-in (no game service installed)");
-    if (p.signOut) logInfo("game-service sign-out (no game service installed)");
+    // The manager opens the view only while the player is signed in.
+    if (p.achievements) AchievementManager::getInstance().showAchievement();
+    if (p.signIn) AchievementManager::getInstance().signIn();
+    if (p.signOut) AchievementManager::getInstance().signOut();
     if (!p.url.empty()) {
         if (Device* device = Device::currentOrNull()) {
             if (Status s = device->openUrl(p.url); !s) logWarn("link not opened: ", s.error());

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/net/JsonReply.h"
 #include "platform/net/Query.h"
 #include "shell/DocumentClass.h"
 #include "state/GameObj.h"
@@ -17,8 +18,10 @@ std::string dateCheckUrl(int64_t nowMs) {
 }
 
 DateReply readDateReply(const std::string& body) {
-    auto j = nlohmann::json::parse(body, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return DateReply::Unreadable;
+    auto parsed = platform::parseJson(body, "date check");
+    if (!parsed) return DateReply::Unreadable;
+    const nlohmann::json& j = *parsed;
+    if (!j.is_object()) return DateReply::Unreadable;
     auto it = j.find("result");
     if (it == j.end() || !it->is_string()) return DateReply::Unreadable;
     return it->get<std::string>() == "OK" ? DateReply::Accepted : DateReply::Rejected;

@@ -41,7 +41,7 @@ void PopUp::checkFrameNum() {
         setUpCoins();
     else if (label == "gems")
         setUpGems();
-    else if (label == "unlock2" || label == "snap" || label == "dailyBonusRecieve")
+    else if (label == "unlock2" || label == "snap" || label == "dailyBonusRecieve" || label == "saveFailed")
         setUpOk();
     else if (label == "unlockPopup")
         setUpUnlockPopup();

@@ -1,7 +1,8 @@
 #pragma once
 // PopUp: the message popup (open id "addPopUp", close id "removePopUp"), one labelled state per
 // message: confirmations (startOver, finish, removeOrder, exit), shortages (coins, gems), notices
-// with one OK (unlock2, unlockPopup, lockPopup, snap, dailyBonusRecieve, feedback2) and two forms
+// with one OK (unlock2, unlockPopup, lockPopup, snap, dailyBonusRecieve, feedback2, and saveFailed:
+// the game could not write what the player asked for, so nothing was done) and two forms
 // (feedback, which posts to the feedback server and moves itself to feedback2, and incentive, the
 // rate-to-unlock offer). Game shows the requested label and calls checkFrameNum, which wires that
 // state; the texts and shown children of each state are the rules of PopUpRules.h.

@@ -20,6 +20,7 @@ std::vector<TextRef> textsOf(const std::string& label, bool contestMode) {
     if (label == "unlock2") return {{"txt", 9, "C"}, ok};
     if (label == "unlockPopup") return {{"txt", 39, "I"}, {"txt2", 39, "J"}, ok};
     if (label == "snap") return {{"txt", 9, "G"}, ok};
+    if (label == "saveFailed") return {{"txt", 9, "N"}, ok};
     if (label == "dailyBonusRecieve")
         return {{"txt1", 9, "P"}, {"txt2", 10, "P"}, {"txt3", 11, "P"}, {"btnCool/txt", 33, "K"}};
     if (label == "feedback") return {{"txt1", 10, "H"}, {"txt2", 11, "H"}, {"btnSubmit/txt", 35, "E"}, later};

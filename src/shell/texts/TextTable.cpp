@@ -77,7 +77,7 @@ const LanguageFile& languageFileFor(std::string_view systemLang) {
 namespace {
 
 bool readTable(platform::Files& files, const LanguageFile& lf, TextTable& table, std::string& why) {
-    auto text = files.readText(platform::Root::App, lf.file);
+    auto text = files.readText(platform::Root::App, lf.file, platform::FileKind::TextTable);
     if (!text) {
         why = text.error();
         return false;

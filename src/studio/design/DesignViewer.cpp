@@ -1,11 +1,10 @@
 #include "studio/design/DesignViewer.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/media/ImageCodec.h"
+#include "platform/storage/FileIo.h"
 #include "state/GameObj.h"
 #include "studio/StudioLinks.h"
 #include "studio/design/GarmentClass.h"
@@ -40,8 +39,9 @@ bool loadPicture(std::vector<SharedPixels>& list, const std::string& path, int n
     if (n <= 0 || n > 1000) return false;
     if (int(list.size()) <= n) list.resize(size_t(n) + 1);
     if (list[size_t(n)]) return true;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto read = fileio::readRegular(path, FileKind::Picture);
+    if (read.problem != fileio::ReadProblem::none) return false;
+    std::vector<uint8_t> bytes(read.bytes.begin(), read.bytes.end());
     auto decoded = decodeImage(bytes);
     if (!decoded) return false;
     list[size_t(n)] = std::make_shared<const PixelBuffer>(std::move(decoded.value()));
@@ -64,9 +64,9 @@ Status build(Stage& stage, const std::string& frame, const std::string& designFi
 
     std::string text = kDefaultDesign;
     if (!designFile.empty()) {
-        std::ifstream in(designFile);
-        if (!in) return Error{"no design fixture " + designFile};
-        text.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto read = fileio::readAll(designFile, FileKind::Small);
+        if (!read) return Error{"no design fixture " + designFile + ": " + read.error()};
+        text = std::move(read.value());
     }
     json design = json::parse(text, nullptr, false);
     if (!design.is_object()) return Error{"the design fixture is not a JSON object"};

@@ -1,7 +1,5 @@
 #include "studio/design/GarmentArt.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/assets/SymbolLibrary.h"
@@ -16,14 +14,16 @@ Status ensureGarmentArt() {
     if (lib.has(kGarmentKinds.front().cutSymbol)) return Status::success();
     std::string text;
     if (Files* files = Files::currentOrNull()) {
-        auto read = files->readText(Root::App, kGarmentArtFile);
+        auto read = files->readText(Root::App, kGarmentArtFile, FileKind::Symbols);
         if (!read) return Error{"garment art: " + read.error()};
         text = std::move(read.value());
     } else {
         // Tests and tools without an installed file system read the build's application folder.
-        std::ifstream in(std::string(build::kAppDir) + "/" + kGarmentArtFile, std::ios::binary);
-        if (!in) return Error{std::string("garment art: no ") + kGarmentArtFile + " in " + build::kAppDir};
-        text.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto read = fileio::readAll(std::string(build::kAppDir) + "/" + kGarmentArtFile, FileKind::Symbols);
+        if (!read)
+            return Error{std::string("garment art: ") + kGarmentArtFile + " in " + build::kAppDir + ": " +
+                         read.error()};
+        text = std::move(read.value());
     }
     return lib.loadText(kGarmentArtFile, text);
 }

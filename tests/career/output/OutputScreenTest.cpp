@@ -5,12 +5,14 @@
 // with its sanitised picture path and notification.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "career/levelSelect/CareerRun.h"
 #include "career/output/OutputRules.h"
 #include "career/output/OutputScreen.h"
+#include "fakes/TestFiles.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
@@ -165,6 +167,40 @@ TEST_F(Output, ProductionCommitsTheWalletAndScoresWithTheAccessoriesCountedFirst
     EXPECT_TRUE(end);
     // The coin store carries the committed wallet.
     EXPECT_EQ(DocumentClass::sharedObjectDataStartUp->get("totalCoins")->intOr(0), 2400);
+}
+
+// A garment whose picture cannot be written (here its folder is a file, so every write fails) does
+// not go into production: nothing is committed and the player is told; once the picture can be
+// written, Production goes ahead.
+TEST_F(Output, AFailedPictureWriteRefusesProduction) {
+    takeOrder("LA1", 1, "ord1", 1, "top");
+    game->sql().updateTable("UPDATE items SET itemTime = ? WHERE ID = ?", {8, "top"});
+    fs::remove_all(file("ModivaneResource"));
+    ASSERT_TRUE(fakes::writeFile(file("ModivaneResource"), "not a folder"));
+    design_();
+    GameObj::totalCoins = 3000;
+    GameObj::inGameCoins = 2400;
+    GameObj::coinsSpent = 600;
+    done();
+    EXPECT_EQ(game->run("tap outputScreen/btnProduction\nwait 100\nexpect screen outputScreen\n"
+                        "expect popup addPopUp"),
+              "");
+    EXPECT_EQ(game->game().popUp->currentLabel(), "saveFailed");
+    EXPECT_EQ(game->node<platform::TextField>("addPopUp/txt")->text(), shellseams::otherText(9, "N"));
+    EXPECT_EQ(GameObj::totalCoins, 3000);
+    EXPECT_EQ(GameObj::coinsSpent, 600);
+    EXPECT_EQ(row("status", "LA1", "ord1", 1), "start");
+    EXPECT_EQ(DocumentClass::sharedObjectDataStartUp->get("totalCoins")->intOr(0), 3000);
+    EXPECT_TRUE(std::none_of(game->stateServices.events.begin(), game->stateServices.events.end(),
+                             [](const auto& e) { return e.category == "End Screen - SP"; }));
+
+    // The folder is mended: the next tap writes the picture again and goes ahead.
+    EXPECT_EQ(game->run("tap addPopUp/btnCool"), "");
+    fs::remove(file("ModivaneResource"));
+    EXPECT_EQ(game->run("tap outputScreen/btnProduction\nwait 100\nexpect screen productionScreen"), "");
+    EXPECT_TRUE(fs::exists(file("ModivaneResource/LA1ord1item1.png")));
+    EXPECT_EQ(GameObj::totalCoins, 2400);
+    EXPECT_EQ(row("status", "LA1", "ord1", 1), "production");
 }
 
 TEST_F(Output, NoProductionTimeGoesBackToTheBoard) {

@@ -236,7 +236,7 @@ TEST_F(DriverFixture, ShotWritesTheStageAsPng) {
     auto file = temp.path() / "shots" / "a.png";  // the writer makes the missing folder
     ScriptResult r = driver.run("t.txt", "shot " + file.string());
     ASSERT_EQ(r.exitCode, 0) << r.message;
-    auto bytes = fileio::readAll(file.string());
+    auto bytes = fileio::readAll(file.string(), FileKind::Picture);
     ASSERT_TRUE(bytes.ok());
     auto px = decodeImage(std::vector<uint8_t>(bytes->begin(), bytes->end()));
     ASSERT_TRUE(px.ok()) << px.error();
@@ -274,7 +274,7 @@ TEST(ScriptDriverPhone, ShotsAndTapsReachTheBandsAroundTheStage) {
     EXPECT_EQ(bottomClicks, 1);
     EXPECT_EQ(out.str(), "200 -100\n");  // stage units, as on a tablet
 
-    auto bytes = fileio::readAll(file.string());
+    auto bytes = fileio::readAll(file.string(), FileKind::Picture);
     ASSERT_TRUE(bytes.ok());
     auto px = decodeImage(std::vector<uint8_t>(bytes->begin(), bytes->end()));
     ASSERT_TRUE(px.ok()) << px.error();
@@ -293,7 +293,8 @@ TEST(ScriptDriverFile, AMissingScriptIsAFailure) {
     ScriptDriver driver(host, out);
     ScriptResult r = driver.runFile("/no/such/script.txt");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.message, "/no/such/script.txt: cannot read the script");
+    EXPECT_EQ(r.message,
+              "/no/such/script.txt: cannot read the script: cannot open: No such file or directory");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -86,6 +87,96 @@ TEST_F(HttpFixture, ErrorStatusesAreRepliesAndRedirectsAreFollowed) {
     auto reply = fetch(HttpRequest::get(server.url("/moved")));
     EXPECT_EQ(reply.status, 200);
     EXPECT_EQ(reply.text(), "body of /s200");
+}
+
+// A second server stands for another origin: another port of this host ("127.0.0.1") and, under
+// the name "localhost", another host. A redirect not followed is the reply, and the other server
+// never hears of the request.
+TEST_F(HttpFixture, RedirectsKeepAGetOnItsHostAndAPostOnItsOrigin) {
+    fakes::FakeHttpServer other;
+    ASSERT_TRUE(other.ok());
+    other.on("*", "/x",
+             [](const fakes::RecordedRequest& r) { return FakeReply::text(r.method + " " + r.body); });
+    server.on("*", "/here",
+              [](const fakes::RecordedRequest& r) { return FakeReply::text(r.method + " " + r.body); });
+    const std::string otherHost = "http://localhost:" + std::to_string(other.port()) + "/x";
+    const std::string otherPort = other.url("/x");
+    auto redirect = [&](const std::string& path, int status, const std::string& to) {
+        FakeReply r = FakeReply::withStatus(status, "moved");
+        r.headers = {{"Location", to}};
+        server.on("*", path, r);
+    };
+    redirect("/to-other-host", 302, otherHost);
+    redirect("/to-other-port", 302, otherPort);
+    redirect("/to-other-port-307", 307, otherPort);
+    redirect("/to-here-307", 307, "/here");
+    redirect("/to-here-303", 303, server.url("/here"));
+    const std::string form = "votes=image_id%2C12";
+    auto post = [&](const std::string& path) {
+        return fetch(HttpRequest::postRaw(server.url(path), form, "application/x-www-form-urlencoded"));
+    };
+    struct Case {
+        const char* what;
+        std::function<HttpReply()> send;
+        int status;
+        std::string text;
+        size_t otherHears;
+    };
+    const std::vector<Case> cases = {
+        {"GET to another host", [&] { return fetch(HttpRequest::get(server.url("/to-other-host"))); }, 302,
+         "moved", 0},
+        {"GET to another port of its host",
+         [&] { return fetch(HttpRequest::get(server.url("/to-other-port"))); }, 200, "GET ", 1},
+        {"POST 302 to another origin", [&] { return post("/to-other-port"); }, 302, "moved", 0},
+        {"POST 307 to another origin", [&] { return post("/to-other-port-307"); }, 307, "moved", 0},
+        {"POST 302 to another host", [&] { return post("/to-other-host"); }, 302, "moved", 0},
+        {"POST 307 within its origin: sent again", [&] { return post("/to-here-307"); }, 200, "POST " + form,
+         0},
+        {"POST 303 within its origin: fetched", [&] { return post("/to-here-303"); }, 200, "GET ", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        other.clearRequests();
+        HttpReply reply = c.send();
+        ASSERT_TRUE(reply.answered()) << reply.error;
+        EXPECT_EQ(reply.status, c.status);
+        EXPECT_EQ(reply.text(), c.text);
+        EXPECT_EQ(other.requestCount(), c.otherHears);
+    }
+
+    // The setting lets a GET go to the hosts it names, or to any; never a POST.
+    for (const std::vector<std::string>& hosts :
+         {std::vector<std::string>{"LOCALHOST"}, std::vector<std::string>{"*"}}) {
+        SCOPED_TRACE(hosts.front());
+        NetworkLimits limits;
+        limits.redirectHosts = hosts;
+        useLimits(limits);
+        other.clearRequests();
+        HttpReply get = fetch(HttpRequest::get(server.url("/to-other-host")));
+        EXPECT_EQ(get.status, 200) << get.error;
+        EXPECT_EQ(get.text(), "GET ");
+        EXPECT_EQ(post("/to-other-host").status, 302);
+        EXPECT_EQ(post("/to-other-port-307").status, 307);
+        EXPECT_EQ(other.requestCount(), 1u);
+    }
+}
+
+TEST_F(HttpFixture, RedirectsEndAfterFiveHops) {
+    for (int i = 0; i < 7; ++i) {
+        FakeReply r = FakeReply::withStatus(302);
+        r.headers = {{"Location", "/hop" + std::to_string(i + 1)}};
+        server.on("GET", "/hop" + std::to_string(i), r);
+    }
+    server.on("GET", "/hop5", FakeReply::text("five"));
+    EXPECT_EQ(fetch(HttpRequest::get(server.url("/hop0"))).text(), "five");
+    server.on("GET", "/hop5", [](const fakes::RecordedRequest&) {
+        FakeReply r = FakeReply::withStatus(302);
+        r.headers = {{"Location", "/hop6"}};
+        return r;
+    });
+    server.clearRequests();
+    EXPECT_EQ(fetch(HttpRequest::get(server.url("/hop0"))).failure, HttpFailure::Transport);
+    EXPECT_EQ(server.requestCount(), 6u);
 }
 
 TEST_F(HttpFixture, ManyInFlightCompleteOnTheLoopInArrivalOrder) {

@@ -64,12 +64,14 @@ TEST_F(FilesFixture, WriteReadCopyListDelete) {
     ASSERT_TRUE(files.write(Root::Storage, "ModivaneResource/LA1ord1item1.png", std::string(1000, 'x')).ok());
     // A shorter write replaces the whole file.
     ASSERT_TRUE(files.write(Root::Storage, "ModivaneResource/LA1ord1item1.png", Bytes{1, 2, 3}).ok());
-    EXPECT_EQ(*files.read(Root::Storage, "ModivaneResource/LA1ord1item1.png"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(*files.read(Root::Storage, "ModivaneResource/LA1ord1item1.png", FileKind::Picture),
+              (Bytes{1, 2, 3}));
     EXPECT_TRUE(files.exists(Root::Storage, "ModivaneResource"));
     EXPECT_TRUE(files.isFolder(Root::Storage, "ModivaneResource"));
 
-    ASSERT_TRUE(files.copy(Root::App, "settings.json", Root::Storage, "db/copied.json").ok());
-    EXPECT_EQ(*files.readText(Root::Storage, "db/copied.json"), "{}");
+    ASSERT_TRUE(
+        files.copy(Root::App, "settings.json", Root::Storage, "db/copied.json", FileKind::Settings).ok());
+    EXPECT_EQ(*files.readText(Root::Storage, "db/copied.json", FileKind::Settings), "{}");
     ASSERT_TRUE(files.makeFolder(Root::Storage, "empty/inner").ok());
 
     auto entries = files.list(Root::Storage, "");
@@ -80,7 +82,7 @@ TEST_F(FilesFixture, WriteReadCopyListDelete) {
     EXPECT_TRUE(files.remove(Root::Storage, "ModivaneResource/LA1ord1item1.png").ok());
     EXPECT_FALSE(files.exists(Root::Storage, "ModivaneResource/LA1ord1item1.png"));
     EXPECT_FALSE(files.remove(Root::Storage, "ModivaneResource/LA1ord1item1.png").ok());
-    EXPECT_FALSE(files.read(Root::Storage, "missing.png").ok());
+    EXPECT_FALSE(files.read(Root::Storage, "missing.png", FileKind::Picture).ok());
     EXPECT_FALSE(files.list(Root::Storage, "missing").ok());
 }
 
@@ -90,7 +92,9 @@ TEST_F(FilesFixture, NothingIsWrittenOutsideARootOrIntoTheApplicationFolder) {
     EXPECT_FALSE(files.write(Root::App, "new.txt", "x").ok());
     EXPECT_FALSE(files.write(Root::Storage, "../app/secret.txt", "x").ok());
     EXPECT_FALSE(files.write(Root::Storage, "", "x").ok());
-    EXPECT_FALSE(files.copy(Root::App, "settings.json", Root::Documents, "../app/secret.txt").ok());
+    EXPECT_FALSE(
+        files.copy(Root::App, "settings.json", Root::Documents, "../app/secret.txt", FileKind::Settings)
+            .ok());
     EXPECT_FALSE(files.remove(Root::Documents, "../app/secret.txt").ok());
     EXPECT_FALSE(files.makeFolder(Root::Documents, "../outside").ok());
     EXPECT_FALSE(files.append(Root::App, "log.txt", "x").ok());
@@ -100,6 +104,43 @@ TEST_F(FilesFixture, NothingIsWrittenOutsideARootOrIntoTheApplicationFolder) {
     EXPECT_FALSE(fs::exists(dir / "outside"));
 }
 
+// What the game keeps in app storage stays there: a folder (or file) that a planted link leads out of
+// it is refused for every operation, while the other roots follow their links, and app storage may
+// itself sit behind a link.
+TEST_F(FilesFixture, AppStorageRefusesLinksThatLeadOutOfIt) {
+    fakes::writeFile(dir / "outside/x.png", "the user's file");
+    fs::create_directories(dir / "data");
+    fs::create_symlink(dir / "outside", dir / "data/MDV_BG");
+    fs::create_symlink(dir / "outside/x.png", dir / "data/MDV_PATCH.png");
+    fs::create_directories(dir / "data/real");
+    fs::create_symlink(dir / "data/real", dir / "data/MDV_PATCH");
+    for (const char* path : {"MDV_BG/x.png", "MDV_BG/new.png", "MDV_PATCH.png", "MDV_BG"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(files.resolve(Root::Storage, path).ok());
+        EXPECT_FALSE(files.write(Root::Storage, path, "x").ok());
+        EXPECT_FALSE(files.read(Root::Storage, path, FileKind::Picture).ok());
+        EXPECT_FALSE(files.remove(Root::Storage, path).ok());
+        EXPECT_FALSE(files.makeFolder(Root::Storage, std::string(path) + "/sub").ok());
+        EXPECT_FALSE(files.exists(Root::Storage, path));
+    }
+    EXPECT_FALSE(files.list(Root::Storage, "MDV_BG").ok());
+    EXPECT_EQ(fakes::readFile(dir / "outside/x.png"), "the user's file");
+    EXPECT_FALSE(fs::exists(dir / "outside/new.png"));
+
+    // A link that stays inside app storage is followed.
+    ASSERT_TRUE(files.write(Root::Storage, "MDV_PATCH/p.png", "p").ok());
+    EXPECT_EQ(fakes::readFile(dir / "data/real/p.png"), "p");
+    // The documents folder follows its links wherever they lead (the user's own folders).
+    fs::create_directories(dir / "home");
+    fs::create_symlink(dir / "outside", dir / "home/Pictures");
+    EXPECT_TRUE(files.write(Root::Documents, "Pictures/mdv_1.jpg", "j").ok());
+    // App storage reached through a link of its own is still app storage.
+    fs::create_symlink(dir / "data", dir / "linked-data");
+    Files linked{dir / "app/game", dir / "linked-data", dir / "home"};
+    EXPECT_TRUE(linked.write(Root::Storage, "ModivaneResource/a.png", "a").ok());
+    EXPECT_FALSE(linked.write(Root::Storage, "MDV_BG/a.png", "a").ok());
+}
+
 TEST_F(FilesFixture, AsyncWriteCompletesOnTheLoopAfterTheCallReturns) {
     Loop loop(std::make_unique<VirtualClock>(0));
     Loop::setCurrent(&loop);
@@ -107,7 +148,8 @@ TEST_F(FilesFixture, AsyncWriteCompletesOnTheLoopAfterTheCallReturns) {
     files.writeAsync(Root::Documents, "Pictures/ModivaneGallery/mdv_1.jpg", Bytes{0xff, 0xd8}, [&](Status s) {
         events.push_back(s.ok() ? "done" : "failed");
         // The file is complete by the time its completion runs.
-        EXPECT_EQ(files.read(Root::Documents, "Pictures/ModivaneGallery/mdv_1.jpg")->size(), 2u);
+        EXPECT_EQ(
+            files.read(Root::Documents, "Pictures/ModivaneGallery/mdv_1.jpg", FileKind::Picture)->size(), 2u);
     });
     files.writeAsync(Root::Storage, "../escape.png", Bytes{1},
                      [&](Status s) { events.push_back(s.ok() ? "escaped" : "refused"); });

@@ -42,12 +42,17 @@ TEST(DailyBonusRules, ReadsOnlyAnObjectWithATextResult) {
         std::string body;
         DateReply reply;
     };
+    // A reply that says OK but is nested past the reader's depth or larger than a reply may be is
+    // unreadable like any other broken one.
+    const std::string deep = R"({"result":"OK","x":)" + std::string(200, '[') + std::string(200, ']') + "}";
+    const std::string huge = R"({"result":"OK","x":")" + std::string(3u << 20, 'x') + "\"}";
     for (const Case& c :
          {Case{R"({"result":"OK"})", DateReply::Accepted}, Case{R"({"result":"NO"})", DateReply::Rejected},
           Case{"", DateReply::Unreadable}, Case{"not a date", DateReply::Unreadable},
           Case{"[1,2]", DateReply::Unreadable}, Case{R"({"result":1})", DateReply::Unreadable},
-          Case{R"({"status":"OK"})", DateReply::Unreadable}})
-        EXPECT_EQ(dailybonus::readDateReply(c.body), c.reply) << c.body;
+          Case{R"({"status":"OK"})", DateReply::Unreadable}, Case{deep, DateReply::Unreadable},
+          Case{huge, DateReply::Unreadable}})
+        EXPECT_EQ(dailybonus::readDateReply(c.body), c.reply) << c.body.substr(0, 80);
 }
 
 TEST(DailyBonusRules, CountsTheDaysOfARun) {

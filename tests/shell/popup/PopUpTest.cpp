@@ -72,8 +72,8 @@ struct PopUpRun : GameRun {
 
 TEST(PopUp, EveryStateShowsItsTextsInTheChosenLanguage) {
     const std::vector<std::string> labels = {
-        "startOver",   "finish", "removeOrder",       "exit",     "coins",    "gems", "unlock2",
-        "unlockPopup", "snap",   "dailyBonusRecieve", "feedback", "incentive"};
+        "startOver",   "finish", "removeOrder",       "exit",     "coins",     "gems",      "unlock2",
+        "unlockPopup", "snap",   "dailyBonusRecieve", "feedback", "incentive", "saveFailed"};
     for (const std::string lang : {"en", "pl"}) {
         PopUpRun run(lang);
         for (bool contest : {false, true}) {

@@ -208,6 +208,54 @@ TEST_F(ImageWriterTest, AThemeCannotLeaveThePictureFolder) {
     EXPECT_EQ(readFile(saveFile), before);
 }
 
+// A picture folder that someone replaced by a link to a folder outside app storage (the user's own
+// files, say) is refused: nothing is written, read or deleted there. A link that stays inside app
+// storage is followed.
+TEST_F(ImageWriterTest, APictureFolderLinkedOutOfAppStorageIsRefused) {
+    fakes::TempDir outside("outside");
+    writeFile(outside.path() / "LA1ord1item1.png", "the user's file");
+    writeFile(outside.path() / "Winter Galadress.png", "the user's file");
+    const std::vector<uint8_t> png = samplePng();
+    struct Case {
+        const char* what;
+        fs::path link;    // in app storage
+        fs::path target;  // where it leads
+        std::string path;
+        bool refused;
+    };
+    const std::string career = ImageWriter::careerPicturePath("LA1", "ord1", "item1");
+    const std::string contest = ImageWriter::contestPicturePath("Winter Gala", "dress");
+    const Case cases[] = {
+        {"career folder", env.storage() / "ModivaneResource", outside.path(), career, true},
+        {"contest folder", env.storage() / "ModivaneChallengeResource", outside.path(), contest, true},
+        {"picture file", env.storage() / career, outside.path() / "LA1ord1item1.png", career, true},
+        {"folder inside app storage", env.storage() / "ModivaneResource", env.storage() / "pictures", career,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(env.storage() / "ModivaneResource");
+        fs::remove_all(env.storage() / "ModivaneChallengeResource");
+        fs::create_directories(c.link.parent_path());
+        fs::create_directories(env.storage() / "pictures");
+        fs::create_symlink(c.target, c.link);
+
+        Reports r;
+        r.listenSave();
+        writer.saveImage(c.path, png);
+        env.loop.drain();
+        EXPECT_EQ(r.saved, !c.refused);
+        r.listenLoad();
+        writer.openImage(c.path);
+        env.loop.drain();
+        EXPECT_EQ(r.loaded, !c.refused);
+        writer.deleteSelectedFile(c.path);
+        EXPECT_EQ(readFile(outside.path() / "LA1ord1item1.png"), "the user's file");
+        EXPECT_EQ(readFile(outside.path() / "Winter Galadress.png"), "the user's file");
+    }
+    EXPECT_FALSE(fs::exists(env.storage() / "pictures/LA1ord1item1.png"));  // deleted through the link
+}
+
 TEST_F(ImageWriterTest, AOneReportListenerTakesTheFirstReport) {
     std::vector<bool> once, all;
     writer.imageSaveComplete.addOnce([&](bool ok) { once.push_back(ok); });
