@@ -221,13 +221,13 @@ void DocumentClass::showAnimation() {
         cancel->setMouseEnabled(false);
         if (auto* c = cancel->asContainer()) c->setMouseChildren(false);
         cancel->setY(shownBottomY() - (cancel->height() + 30));
-        scope_.listen(*cancel, MouseEvent::CLICK, [](Event& e) {
+        overlayScope_.listen(*cancel, MouseEvent::CLICK, [](Event& e) {
             e.stopPropagation();
             if (Game* g = Game::getInstance()) g->cancelLoading();
         });
     }
     // handleWhitePatch: the touch goes no further.
-    scope_.listen(*whitePatch, MouseEvent::CLICK, [](Event& e) { e.stopPropagation(); });
+    overlayScope_.listen(*whitePatch, MouseEvent::CLICK, [](Event& e) { e.stopPropagation(); });
     loadingAnimation = std::make_shared<LoadAnim>();
     loadingAnimation->setPosition(384, 512);
     addChild(loadingAnimation);
@@ -249,9 +249,9 @@ void DocumentClass::makeOverlayOpaque(const std::string& cancelCaption, const st
 
 void DocumentClass::hideAnimation() {
     if (!loadingAnimation) return;
+    // The two touch routes end with this showing; the next showing makes its own.
+    overlayScope_.clear();
     if (whitePatch) {
-        whitePatch->removeAllEventListeners();
-        if (auto cancel = whitePatch->getDescendant("btnCancel")) cancel->removeAllEventListeners();
         removeChild(whitePatch);
         whitePatch.reset();
     }

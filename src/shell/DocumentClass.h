@@ -96,6 +96,8 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
     void makeOverlayOpaque(const std::string& cancelCaption, const std::string& countText);
     std::shared_ptr<WhitePatch> whitePatch;
     std::shared_ptr<LoadAnim> loadingAnimation;
+    // The listener records the root holds (its own and the overlay's), for tests.
+    size_t listenerRecords() const { return scope_.size() + overlayScope_.size(); }
 
     // ---- Back key
     void handleKeys(platform::KeyboardEvent& event);
@@ -128,6 +130,8 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
 
     ScreenContext& context_;
     platform::ListenerScope scope_;
+    // The loading overlay's touch routes, for one showing.
+    platform::ListenerScope overlayScope_;
     std::unique_ptr<platform::NetworkProbe> probe_;
     static DocumentClass* root_;
 };
