@@ -228,11 +228,36 @@ void Game::runCase(const Params& params) {
     }
 }
 
+void Game::hideBeneath(const ScreenPtr& cover) {
+    Cover c{cover, {}};
+    for (int i = getChildIndex(cover.get()) - 1; i >= 0; --i) {
+        DisplayObjectPtr below = getChildAt(i);
+        if (!below->visible()) continue;
+        below->setVisible(false);
+        c.hidden.push_back(below);
+    }
+    covers_.push_back(std::move(c));
+}
+
+void Game::showBeneath(const Screen* cover) {
+    for (auto it = covers_.begin(); it != covers_.end();) {
+        auto by = it->by.lock();
+        if (by && by.get() != cover) {
+            ++it;
+            continue;
+        }
+        for (auto& weak : it->hidden)
+            if (auto node = weak.lock(); node && node->parent() == this) node->setVisible(true);
+        it = covers_.erase(it);
+    }
+}
+
 void Game::take(ScreenPtr Game::*field, bool stop) {
     ScreenPtr s = this->*field;
     if (!s) return;
     if (stop) s->removeListeners();
     if (s->parent()) s->parent()->removeChild(s);
+    if (s->coversStage()) showBeneath(s.get());
     // removeListeners may have sent a request that refilled the field; clear only our instance.
     if (this->*field == s) (this->*field).reset();
 }
@@ -249,6 +274,7 @@ ScreenPtr Game::create(const std::string& id, ScreenPtr Game::*field) {
     if (!s) return nullptr;
     this->*field = s;
     addChild(s);
+    if (s->coversStage()) hideBeneath(s);
     s->arrive();
     return s;
 }

@@ -143,6 +143,14 @@ class Game : public platform::MovieClip, public GameStatics {
     void loadNext(Kind kind);
     void pictureLoaded(Kind kind, const platform::Result<platform::SharedPixels>& result);
 
+    // What a screen that covers the stage hid beneath itself, given back when it goes.
+    struct Cover {
+        std::weak_ptr<Screen> by;
+        std::vector<std::weak_ptr<platform::DisplayObject>> hidden;
+    };
+    void hideBeneath(const ScreenPtr& cover);
+    void showBeneath(const Screen* cover);
+    std::vector<Cover> covers_;
     bool busy_ = false;
     std::deque<platform::Params> queued_;
     std::shared_ptr<platform::Timer> teaserTimer_;
