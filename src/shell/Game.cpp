@@ -8,6 +8,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 #include "platform/net/Query.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
@@ -558,7 +559,7 @@ void Game::popupCase(std::string popupId) {
             if (DocumentClass::CurrentScreen == "rewardScreen" && rewardScreen) {
                 if (auto gems =
                         std::dynamic_pointer_cast<TextField>(rewardScreen->getDescendant("gemCountMc/gems")))
-                    gems->setText(std::to_string(int32_t(GameObj::totalGems)));
+                    fitText(*gems, std::to_string(int32_t(GameObj::totalGems)), kCounterMinSize);
             }
         } else if (popupId == "removeVotePopup") {
             afterVotePopupClosed();
@@ -617,9 +618,9 @@ namespace {
 
 void writeCounters(DisplayObjectContainer& screen, const std::string& path, int32_t coins, int32_t gems) {
     if (auto t = std::dynamic_pointer_cast<TextField>(screen.getDescendant(path + "/coins")))
-        t->setText(std::to_string(coins));
+        fitText(*t, std::to_string(coins), kCounterMinSize);
     if (auto t = std::dynamic_pointer_cast<TextField>(screen.getDescendant(path + "/gems")))
-        t->setText(std::to_string(gems));
+        fitText(*t, std::to_string(gems), kCounterMinSize);
 }
 
 }  // namespace
