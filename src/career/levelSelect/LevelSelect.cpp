@@ -9,6 +9,7 @@
 #include "career/rules/RewardCollector.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellSeams.h"
@@ -22,6 +23,8 @@ using G = GameObj;
 namespace {
 
 constexpr double kPageTweenMs = 500;
+// The buttons' captions shrink to fit their boxes, no smaller than this.
+constexpr double kMinCaptionSize = 12;
 
 void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
     requireChild<TextField>(parent, path)->setText(text);
@@ -77,9 +80,9 @@ void LevelSelect::setUp() {
     RewardPopUp::silentScan();
     showCollectReward();
     // 9. Texts.
-    setText(*this, "btnHome/txt", shellseams::otherText(34, "B"));
-    setText(*this, "btnCollectReward/mc/txt", shellseams::otherText(34, "C"));
-    if (rateOffer_) setText(*this, "btnRateUnlock/mc/txt", shellseams::otherText(36, "L"));
+    fitText(*this, "btnHome/txt", shellseams::otherText(34, "B"), kMinCaptionSize);
+    fitText(*this, "btnCollectReward/mc/txt", shellseams::otherText(34, "C"), kMinCaptionSize);
+    if (rateOffer_) fitText(*this, "btnRateUnlock/mc/txt", shellseams::otherText(36, "L"), kMinCaptionSize);
 }
 
 void LevelSelect::showHearts() {

@@ -115,7 +115,10 @@ void RewardScreen::changeScreen() {
     const TextTable& t = DocumentClass::TipText;
     fitText(*this, "btnBack/txt", t.other(37, "C"), 14);
     fitText(*this, "btnHome/txt", t.other(36, "D"), 14);
-    requireChild<TextField>(*this, "btnFeedback/txt")->setHtmlText(G::feedback_btn);
+    fitText(*this, "btnFashion/label", t.other(3, "G"), 14);
+    auto feedback = requireChild<TextField>(*this, "btnFeedback/txt");
+    feedback->setHtmlText(G::feedback_btn);
+    feedback->shrinkToFit(12);
 }
 
 void RewardScreen::onEnter() {
