@@ -5,40 +5,26 @@
 // city map's Home fits its button.
 #include <gtest/gtest.h>
 
-#include "app/registerAllScreens.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
-#include "shell/home/GameRun.h"
+#include "support/TestGame.h"
 
 using namespace platform;
+using testgame::TestGame;
 
 namespace {
 
-gamerun::Options inLanguage(const std::string& lang) {
-    gamerun::Options o;
-    o.lang = lang;
-    o.registerScreens = [](ScreenCatalogue& c) { registerAllScreens(c); };
-    return o;
+std::shared_ptr<TextField> field(TestGame& r, const std::string& id, const std::string& path) {
+    ScreenPtr s = r.game().findLive(id);
+    return s ? requireChild<TextField>(*s, path) : nullptr;
 }
-
-struct LangRun : gamerun::GameRun {
-    explicit LangRun(const std::string& lang) : GameRun(inLanguage(lang)) { EXPECT_EQ(run("wait 700"), ""); }
-    void send(Params p) {
-        NavigationEvent e(NavigationEvent::CHANGE_SCREEN, std::move(p), true);
-        game().dispatchEvent(e);
-    }
-    std::shared_ptr<TextField> field(const std::string& id, const std::string& path) {
-        ScreenPtr s = game().findLive(id);
-        return s ? requireChild<TextField>(*s, path) : nullptr;
-    }
-};
 
 }  // namespace
 
 TEST(Translations, NoEnglishLeftOnTheScreensThatShowedIt) {
     for (const std::string lang : {"fr", "pl", "tr"}) {
         SCOPED_TRACE(lang);
-        LangRun r(lang);
+        TestGame r({.lang = lang, .home = true});
         const TextTable& t = DocumentClass::TipText;
         ASSERT_EQ(DocumentClass::lang, lang);
         // The remote configuration's English defaults, until it sends its own.
@@ -48,39 +34,35 @@ TEST(Translations, NoEnglishLeftOnTheScreensThatShowedIt) {
         EXPECT_NE(t.other(38, "D"), "Go");
 
         // The order board's labels.
-        GameObj::currentCity = 1;
-        GameObj::cityName = "LA";
         GameObj::isNormTutShown = true;
-        Game::currentCust = 1;
-        Game::currentCustID = "LA1";
-        Game::currentOrderID = "ord1";
-        r.send(NavigationEvent::screen("customerOrderScreen", "customerScreen"));
+        r.openCity(1);
+        r.openBoard(1);
         const CityCustomer& c = (*Game::cityArr(1))[0];
         auto label = [&](const char* letter) {
             std::string l = t.other(41, letter);
             return "<b>" + l.substr(0, l.find_last_not_of(' ') + 1) + "</b> ";
         };
-        EXPECT_EQ(r.field("customerOrderScreen", "custDetail/txtEvent")->htmlText(), label("B") + c.event);
-        EXPECT_EQ(r.field("customerOrderScreen", "custDetail/txtTip")->htmlText(), label("C") + c.tip);
+        EXPECT_EQ(field(r, "customerOrderScreen", "custDetail/txtEvent")->htmlText(), label("B") + c.event);
+        EXPECT_EQ(field(r, "customerOrderScreen", "custDetail/txtTip")->htmlText(), label("C") + c.tip);
 
         // The reward screen's buttons in their final state.
         r.send(NavigationEvent::screen("rewardScreen", ""));
         r.host().advance(3000);
-        EXPECT_EQ(r.field("rewardScreen", "btnFashion/label")->text(), t.other(3, "G"));
-        EXPECT_EQ(r.field("rewardScreen", "btnFeedback/txt")->text(), t.other(41, "D"));
+        EXPECT_EQ(field(r, "rewardScreen", "btnFashion/label")->text(), t.other(3, "G"));
+        EXPECT_EQ(field(r, "rewardScreen", "btnFeedback/txt")->text(), t.other(41, "D"));
 
         // The settings popup and the leave-the-game popup.
         r.send(NavigationEvent::screen("challengeScreen", "introScreen"));
         r.send(NavigationEvent::popup("settingScreen", ""));
-        EXPECT_EQ(r.field("settingScreen", "btnFeedback/txt")->text(), t.other(41, "D"));
+        EXPECT_EQ(field(r, "settingScreen", "btnFeedback/txt")->text(), t.other(41, "D"));
         r.send(NavigationEvent::popup("removeSettingScreen", ""));
         r.send(NavigationEvent::popup("addPopUp", "exit"));
-        EXPECT_EQ(r.field("addPopUp", "game_promo/promoTitle")->text(), t.other(41, "F"));
+        EXPECT_EQ(field(r, "addPopUp", "game_promo/promoTitle")->text(), t.other(41, "F"));
         r.send(NavigationEvent::popup("removePopUp", ""));
 
         // The city map's Home, whole in its button.
         r.send(NavigationEvent::screen("levelSelect", "challengeScreen"));
-        auto home = r.field("levelSelect", "btnHome/txt");
+        auto home = field(r, "levelSelect", "btnHome/txt");
         EXPECT_EQ(home->text(), t.other(34, "B"));
         EXPECT_LE(home->textWidth(), home->boxWidth() - 2 * TextField::kGutter);
     }

@@ -3,28 +3,22 @@
 // they belong; off line each shows the contest dialog's no-internet alert and opens nothing.
 #include <gtest/gtest.h>
 
-#include "app/registerAllScreens.h"
 #include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
 #include "fakes/TestFiles.h"
 #include "platform/assets/Bind.h"
 #include "platform/core/Settings.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "services/externalLink/ExternalLink.h"
-#include "shell/home/GameRun.h"
+#include "support/TestGame.h"
 
 using namespace platform;
 
 namespace {
 
-gamerun::Options allScreens() {
-    gamerun::Options o;
-    o.registerScreens = [](ScreenCatalogue& c) { registerAllScreens(c); };
-    return o;
-}
-
-struct LinkRun : gamerun::GameRun {
-    LinkRun() : gamerun::GameRun(allScreens()) {
+struct LinkRun : testgame::TestGame {
+    LinkRun() {
         settings.loadJson(nlohmann::json::parse(R"({
             "servers": {"content": "https://content.example"},
             "links": {"android": {"rate_link": "https://store.example/details?id="},
@@ -38,8 +32,8 @@ struct LinkRun : gamerun::GameRun {
     // The state the contest dialog was opened at (its stand-in shows it).
     std::string dialogState() {
         if (!game().votePopUp) return "(no dialog)";
-        std::string shown = requireChild<TextField>(*game().votePopUp, "panel/state")->text();
-        return shown.size() > 8 ? shown.substr(7, shown.size() - 8) : shown;
+        auto dialog = std::dynamic_pointer_cast<platform::MovieClip>(game().votePopUp);
+        return dialog ? dialog->currentLabel() : "(not a clip)";
     }
     int unlockedCuts() {
         DocumentClass::sqlConn->selectTable("SELECT COUNT(*) FROM canvas WHERE state = 'unlock'");
