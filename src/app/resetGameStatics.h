@@ -10,6 +10,7 @@
 #include "contests/ChallengeHelper.h"
 #include "platform/host/Navigation.h"
 #include "services/achievement/AchievementManager.h"
+#include "services/adHelper/PLMAdHelper.h"
 #include "services/eventTracker/EventTracker.h"
 #include "services/push/AndroidPNSHelper.h"
 #include "shell/DocumentClass.h"
@@ -54,12 +55,14 @@ inline void resetGameStatics() {
     // The career.
     career::RewardCollector::NoOfCust = 0;
     career::RewardProgress::levelCountIncreased = false;
+    career::DeliveryPayout::handedOver.reset();
     CustomerOrderScreen::pendingFinish.reset();
 
     // The contest client.
     ChallengeHelper::restoreDefaults();
 
     // The outside services' modules.
+    PLMAdHelper::restoreDefaults();
     AchievementManager::restoreDefaults();
     AndroidPNSHelper::restoreDefaults();
     EventTracker::restoreDefaults();

@@ -1,7 +1,9 @@
 #include "contests/registerContestScreens.h"
 
 #include "contests/fashionList/FashionThemeScreen.h"
+#include "contests/finalScreen/FinalScreen.h"
 #include "contests/orderBoard/ChallengeOrderScreen.h"
+#include "contests/rewardPopup/ChallengeRewardPopUp.h"
 #include "contests/themeList/ThemeScreen.h"
 #include "contests/votePopup/VotePopUp.h"
 #include "shell/screens/PlaceholderScreen.h"
@@ -14,9 +16,8 @@ void registerContestScreens(ScreenCatalogue& catalogue) {
     addPlaceholderScreen(catalogue, "pastThemeScreen", "PastThemeScreen");
     addPlaceholderScreen(catalogue, "leaderBoardScreen", "LeaderBoardScreen");
     catalogue.add<ChallengeOrderScreen>("challengeOrderScreen");
-    addPlaceholderScreen(catalogue, "finalScreen", "FinalScreen");
+    catalogue.add<FinalScreen>("finalScreen");
     catalogue.add<VotePopUp>("addVotePopup");
     addPlaceholderPopup(catalogue, "addVoteScreen", "VoteScreen", "removeVoteScreen");
-    addPlaceholderPopup(catalogue, "addChallengeRewardPopUp", "ChallengeRewardPopUp",
-                        "removeChallengeRewardPopUp");
+    catalogue.add<ChallengeRewardPopUp>("addChallengeRewardPopUp");
 }

@@ -1,7 +1,9 @@
 // The rebuild steps on real database files: each step's effect on a copy of the packaged database, a
 // repeated step, and a database of the oldest form brought forward by every step in upgrade order.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -25,6 +27,7 @@ void withConnection(const TempDir& app, const TempDir& storage,
     steps(sql);
 }
 
+// The file's change counter (header bytes 24 to 27): one more for every commit to the file.
 Table dump(const std::string& db, const std::string& table) {
     return query(db, "SELECT * FROM " + table + " ORDER BY rowid");
 }
@@ -115,6 +118,47 @@ TEST(RebuildSteps, RepeatingTheLatestStepChangesNothing) {
     expectSameTables(dbIn(once), dbIn(twice));
     // ... and it gives the packaged catalogue back.
     expectSameTables(dbIn(once), dbIn(packagedAppFolder()));
+}
+
+// The latest step runs at every start; when its tables already hold what it writes it must not
+// commit (each commit costs the disk's syncs), and any difference still gets them rebuilt.
+TEST(RebuildSteps, TheLatestStepCommitsOnlyWhenItsTablesDiffer) {
+    struct Case {
+        const char* what;
+        const char* change;  // made before the step; empty: none
+        int commits;
+        const char* check;  // after the step
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"as packaged", "", 0, "SELECT COUNT(ID) FROM prints WHERE state = 'lock'", "83"},
+        {"a print unlocked", "UPDATE prints SET state = 'unlock' WHERE ID = 7", 1,
+         "SELECT state FROM prints WHERE ID = 7", "lock"},
+        {"a texture row too many",
+         "INSERT INTO textures (ID, label, state, type, coins) VALUES (999, 'x', 'lock', 'x', 1)", 1,
+         "SELECT COUNT(*) FROM textures WHERE ID = 999", "0"},
+        {"a canvas row gone", "DELETE FROM canvas WHERE ID = 3", 1,
+         "SELECT COUNT(*) FROM canvas WHERE ID = 3", "1"},
+        {"an index of its own", "CREATE INDEX canvasLabel ON canvas (label)", 1,
+         "SELECT COUNT(*) FROM sqlite_master WHERE name = 'canvasLabel'", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir storage;
+        withConnection(packagedAppFolder(), storage, [&](sqlconnect& s) {
+            if (*c.change) s.updateTable(c.change);
+            // Commits counted by the engine's own hook: in WAL mode the file header's change
+            // counter does not move with each commit.
+            uint32_t commits = 0;
+            sqlite3_commit_hook(
+                s.nativeHandle(), [](void* n) { return ++*static_cast<uint32_t*>(n), 0; }, &commits);
+            EXPECT_TRUE(s.handleOrderUpdateForV_2_0());
+            sqlite3_commit_hook(s.nativeHandle(), nullptr, nullptr);
+            EXPECT_EQ(commits, uint32_t(c.commits));
+        });
+        EXPECT_EQ(scalar(dbIn(storage), c.check), c.expected);
+        expectSameTables(dbIn(storage), dbIn(packagedAppFolder()));
+    }
 }
 
 TEST(RebuildSteps, ShoesAndBagsAreAddedOnceAndKeepTheirTimes) {

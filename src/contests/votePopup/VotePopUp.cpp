@@ -2,6 +2,8 @@
 
 #include "contests/ChallengeHelper.h"
 #include "contests/rules/ContestEntry.h"
+#include "contests/votePopup/QualifyRules.h"
+#include "platform/anim/Timer.h"
 #include "platform/assets/Bind.h"
 #include "platform/core/Log.h"
 #include "platform/display/MovieClip.h"
@@ -51,12 +53,14 @@ void VotePopUp::setUp() {
 }
 
 void VotePopUp::showLabel(const std::string& label) {
-    label_ = label;
-    state_ = stateOf(label);
-    if (state_ && frameOfLabel(label) > 0) {
-        gotoAndStop(label);
+    // "qualify" serves fashion-week entries; an ordinary contest's accepted entry shows "qualify1".
+    label_ = label == "qualify" && !G::spclThemeTapped ? "qualify1" : label;
+    const std::string& shown = label_;
+    state_ = stateOf(shown);
+    if (state_ && frameOfLabel(shown) > 0) {
+        gotoAndStop(shown);
     } else {
-        if (state_ || !label.empty()) logWarn("contest dialog: no state '", label, "'; shown as pending");
+        if (state_ || !shown.empty()) logWarn("contest dialog: no state '", shown, "'; shown as pending");
         state_ = &pendingState();
         gotoAndStop("pending");
     }
@@ -98,6 +102,9 @@ void VotePopUp::apply(const State& state) {
         case Setup::contestListRefresh:
             refreshContestList();
             break;
+        case Setup::afterSubmission:
+            afterSubmission();
+            break;
         case Setup::lockedNotice:
             svc.triggerEvent("MP - Locked Pop-up", "Tap");
             break;
@@ -128,6 +135,19 @@ void VotePopUp::act(Action action) {
         }
         case Action::discardYes:
             discardYes();
+            return;
+        case Action::showAllChallenge:
+        case Action::showVoteTheme:
+        case Action::onCustomers:
+        case Action::onFeedback:
+        case Action::reSubmitContest:
+        case Action::showSpecialEvent:
+            afterUploadAction(action);
+            return;
+        case Action::onSignIn:
+            // The registration that follows a sign-in resumes what asked for it (Screen::handleSignIn).
+            svc.GsignIn();
+            close();
             return;
         case Action::onPlayClick:
             if (label_ == "failed")
@@ -217,4 +237,127 @@ void VotePopUp::noInternet() {
 
 void VotePopUp::refreshContestList() {
     ChallengeHelper::getChallengeStuff(contestwire::runningContests(contestwire::Keys::current()));
+}
+
+// ---- The after-upload states
+
+void VotePopUp::afterSubmission() {
+    ShellServices& svc = services();
+    svc.updateAdFrequency();
+    G::votePopupLabel = "qualify";
+    refreshContestList();
+
+    const ContestRecord* record = contests::recordOf(G::contestId);
+    const GemCoinAmount fee = record ? record->cost : GemCoinAmount{};
+    auto price = requireChild<MovieClip>(*this, "reSubmit");
+    price->gotoAndStop(votepopup::reSubmitFrame(fee));
+    const int frame = price->currentFrame();
+    if (frame == 1 || frame == 3) fitText(*price, "coin", std::to_string(int32_t(fee.C)), kMinCaption);
+    if (frame == 2 || frame == 3) fitText(*price, "gem", std::to_string(int32_t(fee.G)), kMinCaption);
+    fitText(*price, "txt", shellseams::otherText(36, frame == 4 ? "E" : "F"), kMinCaption);
+    fitText(*this, "txtCoin", std::to_string(int32_t(G::participationCoins)), kMinCaption);
+    fitText(*this, "fb_btn/txt", G::feedback_btn, kMinCaption);
+    fitText(*this, "txtTime", "", kMinCaption);
+
+    timer_ = scope().timer(1000, 0);
+    scope().listen(*timer_, TimerEvent::TIMER, [this](Event&) { updateTimer(); });
+    timer_->start();
+}
+
+void VotePopUp::updateTimer() {
+    if (closed_) return;
+    // A contest the list reply removed: the countdown stops changing.
+    ContestRecord* record =
+        GameObj::runningContest.count(G::contestId) ? &GameObj::runningContest[G::contestId] : nullptr;
+    if (!record) return;
+    const votepopup::Tick tick = votepopup::countDown(*record);
+    if (tick.entryEnded) {
+        requireChild<DisplayObject>(*this, "popText")->setVisible(false);
+        requireChild<DisplayObject>(*this, "reSubmit")->setVisible(false);
+        requireChild<DisplayObject>(*this, "btnMoreChallenge")->setY(440);
+        requireChild<DisplayObject>(*this, "btnCustomers")->setY(774);
+        requireChild<DisplayObject>(*this, "btnVote")->setY(585);
+    }
+    fitText(*this, "txtTime", votepopup::votingTimeText(record->votingEnd), kMinCaption);
+    if (tick.votingEnded) {
+        // Once: the dialog and its timer go before the hub opens, and its follow-up with them.
+        auto keep = self();
+        if (timer_) timer_->stop();
+        G::votePopupLabel.clear();
+        close();
+        changeScreen("challengeScreen", "introScreen");
+    }
+}
+
+void VotePopUp::afterUploadAction(Action action) {
+    auto keep = self();
+    ShellServices& svc = services();
+    const bool net = DocumentClass::netConnectionAvailable;
+    switch (action) {
+        case Action::showAllChallenge:
+            svc.triggerEvent("MP - Enter Challenge", "Source", "Submit screen");
+            svc.triggerEvent("MP - More Challenges", "Tap");
+            if (!net) return noInternet();
+            G::votePopupLabel.clear();
+            if (G::totalNoTheme == 0) return svc.noContestPopUp();
+            close();
+            if (G::isChallengeUnlocked && G::isChallengeUnlockedPopShown) {
+                G::spclThemeTapped = false;
+                changeScreen("themeScreen", "challengeScreen");
+            } else {
+                changeScreen("challengeScreen", "introScreen");
+                openPopup("addVotePopup", "lockChallengeAlert");
+            }
+            return;
+        case Action::showVoteTheme:
+            G::votePopupLabel.clear();
+            svc.triggerEvent("MP - Select Vote for Other", "Source", G::spclThemeTapped ? "FW" : "MP");
+            if (net)
+                votingListRequest();
+            else
+                noInternet();
+            svc.triggerEvent("MP - Vote & Win", "Source", "Submit screen");
+            return;
+        case Action::onCustomers:
+            svc.triggerEvent("Single Player Cross Link", "Tap");
+            G::GameMode = "Normal";
+            G::votePopupLabel.clear();
+            close();
+            G::VoteButtonClicked = false;
+            changeScreen(G::isStoryShown ? "levelSelect" : "storyScreen", "challengeScreen");
+            return;
+        case Action::onFeedback:
+            if (!net) return noInternet();
+            svc.triggerEvent("Open Feedback", "property", "Multi Player End Screen");
+            openPopup("addPopUp", "feedback");
+            return;
+        case Action::reSubmitContest: {
+            svc.triggerEvent("MP - Another Entry", "Tap");
+            G::resubmitClick = true;
+            // The follow-up "qualify" opens the contest list; the fee state of the same contest over it.
+            close();
+            const ContestRecord* record = contests::recordOf(G::contestId);
+            if (record) openPopup("addVotePopup", contests::feeStateLabel(record->cost));
+            return;
+        }
+        case Action::showSpecialEvent:
+            if (G::spclThemeTapped) {
+                svc.triggerEvent("FW - Another Entry", "Tap");
+                svc.triggerEvent("FW - Enter Challenge", "Source", "Submit Screen");
+            } else {
+                svc.triggerEvent("FW - Enter Challenge", "Source", "MP - Submit Screen");
+            }
+            if (!net) return noInternet();
+            if (G::SpclRunningContestIDs.empty()) {
+                svc.triggerEvent("MP - No More Challenges", "Source", "MP Mode");
+                return svc.noContestPopUp();
+            }
+            G::votePopupLabel.clear();
+            close();
+            G::spclThemeTapped = true;
+            changeScreen("fashionThemeScreen", "challengeScreen");
+            return;
+        default:
+            return;
+    }
 }

@@ -6,6 +6,7 @@
 // on the label of the request (showLabel) and calls checkFrameNum, which applies that label's row of
 // the state table (VotePopupStates.h). A new dialog takes the place of one still open (Game holds one)
 // and starts with no follow-up label, so the next close cannot act on what the old one left.
+#include <memory>
 #include <string>
 
 #include "contests/votePopup/VotePopupStates.h"
@@ -37,8 +38,13 @@ class VotePopUp : public Popup {
     void votingListRequest();
     void noInternet();
     void refreshContestList();
+    // The after-upload states: the follow-up, the refresh, the prices and the one-second countdown.
+    void afterSubmission();
+    void updateTimer();
+    void afterUploadAction(votepopup::Action action);
 
     std::string label_;
     const votepopup::State* state_ = nullptr;
     bool closed_ = false;
+    std::shared_ptr<platform::Timer> timer_;
 };

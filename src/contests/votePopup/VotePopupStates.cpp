@@ -49,6 +49,24 @@ const std::vector<State>& states() {
         {"discard",
          {text("txt", 12, "L")},
          {button("btnYes", 35, "G", A::discardYes), button("btnNo", 35, "H", A::discardNo)}},
+        // ---- After an accepted upload: "qualify" in fashion week, "qualify1" for an ordinary contest
+        {"qualify",
+         {text("txt", 12, "C"), text("txt1", 13, "C"), text("popText/txt2", 14, "C"),
+          text("txtEarned", 39, "K"), text("txtCome", 39, "L")},
+         {button("btnMoreChallenge", 38, "M", A::showAllChallenge),
+          button("btnVote", 36, "C", A::showVoteTheme), button("btnCustomers", 39, "D", A::onCustomers),
+          plain("fb_btn", A::onFeedback), plain("btnFashion", A::showSpecialEvent)},
+         Setup::afterSubmission},
+        {"qualify1",
+         {text("txt", 12, "C"), text("txt1", 13, "C"), text("popText/txt2", 14, "C"),
+          text("txtEarned", 39, "K"), text("txtCome", 39, "L")},
+         {button("btnMoreChallenge", 38, "M", A::showAllChallenge),
+          button("btnVote", 36, "C", A::showVoteTheme), button("btnCustomers", 39, "D", A::onCustomers),
+          plain("fb_btn", A::onFeedback), plain("btnFashion", A::reSubmitContest),
+          plain("btnFashionWeek", A::showSpecialEvent)},
+         Setup::afterSubmission},
+        // ---- The sign-in request of the entry upload and the voting list
+        {"signIn", {text("txtMc/txt", 12, "K")}, {button("btnSignIn", 35, "I", A::onSignIn)}},
         // ---- Lock and unlock notices
         {"lockChallengeAlert",
          {text("txt", 12, "Z"), number("txt2", Source::challengeHeartNeed), text("txt3", 13, "W"),
@@ -121,6 +139,13 @@ Closing closing(Action action, const ClosingState& s) {
         case Action::onYesClick:
         case Action::onNoClick:
         case Action::discardYes:
+        case Action::onSignIn:
+        case Action::showAllChallenge:
+        case Action::showVoteTheme:
+        case Action::onCustomers:
+        case Action::onFeedback:
+        case Action::reSubmitContest:
+        case Action::showSpecialEvent:
             break;
     }
     return c;

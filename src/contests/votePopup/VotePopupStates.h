@@ -27,6 +27,15 @@ enum class Action {
     onNoClick,   // its analytics; close
     // Leaving a design.
     discardYes,  // close the dialog and the message popup; the city map or the voting list
+    // The sign-in request.
+    onSignIn,  // the game-service sign-in, once; close
+    // The after-upload states.
+    showAllChallenge,  // the ordinary contest list (or the hub and the lock notice)
+    showVoteTheme,     // the voting-list request; the dialog stays until its reply
+    onCustomers,       // the career: the city map or the story
+    onFeedback,        // the feedback form over the dialog
+    reSubmitContest,   // close (the follow-up opens the list); the fee state of the same contest
+    showSpecialEvent,  // the fashion-week list
 };
 
 // What a state's set-up does besides its texts and buttons.
@@ -37,6 +46,7 @@ enum class Setup {
     contestListRefresh,  // the running-contest list is asked for again
     lockedNotice,        // its analytics event
     unlockedNotice,      // its analytics event
+    afterSubmission,     // the follow-up label, the list refresh, the countdown, the prices
 };
 
 // Where a written text comes from.

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "career/rules/ProductionClock.h"
 #include "contests/ChallengeHelper.h"
 #include "contests/ContestRun.h"
 #include "platform/controls/ScrollList.h"

@@ -6,6 +6,7 @@
 #include "contests/ChallengeHelper.h"
 #include "contests/ContestRun.h"
 #include "contests/rules/ContestEntry.h"
+#include "contests/votePopup/QualifyRules.h"
 #include "contests/votePopup/VotePopUp.h"
 #include "contests/votePopup/VotePopupStates.h"
 
@@ -57,6 +58,7 @@ std::vector<StateCase> stateCases() {
          home},
         {"failed", {}, "btnPlay", "levelSelect"},
         {"failed1", {{"txt", other(12, "G")}, {"btnCool/txt", other(33, "K")}}, "btnCool", home},
+        {"signIn", {{"txtMc/txt", other(12, "K")}, {"btnSignIn/txt", other(35, "I")}}, "btnSignIn", home},
         {"contestAlert",
          {{"txt1", other(12, "I")},
           {"txt2", other(13, "I")},
@@ -156,9 +158,11 @@ TEST(VotePopUp, BackKeyOnEveryStateOnlyCloses) {
     r.add(Contest{});
     G::contestId = "101";
     std::vector<std::string> labels;
+    // The after-upload states leave their follow-up to the close (AfterUpload below).
     for (const votepopup::State& s : votepopup::states())
-        if (s.label != "deductionFreeAlert") labels.push_back(s.label);
-    labels.push_back("qualify");  // a state of a later part: shown as pending
+        if (s.label != "deductionFreeAlert" && s.setup != votepopup::Setup::afterSubmission)
+            labels.push_back(s.label);
+    labels.push_back("endVote");  // a state of a later part: shown as pending
     for (const std::string& label : labels) {
         SCOPED_TRACE(label);
         G::currentTap = "btnVote";
@@ -382,3 +386,117 @@ TEST(VotePopUp, CoolClickByTheScreenBeneath) {
     ASSERT_EQ(r.run("tap addVotePopup/btnCool"), "");
     EXPECT_EQ(r.current(), "voteThemeScreen");
 }
+
+namespace {
+
+// Sign in asks the game service once and closes; the back key closes without asking.
+TEST(VotePopUp, SignInAsksTheGameServiceOnce) {
+    ContestRun r;
+    r.popup("addVotePopup", "signIn");
+    ASSERT_EQ(r.run("tap addVotePopup/btnSignIn"), "");
+    EXPECT_FALSE(r.dialogOpen());
+    EXPECT_EQ(r.calls("GsignIn"), 1u);
+    r.popup("addVotePopup", "signIn");
+    ASSERT_EQ(r.run("back"), "");
+    EXPECT_FALSE(r.dialogOpen());
+    EXPECT_EQ(r.calls("GsignIn"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QualifyRules, VotingTimeText) {
+    const std::vector<std::pair<int32_t, std::string>> cases{
+        {172'801, "2 Days"}, {172'800, "2 Days"}, {172'799, "47:59:59"}, {3'661, "01:01:01"},
+        {59, "00:00:59"},    {0, "00:00:00"},     {-5, "00:00:00"}};
+    for (const auto& [t, text] : cases) EXPECT_EQ(votepopup::votingTimeText(t), text) << t;
+}
+
+TEST(QualifyRules, ReSubmitFrameByFee) {
+    EXPECT_EQ(votepopup::reSubmitFrame({2, 100}), 3);
+    EXPECT_EQ(votepopup::reSubmitFrame({2, 0}), 2);
+    EXPECT_EQ(votepopup::reSubmitFrame({0, 100}), 1);
+    EXPECT_EQ(votepopup::reSubmitFrame({0, 0}), 4);
+}
+
+// After an accepted upload of an ordinary contest: "qualify1", its texts, the countdown on virtual
+// time, the entry end moving the buttons once, and the back key leading to the contest list.
+TEST(AfterUpload, OrdinaryEntryShowsQualify1AndCountsDown) {
+    ContestRun r;
+    Contest c;
+    c.contestEnd = 3;
+    c.votingEnd = 172'802;
+    r.add(c);
+    G::contestId = "101";
+    G::participationCoins = 50;
+    r.popup("addVotePopup", "qualify");
+    ASSERT_TRUE(r.dialogOpen());
+    EXPECT_EQ(r.clip("addVotePopup")->currentLabel(), "qualify1");
+    EXPECT_EQ(G::votePopupLabel, "qualify");
+    EXPECT_EQ(r.text("addVotePopup/txt"), other(12, "C"));
+    EXPECT_EQ(r.text("addVotePopup/txtCoin"), "50");
+    EXPECT_EQ(r.clip("addVotePopup/reSubmit")->currentFrame(), 1);
+    EXPECT_EQ(r.text("addVotePopup/reSubmit/coin"), "150");
+    EXPECT_EQ(r.calls("updateAdFrequency"), 1u);
+    r.run("wait 1000");
+    EXPECT_EQ(r.text("addVotePopup/txtTime"), "2 Days");
+    EXPECT_TRUE(r.shown("addVotePopup/reSubmit"));
+    r.run("wait 2100");
+    EXPECT_EQ(r.text("addVotePopup/txtTime"), "47:59:59");
+    EXPECT_FALSE(r.shown("addVotePopup/reSubmit"));
+    EXPECT_FALSE(r.shown("addVotePopup/popText"));
+    EXPECT_EQ(r.at("addVotePopup/btnVote")->y(), 585);
+    EXPECT_TRUE(r.record("101").challengeOver);
+    ASSERT_EQ(r.run("back"), "");
+    EXPECT_EQ(r.current(), "themeScreen");
+}
+
+// The voting end while entries are still taken closes the dialog with its timer, once, then the hub.
+TEST(AfterUpload, VotingEndClosesTheDialogBeforeTheHub) {
+    ContestRun r;
+    Contest c;
+    c.contestEnd = 100;
+    c.votingEnd = 2;
+    r.add(c);
+    G::contestId = "101";
+    r.popup("addVotePopup", "qualify");
+    r.run("wait 2500");
+    EXPECT_FALSE(r.dialogOpen());
+    EXPECT_EQ(r.current(), "challengeScreen");
+    const int32_t left = r.record("101").votingEnd;
+    r.run("wait 3000");
+    EXPECT_EQ(r.record("101").votingEnd, left);
+}
+
+// Another entry: the follow-up opens the contest list and the fee state of the same contest over it.
+TEST(AfterUpload, AnotherEntryOpensTheFeeStateOverTheList) {
+    ContestRun r;
+    r.add(Contest{});
+    G::contestId = "101";
+    r.popup("addVotePopup", "qualify");
+    ASSERT_EQ(r.run("tap addVotePopup/btnFashion"), "");
+    EXPECT_TRUE(G::resubmitClick);
+    EXPECT_EQ(r.current(), "themeScreen");
+    ASSERT_TRUE(r.dialogOpen());
+    EXPECT_EQ(r.clip("addVotePopup")->currentLabel(), "deductionAlert");
+    EXPECT_EQ(r.calls("triggerEvent MP - Another Entry|Tap"), 1u);
+}
+
+// Fashion week shows "qualify", whose btnFashion leads to the fashion-week list.
+TEST(AfterUpload, FashionWeekEntryShowsQualify) {
+    ContestRun r;
+    Contest c;
+    c.fashionWeek = true;
+    r.add(c);
+    G::contestId = "101";
+    G::spclThemeTapped = true;
+    DocumentClass::netConnectionAvailable = true;
+    r.popup("addVotePopup", "qualify");
+    EXPECT_EQ(r.clip("addVotePopup")->currentLabel(), "qualify");
+    ASSERT_EQ(r.run("tap addVotePopup/btnFashion"), "");
+    EXPECT_FALSE(r.dialogOpen());
+    EXPECT_EQ(r.current(), "fashionThemeScreen");
+}
+
+}  // namespace
