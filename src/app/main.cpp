@@ -325,8 +325,17 @@ int main(int argc, char** argv) {
                         : std::filesystem::absolute(args.appDir, ec).lexically_normal().string();
     if (!std::filesystem::is_directory(config.appDir, ec))
         return usageError("the application folder " + config.appDir + " does not exist");
-    if (!args.script.empty() && !std::filesystem::is_regular_file(args.script, ec))
-        return usageError("no script " + args.script);
+    // A script is a file or a pipe (a shell's <(...), /dev/stdin); anything else is named for what it is.
+    if (!args.script.empty()) {
+        const auto kind = std::filesystem::status(args.script, ec).type();
+        using T = std::filesystem::file_type;
+        if (kind == T::not_found) return usageError("no script " + args.script + ": there is no such file");
+        if (kind == T::directory) return usageError("the script " + args.script + " is a folder, not a file");
+        if (kind == T::none)
+            return usageError("the script " + args.script + " cannot be read: " + ec.message());
+        if (kind != T::regular && kind != T::fifo && kind != T::character)
+            return usageError("the script " + args.script + " is neither a file nor a pipe");
+    }
 
     // A damaged install stops the game before anything in app storage is touched: a working database
     // seeded from a damaged file would be taken for the player's own.

@@ -139,7 +139,7 @@ void DocumentClass::startUp() {
     // 6. Network.
     checkNetConnection();
     // 7. Listeners on the application. The platform has no network-change notice of its own; the
-    // probe is asked again only at start.
+    // probe is asked again on activation and after a refusal for want of a network (recheckNetwork).
     auto activate = device->activateListeners().add([this] { handleActivate(); });
     auto deactivate = device->deactivateListeners().add([this] { handleDeactivate(); });
     scope_.onClear([device, activate, deactivate] {
@@ -231,13 +231,13 @@ void DocumentClass::showAnimation() {
         cancel->setMouseEnabled(false);
         if (auto* c = cancel->asContainer()) c->setMouseChildren(false);
         cancel->setY(shownBottomY() - (cancel->height() + 30));
-        scope_.listen(*cancel, MouseEvent::CLICK, [](Event& e) {
+        overlayScope_.listen(*cancel, MouseEvent::CLICK, [](Event& e) {
             e.stopPropagation();
             if (Game* g = Game::getInstance()) g->cancelLoading();
         });
     }
     // handleWhitePatch: the touch goes no further.
-    scope_.listen(*whitePatch, MouseEvent::CLICK, [](Event& e) { e.stopPropagation(); });
+    overlayScope_.listen(*whitePatch, MouseEvent::CLICK, [](Event& e) { e.stopPropagation(); });
     loadingAnimation = std::make_shared<LoadAnim>();
     loadingAnimation->setPosition(384, 512);
     addChild(loadingAnimation);
@@ -265,9 +265,9 @@ void DocumentClass::setOverlayProgress(int frame) {
 
 void DocumentClass::hideAnimation() {
     if (!loadingAnimation) return;
+    // The two touch routes end with this showing; the next showing makes its own.
+    overlayScope_.clear();
     if (whitePatch) {
-        whitePatch->removeAllEventListeners();
-        if (auto cancel = whitePatch->getDescendant("btnCancel")) cancel->removeAllEventListeners();
         removeChild(whitePatch);
         whitePatch.reset();
     }
@@ -401,6 +401,11 @@ void DocumentClass::checkNetConnection() {
     probe_->check();
 }
 
+void DocumentClass::recheckNetwork() {
+    if (probe_ && probe_->checking()) return;
+    checkNetConnection();
+}
+
 void DocumentClass::announceStatus(const NetworkProbe* from, NetworkStatus status) {
     // Only the probe started last may move the flag.
     if (from != probe_.get()) return;
@@ -474,6 +479,7 @@ void DocumentClass::handleDeactivate() {
 
 void DocumentClass::handleActivate() {
     context_.services->startSession();
+    recheckNetwork();
     if (pauseMuteState) {
         pauseMuteState = false;
         shellseams::unMuteAllMusic();

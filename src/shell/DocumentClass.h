@@ -100,6 +100,8 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
     void setOverlayProgress(int frame);
     std::shared_ptr<WhitePatch> whitePatch;
     std::shared_ptr<LoadAnim> loadingAnimation;
+    // The listener records the root holds (its own and the overlay's), for tests.
+    size_t listenerRecords() const { return scope_.size() + overlayScope_.size(); }
 
     // ---- Back key
     void handleKeys(platform::KeyboardEvent& event);
@@ -114,6 +116,9 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
     static void setLocalNotificationForOrder(int32_t delay, int32_t id);
     static void setLocalNotificationForChallenge(int32_t delay, int32_t id, const std::string& text);
     void checkNetConnection();
+    // Asks the probe again unless a check is still out: when the app becomes active and when a server
+    // action was refused for want of a network, so that a session that started off line recovers.
+    void recheckNetwork();
     static void registerUser();
     void checkPNSStatus();
     void handleDevicePropertiesParsed(const std::string& model);
@@ -135,6 +140,8 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
 
     ScreenContext& context_;
     platform::ListenerScope scope_;
+    // The loading overlay's touch routes, for one showing.
+    platform::ListenerScope overlayScope_;
     std::unique_ptr<platform::NetworkProbe> probe_;
     SaveFailedNotice saveFailedNotice_;
     RefusedActionNotice::Scope saveFailedInstalled_{saveFailedNotice_};

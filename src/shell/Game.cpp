@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/CataloguePictures.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellSeams.h"
@@ -218,6 +219,8 @@ void Game::runCase(const Params& params) {
         DocumentClass::PreviousScreen = paramString(params, "PreviousScreen");
         DocumentClass::CurrentScreen = paramString(params, "id");
         screenCase(DocumentClass::CurrentScreen);
+        // A popup that its screen put back on top (the order board's open question) is current.
+        if (!topPopupId().empty()) settleCurrentPopup();
     } else if (type == "popup") {
         DocumentClass::CurrentPopup = paramString(params, "popup");
         if (hasParam(params, "FrameLabel"))
@@ -228,11 +231,36 @@ void Game::runCase(const Params& params) {
     }
 }
 
+void Game::hideBeneath(const ScreenPtr& cover) {
+    Cover c{cover, {}};
+    for (int i = getChildIndex(cover.get()) - 1; i >= 0; --i) {
+        DisplayObjectPtr below = getChildAt(i);
+        if (!below->visible()) continue;
+        below->setVisible(false);
+        c.hidden.push_back(below);
+    }
+    covers_.push_back(std::move(c));
+}
+
+void Game::showBeneath(const Screen* cover) {
+    for (auto it = covers_.begin(); it != covers_.end();) {
+        auto by = it->by.lock();
+        if (by && by.get() != cover) {
+            ++it;
+            continue;
+        }
+        for (auto& weak : it->hidden)
+            if (auto node = weak.lock(); node && node->parent() == this) node->setVisible(true);
+        it = covers_.erase(it);
+    }
+}
+
 void Game::take(ScreenPtr Game::*field, bool stop) {
     ScreenPtr s = this->*field;
     if (!s) return;
     if (stop) s->removeListeners();
     if (s->parent()) s->parent()->removeChild(s);
+    if (s->coversStage()) showBeneath(s.get());
     // removeListeners may have sent a request that refilled the field; clear only our instance.
     if (this->*field == s) (this->*field).reset();
 }
@@ -249,6 +277,7 @@ ScreenPtr Game::create(const std::string& id, ScreenPtr Game::*field) {
     if (!s) return nullptr;
     this->*field = s;
     addChild(s);
+    if (s->coversStage()) hideBeneath(s);
     s->arrive();
     return s;
 }
@@ -431,13 +460,15 @@ void Game::removeOutput() {
     if (ScreenPtr studio = findLive("ingameScreen")) studio->displayAgain();
 }
 
-void Game::popupCase(const std::string& popupId) {
-    ShellServices& services = *context()->services;
-    struct PopupCase {
-        std::string open, close;
-        ScreenPtr Game::*field;
-        bool labelled;
-    };
+namespace {
+
+struct PopupCase {
+    std::string open, close;
+    ScreenPtr Game::*field;
+    bool labelled;
+};
+
+const std::vector<PopupCase>& popupCases() {
     static const std::vector<PopupCase> cases = {
         {"tipPopup", "removeTipPopup", &Game::tipScreen, false},
         {"settingScreen", "removeSettingScreen", &Game::settingScreen, false},
@@ -452,7 +483,36 @@ void Game::popupCase(const std::string& popupId) {
         {"addVotePopup", "removeVotePopup", &Game::votePopUp, true},
         {"addVoteScreen", "removeVoteScreen", &Game::voteScreen, false},
     };
-    for (const PopupCase& c : cases) {
+    return cases;
+}
+
+}  // namespace
+
+std::string Game::topPopupId() const {
+    // From the top down: the first popup the container holds is the one shown; a screen drawn
+    // over everything below it ends the search (a popup it covers is not what the player sees).
+    for (int i = numChildren() - 1; i >= 0; --i) {
+        auto s = std::dynamic_pointer_cast<Screen>(getChildAt(i));
+        if (!s) continue;
+        for (const PopupCase& c : popupCases())
+            if (this->*c.field == s) return c.open;
+        return {};
+    }
+    return {};
+}
+
+void Game::settleCurrentPopup() {
+    if (std::string top = topPopupId(); !top.empty()) {
+        DocumentClass::CurrentPopup = top;
+        DocumentClass::ScreenType = "popup";
+    } else {
+        DocumentClass::ScreenType = "screen";
+    }
+}
+
+void Game::popupCase(std::string popupId) {
+    ShellServices& services = *context()->services;
+    for (const PopupCase& c : popupCases()) {
         if (popupId == c.open) {
             if (popupId == "addDesignerScreen" && !currenPopUpLabel) return;
             advertcalls::apply(services, advertcalls::callsFor(advertcalls::Change::openPopup, popupId));
@@ -466,43 +526,29 @@ void Game::popupCase(const std::string& popupId) {
             return;
         }
         if (popupId != c.close) continue;
-        // The close cases: the popup off, then the records.
+        // The close cases: the popup off, then the records: a popup still open beneath becomes the
+        // current one again (the back key closes it next), else the screen is current.
         advertcalls::apply(services, advertcalls::callsFor(advertcalls::Change::closePopup, popupId));
         bool stop = popupId == "removePreviewScreen" || popupId == "removeVotePopup";
         take(c.field, stop);
+        settleCurrentPopup();
         if (popupId == "removeTipPopup") {
             ScreenPtr host = DocumentClass::CurrentScreen == "ingameScreen" ? ingameScreen : trialScreen;
             if (host)
                 if (auto tip = host->getDescendant("btnTip")) tip->setVisible(true);
-            DocumentClass::ScreenType = "screen";
-        } else if (popupId == "removePopUp" || popupId == "removeTutorialScreen") {
-            if (settingScreen) {
-                DocumentClass::CurrentPopup = "settingScreen";
-                DocumentClass::ScreenType = "popup";
-            } else {
-                DocumentClass::ScreenType = "screen";
-            }
-            if (popupId == "removePopUp" && DocumentClass::CurrentScreen == "rewardScreen" && rewardScreen) {
+        } else if (popupId == "removePopUp") {
+            if (DocumentClass::CurrentScreen == "rewardScreen" && rewardScreen) {
                 if (auto gems =
                         std::dynamic_pointer_cast<TextField>(rewardScreen->getDescendant("gemCountMc/gems")))
-                    gems->setText(std::to_string(int32_t(GameObj::totalGems)));
+                    fitText(*gems, std::to_string(int32_t(GameObj::totalGems)), kCounterMinSize);
             }
         } else if (popupId == "removeVotePopup") {
-            if (voteScreen) {
-                DocumentClass::CurrentPopup = "addVoteScreen";
-                DocumentClass::ScreenType = "popup";
-            } else {
-                DocumentClass::ScreenType = "screen";
-            }
             afterVotePopupClosed();
         } else if (popupId == "removeVoteScreen") {
-            DocumentClass::ScreenType = "screen";
             std::string next = GameObj::VoteButtonClicked ? "voteThemeScreen"
                                : GameObj::spclThemeTapped ? "fashionThemeScreen"
                                                           : "themeScreen";
             send(NavigationEvent::screen(next, "challengeScreen"));
-        } else {
-            DocumentClass::ScreenType = "screen";
         }
         return;
     }
@@ -572,9 +618,9 @@ namespace {
 
 void writeCounters(DisplayObjectContainer& screen, const std::string& path, int32_t coins, int32_t gems) {
     if (auto t = std::dynamic_pointer_cast<TextField>(screen.getDescendant(path + "/coins")))
-        t->setText(std::to_string(coins));
+        fitText(*t, std::to_string(coins), kCounterMinSize);
     if (auto t = std::dynamic_pointer_cast<TextField>(screen.getDescendant(path + "/gems")))
-        t->setText(std::to_string(gems));
+        fitText(*t, std::to_string(gems), kCounterMinSize);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 // What a case asks of a live screen of a higher folder (the output screen's resetDB, the
 // decorating screen's displayAgain, the city map's counters) goes through the virtuals of Screen.
 //
+// Popups stack: closing one makes the popup still open beneath it (drawn above every screen) the
+// current one again, so the records and the back key always name a popup the player sees.
+//
 // Index: statics; screen and popup fields; navigation; counters; preload.
 #include <array>
 #include <deque>
@@ -131,7 +134,12 @@ class Game : public platform::MovieClip, public GameStatics {
     };
     void runCase(const platform::Params& params);
     void screenCase(const std::string& id);
-    void popupCase(const std::string& popupId);
+    // By value: the records it settles (CurrentPopup) are what the caller passes.
+    void popupCase(std::string popupId);
+    // The open id of the popup drawn on top of every screen, or "" when a screen is on top.
+    std::string topPopupId() const;
+    // The records after a popup left: the popup still open on top is current again, else the screen.
+    void settleCurrentPopup();
     void afterVotePopupClosed();
     void removeOutput();
     void apply(const Step& step);
@@ -145,6 +153,14 @@ class Game : public platform::MovieClip, public GameStatics {
     void loadNext(Kind kind);
     void pictureLoaded(Kind kind, const platform::Result<platform::SharedPixels>& result);
 
+    // What a screen that covers the stage hid beneath itself, given back when it goes.
+    struct Cover {
+        std::weak_ptr<Screen> by;
+        std::vector<std::weak_ptr<platform::DisplayObject>> hidden;
+    };
+    void hideBeneath(const ScreenPtr& cover);
+    void showBeneath(const Screen* cover);
+    std::vector<Cover> covers_;
     bool busy_ = false;
     std::deque<platform::Params> queued_;
     std::shared_ptr<platform::Timer> teaserTimer_;

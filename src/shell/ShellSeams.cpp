@@ -11,6 +11,7 @@
 #include "shell/sound/SoundManager.h"
 #include "shell/texts/CityTables.h"
 #include "shell/texts/TextTable.h"
+#include "state/GameObj.h"
 
 namespace shellseams {
 
@@ -18,6 +19,14 @@ void loadLanguageTable(ScreenContext& context) {
     LoadedTextTable loaded = loadTextTable(context.device->language(), *context.files);
     DocumentClass::TipText = std::move(loaded.table);
     DocumentClass::lang = loaded.lang;
+    // The feedback texts come from the remote configuration, in English; until it sends them, the
+    // chosen language's stand in for the English ones the game starts with.
+    auto standIn = [](std::string& field, const char* english, const char* letter) {
+        std::string translated = DocumentClass::TipText.other(41, letter);
+        if (field == english && !translated.empty()) field = translated;
+    };
+    standIn(GameObj::feedback_btn, GameObj::kFeedbackBtnDefault, "D");
+    standIn(GameObj::feedback_text, GameObj::kFeedbackTextDefault, "E");
 }
 
 void buildCityTables() {

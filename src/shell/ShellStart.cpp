@@ -23,6 +23,8 @@ ScreenContext makeScreenContext(platform::AppEnvironment& env, platform::Stage& 
     const auto& settings = platform::Settings::current();
     c.probeAddress = settings.text(platform::setting::kProbeAddress);
     c.contactEmail = settings.text(platform::setting::kContactEmail);
+    if (int64_t wait = settings.number(platform::setting::kFeedbackWaitMs, 0); wait > 0)
+        c.feedbackWaitMs = wait;
     GameObj::applySettings();
     return c;
 }

@@ -330,8 +330,8 @@ void GameObj::restoreDefaults() {
 
     noInternetCount = 0;
     loadingVisible = false;
-    feedback_btn = "Like this game? Tell us more!";
-    feedback_text = "Please do give us your feedback to make the game better!";
+    feedback_btn = kFeedbackBtnDefault;
+    feedback_text = kFeedbackTextDefault;
 
     accumulativeHeart = 0;
     ApplovinWatchCount = 0;

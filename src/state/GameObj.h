@@ -185,6 +185,11 @@ class GameObj {
     static bool loadingVisible;
     static std::string feedback_btn;
     static std::string feedback_text;
+    // Their values at start, in English: the remote configuration's language. Until it sends its own,
+    // the shell puts the chosen language's texts in their place once the text table has loaded.
+    static constexpr const char* kFeedbackBtnDefault = "Like this game? Tell us more!";
+    static constexpr const char* kFeedbackTextDefault =
+        "Please do give us your feedback to make the game better!";
 
     // ---- Fields that only the saved game carries
     static Int32 accumulativeHeart;                   // main store

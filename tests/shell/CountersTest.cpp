@@ -64,6 +64,49 @@ TEST_F(CountersTest, CountersFollowTheWalletOnTheScreensThatShowThem) {
     EXPECT_EQ(int32_t(GameObj::inGameCoins), 5);
 }
 
+// Five- and six-digit wallets show whole in every counter box: a long number takes a smaller type,
+// never cut, and a short one is at the box's own size again.
+TEST_F(CountersTest, LongWalletsShowWholeInEveryCounterBox) {
+    app->launch();
+    app->host().advance(600);
+    struct Row {
+        Ids before;
+        std::string id;
+        std::string path;
+    };
+    const std::vector<Row> rows = {
+        {{"challengeScreen", "levelSelect"}, "customerScreen", "patch/gemCountMc"},
+        {{"levelSelect", "customerScreen"}, "customerOrderScreen", "patch/gemCountMc"},
+        {{"levelSelect", "customerScreen", "customerOrderScreen"}, "productionScreen", "gemCountMc"},
+        {{"levelSelect", "customerScreen", "customerOrderScreen"}, "dressScreen", "gemCountMc"},
+        {{"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen"},
+         "ingameScreen",
+         "gemCountMc"},
+        {{"levelSelect", "customerScreen", "customerOrderScreen"}, "rewardScreen", "gemCountMc"},
+        {{"challengeScreen", "themeScreen"}, "challengeOrderScreen", "patch/gemCountMc"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.id);
+        for (int32_t coins : {999'999, 14'535, 120}) {
+            GameObj::totalCoins = coins;
+            GameObj::inGameCoins = coins;
+            GameObj::totalGems = 99'999;
+            for (auto& id : r.before) app->send(NavigationEvent::screen(id, "x"));
+            app->send(NavigationEvent::screen(r.id, "x"));
+            if (r.id == "rewardScreen") app->host().advance(3000);  // its count to the final state
+            Screen& s = *app->game().findLive(r.id);
+            // The decorating screen shows its wallet after the colour slot's 50.
+            const int32_t shown = r.id == "ingameScreen" ? coins - 50 : coins;
+            for (auto [name, value] : {std::pair{"/coins", shown}, {"/gems", 99'999}}) {
+                auto t = std::dynamic_pointer_cast<platform::TextField>(s.getDescendant(r.path + name));
+                ASSERT_TRUE(t) << name;
+                EXPECT_EQ(t->text(), std::to_string(value)) << name;
+                EXPECT_LE(t->textWidth(), t->boxWidth() - 4) << name << " " << value;
+            }
+        }
+    }
+}
+
 TEST_F(CountersTest, CorruptStoresAndDatabaseStillReachTheHomeScreen) {
     fs::create_directories(app->dir() / "data" / "stores");
     std::ofstream(app->dir() / "data" / "stores" / "Modivane.json") << "{ not json";

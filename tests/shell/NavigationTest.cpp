@@ -201,6 +201,48 @@ TEST_F(NavigationTest, PopupCasesAndTheirRecords) {
     records("challengeScreen", "introScreen", "screen", "removeRewardPopUp");
 }
 
+// A popup over a popup: closing the upper one makes the one beneath current again, the back key
+// closes that one next, and the screen is current once both are gone, with nothing left drawn.
+TEST_F(NavigationTest, ClosingAPopupOverAnotherMakesTheOneBeneathCurrent) {
+    struct Pair {
+        std::string beneath, beneathLabel, above, aboveLabel, closeAbove;
+    };
+    const Pair pairs[] = {
+        {"settingScreen", "", "addVotePopup", "failed1", "removeVotePopup"},        // no-internet alert
+        {"addPopUp", "coins", "addVotePopup", "discard", "removeVotePopup"},        // contest dialog
+        {"settingScreen", "", "addDailyBonus", "", "removeDailyBonus"},             // daily bonus
+        {"addPopUp", "feedback", "addTutorialScreen", "", "removeTutorialScreen"},  // tutorial
+        {"addPopUp", "coins", "tipPopup", "", "removeTipPopup"},                    // tip
+        {"settingScreen", "", "addPopUp", "feedback", "removePopUp"},               // message popup
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.beneath + " under " + p.above);
+        app->send(NavigationEvent::screen("challengeScreen", "introScreen"));
+        app->send(NavigationEvent::popup(p.beneath, p.beneathLabel));
+        app->send(NavigationEvent::popup(p.above, p.aboveLabel));
+        records("challengeScreen", "introScreen", "popup", p.above);
+        app->send(NavigationEvent::popup(p.closeAbove));
+        records("challengeScreen", "introScreen", "popup", p.beneath);
+        EXPECT_EQ(app->live(), (Ids{"challengeScreen", p.beneath}));
+        // Back closes the one beneath, not the screen.
+        EXPECT_TRUE(app->back());
+        EXPECT_EQ(DocumentClass::ScreenType, "screen");
+        EXPECT_EQ(DocumentClass::CurrentScreen, "challengeScreen");
+        EXPECT_EQ(app->live(), Ids{"challengeScreen"});
+    }
+}
+
+// A popup that a later screen covers is not current: the screen on top is.
+TEST_F(NavigationTest, APopupCoveredByAScreenIsNotMadeCurrent) {
+    app->send(NavigationEvent::screen("challengeScreen", "introScreen"));
+    app->send(NavigationEvent::popup("addPopUp", "coins"));
+    app->send(NavigationEvent::screen("rewardScreen", ""));
+    app->send(NavigationEvent::popup("addVotePopup", "challengeUnlocked"));
+    app->send(NavigationEvent::popup("removeVotePopup"));
+    EXPECT_EQ(DocumentClass::ScreenType, "screen");
+    EXPECT_EQ(app->live(), (Ids{"challengeScreen", "addPopUp", "rewardScreen"}));
+}
+
 TEST_F(NavigationTest, LabelledPopupsOpenAtTheirStateAndTheDesignerNeedsOne) {
     app->timeline.clear();
     app->send(NavigationEvent::popup("addVotePopup", "failed1"));

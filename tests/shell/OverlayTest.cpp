@@ -32,6 +32,16 @@ TEST_F(OverlayTest, ShowTwiceHideOnceLeavesNoOverlay) {
     EXPECT_FALSE(GameObj::loadingVisible);
 }
 
+// Every showing makes its own touch routes and the hiding ends them: nothing piles up on the root.
+TEST_F(OverlayTest, ShowingsLeaveNoListenerRecordsBehind) {
+    const size_t before = app->root()->listenerRecords();
+    for (int i = 0; i < 3; ++i) {
+        app->root()->showAnimation();
+        app->root()->hideAnimation();
+    }
+    EXPECT_EQ(app->root()->listenerRecords(), before);
+}
+
 TEST_F(OverlayTest, NoTouchReachesTheScreenBelow) {
     app->root()->showAnimation();
     // The home placeholder's Continue lies under the patch.

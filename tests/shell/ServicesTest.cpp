@@ -78,6 +78,31 @@ TEST_F(RootServicesTest, TheNetworkFlagFollowsTheProbeStartedLast) {
     EXPECT_EQ(app->services.log.count("onConnectionChange true"), 1u);
 }
 
+// A session that started off line finds the network when the app becomes active again; a probe
+// still out is not started over.
+TEST_F(RootServicesTest, ActivationAsksTheProbeAgain) {
+    fakes::FakeHttpServer server;
+    ASSERT_TRUE(server.ok());
+    server.on("GET", "/probe", fakes::FakeReply::text("ok").after(200));
+    app->launch();
+    ASSERT_TRUE(
+        fakes::runUntil(app->host().loop(), [&] { return app->root()->probe()->status().has_value(); }));
+    EXPECT_FALSE(DocumentClass::netConnectionAvailable);
+    app->context().probeAddress = server.url("/probe");
+    auto backAgain = [&] {
+        app->env().device().deactivate();
+        app->env().device().activate();
+        app->host().loop().drain();
+    };
+    backAgain();
+    platform::NetworkProbe* asked = app->root()->probe();
+    ASSERT_TRUE(asked->checking());
+    backAgain();
+    EXPECT_EQ(app->root()->probe(), asked);
+    ASSERT_TRUE(fakes::runUntil(app->host().loop(), [] { return DocumentClass::netConnectionAvailable; }));
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST_F(RootServicesTest, GarmentNoticesNeedMoreThanAMinute) {
     app->launch();
     auto& notes = static_cast<TimelineNotifications&>(*app->extensions().notifications);

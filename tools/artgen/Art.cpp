@@ -2,10 +2,10 @@
 
 namespace art {
 
-void registerAll(Registry& r) {
+void registerAll(Registry& r, const CatalogueLabels& labels) {
     addPatterns(r);
-    addAccessories(r);
-    addPrints(r);
+    addAccessories(r, labels.accessories);
+    addPrints(r, labels.prints);
     addTextures(r);
 }
 
@@ -115,6 +115,33 @@ void text(cairo_t* cr, const std::string& s, double cx, double cy, double size, 
     cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
     setColor(cr, c);
     cairo_show_text(cr, s.c_str());
+}
+
+DrawFn recoloured(DrawFn draw, int turn) {
+    if (turn <= 0) return draw;
+    return [draw = std::move(draw), turn](Canvas& c) {
+        // Turns 1 and 2 move the colours one or two places round; 3 and 4 do the same mirrored.
+        const int shift = (turn - 1) % 2 + 1;
+        if ((turn - 1) / 2 % 2) {
+            cairo_translate(c.cr, c.w, 0);
+            cairo_scale(c.cr, -1, 1);
+        }
+        draw(c);
+        cairo_surface_flush(c.surface);
+        unsigned char* data = cairo_image_surface_get_data(c.surface);
+        const int stride = cairo_image_surface_get_stride(c.surface);
+        for (int y = 0; y < c.h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
+            for (int x = 0; x < c.w; ++x) {
+                const uint32_t p = row[x];
+                uint32_t ch[3] = {(p >> 16) & 255, (p >> 8) & 255, p & 255};
+                uint32_t out[3];
+                for (int k = 0; k < 3; ++k) out[k] = ch[(k + shift) % 3];
+                row[x] = (p & 0xff000000u) | (out[0] << 16) | (out[1] << 8) | out[2];
+            }
+        }
+        cairo_surface_mark_dirty(c.surface);
+    };
 }
 
 void shadePixels(Canvas& c, const std::function<Rgba(int, int)>& fn) {

@@ -85,10 +85,16 @@ class Registry {
     std::vector<ArtJob> jobs_;
 };
 
-void registerAll(Registry& r);
+// The labels of the thumbnail states of the kinds whose pictures are drawn by label, in state
+// order (studio-thumbnails.json, written by mdv_thumbgen): picture n shows the label of state n.
+struct CatalogueLabels {
+    std::vector<std::string> accessories, prints;
+};
+
+void registerAll(Registry& r, const CatalogueLabels& labels);
 void addPatterns(Registry& r);
-void addAccessories(Registry& r);
-void addPrints(Registry& r);
+void addAccessories(Registry& r, const std::vector<std::string>& labels);
+void addPrints(Registry& r, const std::vector<std::string>& labels);
 void addTextures(Registry& r);
 
 // ---- Cairo helpers
@@ -111,6 +117,11 @@ void shinyBall(cairo_t* cr, double x, double y, double r, Rgb c);
 // Fills and outlines the current path (outline darker than fill).
 void fillStroke(cairo_t* cr, Rgb fill, double lineWidth, double outlineShade = 0.6);
 void text(cairo_t* cr, const std::string& s, double cx, double cy, double size, Rgb c, bool bold = true);
+
+// The same drawing as another picture of its family: for turns 1 and 2 its colours moved one or
+// two places round (red to green to blue), for 3 and 4 the same mirrored, so that up to five
+// labels drawn by one motif differ.
+DrawFn recoloured(DrawFn draw, int turn);
 
 // ---- Pixel access: fn(x, y) gives an un-premultiplied colour and alpha for every pixel.
 struct Rgba {

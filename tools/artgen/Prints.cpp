@@ -1,5 +1,7 @@
-// Prints: 83 motifs of 200 x 200 on a transparent background, laid over a garment's colour:
-// hearts, stars, animal markings, letters, fruit, geometric shapes, nature and small icons.
+// Prints: one motif of 200 x 200 on a transparent background per state of the print thumbnails,
+// in their order (picture n for the label of state n), laid over a garment's colour and drawn as
+// what its label names: animal markings, block letters, flowers, hearts, feathers, abstract and
+// Aztec shapes, oriental motifs, funky animals.
 #include "Art.h"
 
 namespace art {
@@ -837,97 +839,119 @@ void ladybird(Canvas& c) {
     for (auto& s : spots) circle(c.cr, s[0], s[1], 13);
     fill(c.cr, kInk);
 }
+// A feather: a curved quill with its vane.
+void featherPrint(Canvas& c, Rgb col) {
+    cairo_t* cr = c.cr;
+    cairo_save(cr);
+    cairo_translate(cr, kMid, kMid);
+    cairo_rotate(cr, -0.6);
+    ellipsePath(cr, 0, -10, 34, 78);
+    fill(cr, col);
+    for (int k = -6; k <= 6; ++k) {
+        cairo_move_to(cr, 0, k * 11.0 - 10);
+        cairo_line_to(cr, k % 2 ? 30 : -30, k * 11.0 - 24);
+    }
+    stroke(cr, shade(col, 0.7), 2);
+    cairo_move_to(cr, 0, 86);
+    cairo_curve_to(cr, 2, 30, -2, -40, 0, -88);
+    stroke(cr, kInk, 4);
+    cairo_restore(cr);
+}
+
 using Print = std::function<void(Canvas&)>;
 
-std::vector<Print> prints() {
-    std::vector<Print> p = {
-        [](Canvas& c) { heartSolid(c, hex(0xe53935)); },  // 1-6 hearts
-        [](Canvas& c) { heartOutline(c, hex(0xf06292)); },
-        heartArrow,
-        twoHearts,
-        heartOfHearts,
-        stripedHeart,
-        [](Canvas& c) { star(c, hex(0xffd600), false); },  // 7-12 stars
-        [](Canvas& c) { star(c, hex(0x00b0ff), true); },
-        shootingStar,
-        starCluster,
-        starburst,
-        rainbowStar,
-        [](Canvas& c) { leopard(c, false); },  // 13-20 animal markings
-        zebra,
-        tiger,
-        [](Canvas& c) { blobs(c, hex(0x1b1b1b), 9, 14, 30, false); },  // cow
-        [](Canvas& c) { blobs(c, {}, 16, 14, 22, true); },             // giraffe
-        [](Canvas& c) { blobs(c, hex(0x111111), 30, 4, 9, false); },   // dalmatian
-        snake,
-        [](Canvas& c) { leopard(c, true); },  // cheetah
+// "block6" -> ("block", 6).
+std::pair<std::string, int> splitLabel(const std::string& label) {
+    size_t end = label.size();
+    while (end > 0 && std::isdigit(static_cast<unsigned char>(label[end - 1]))) --end;
+    return {label.substr(0, end), end < label.size() ? std::stoi(label.substr(end)) : 0};
+}
+
+// The picture of a print by its label: each label's word has its family of motifs (animal
+// markings for the animal prints, bold block letters for the block prints, flowers for the
+// florals ...), and the label's number picks one of them.
+Print printFor(const std::string& label) {
+    static const Rgb badge[] = {hex(0xc62828), hex(0x1565c0), hex(0x2e7d32),
+                                hex(0x6a1b9a), hex(0xef6c00), hex(0x00838f)};
+    static const Rgb petals[] = {hex(0xf48fb1), hex(0xffffff), hex(0xce93d8), hex(0xff8a65),
+                                 hex(0x90caf9), hex(0xfff176), hex(0xef5350)};
+    const auto [word, number] = splitLabel(label);
+    const size_t n = size_t(std::max(1, number));
+    // A family used more than once round draws its later labels recoloured.
+    auto pick = [n](const std::vector<Print>& family) {
+        return recoloured(family[(n - 1) % family.size()], int((n - 1) / family.size()));
     };
-    const Rgb badge[] = {hex(0xc62828), hex(0x1565c0), hex(0x2e7d32),
-                         hex(0x6a1b9a), hex(0xef6c00), hex(0x00838f)};
-    for (int i = 0; i < 12; ++i) {  // 21-32 letters A to L
-        p.push_back([i, col = badge[i % 6]](Canvas& c) { letter(c, char('A' + i), col, i % 3); });
+    if (word == "block") {
+        const Rgb col = badge[(n - 1) % std::size(badge)];
+        return [n, col](Canvas& c) { letter(c, char('A' + (n - 1) % 26), col, int(n % 3)); };
     }
-    std::vector<Print> more = {
-        [](Canvas& c) { apple(c, hex(0xe53935)); },  // 33-42 fruit
-        cherryPair,
-        strawberry,
-        lemon,
-        [](Canvas& c) { citrusSlice(c, hex(0xfb8c00), hex(0xffb74d)); },
-        pear,
-        watermelon,
-        banana,
-        pineapple,
-        grapes,
-        target,  // 43-52 geometric
-        triangles,
-        hexagon,
-        diamondGem,
-        spiral,
-        checkerSquare,
-        chevronBadge,
-        dotCircle,
-        plus,
-        overlapCircles,
-        [](Canvas& c) { flower(c.cr, kMid, kMid, 90, 5, hex(0xf48fb1), hex(0xfff176)); },  // 53-62 nature
-        [](Canvas& c) { flower(c.cr, kMid, kMid, 92, 16, kWhite, hex(0xffb300)); },
-        sun,
-        moon,
-        cloud,
-        rainbow,
-        lightning,
-        bigLeaf,
-        snowflake,
-        mushroom,
-        smiley,  // 63-73 icons
-        catFace,
-        [](Canvas& c) { paw(c, hex(0x5d4037)); },
-        butterflyPrint,
-        musicNote,
-        crown,
-        lips,
-        anchor,
-        peace,
-        iceCream,
-        cupcake,
-        balloon,  // 74-83 more
-        lollipop,
-        umbrella,
-        cactus,
-        palm,
-        key,
-        fish,
-        owl,
-        ladybird,
-        tulip,
-    };
-    p.insert(p.end(), more.begin(), more.end());
-    return p;
+    if (word == "floral") {
+        if (n % 4 == 0) return recoloured(tulip, int(n / 4) - 1);
+        const Rgb petal = petals[(n - 1) % std::size(petals)], centre = n % 2 ? hex(0xffb300) : hex(0x6d4c41);
+        const int count = 5 + int(n % 6) * 2;
+        return [petal, centre, count](Canvas& c) { flower(c.cr, kMid, kMid, 90, count, petal, centre); };
+    }
+    if (word == "feather") {
+        const Rgb col = badge[(n - 1) % std::size(badge)];
+        return [col](Canvas& c) { featherPrint(c, col); };
+    }
+    if (word == "animal")
+        return pick({[](Canvas& c) { leopard(c, false); }, zebra, tiger,
+                     [](Canvas& c) { blobs(c, hex(0x1b1b1b), 9, 14, 30, false); },
+                     [](Canvas& c) { blobs(c, {}, 16, 14, 22, true); },
+                     [](Canvas& c) { blobs(c, hex(0x111111), 30, 4, 9, false); }, snake,
+                     [](Canvas& c) { leopard(c, true); }});
+    if (word == "funkyanimal")
+        return pick({catFace, owl, fish, ladybird, butterflyPrint, [](Canvas& c) { paw(c, hex(0x5d4037)); }});
+    if (word == "abstract")
+        return pick({target, spiral, overlapCircles, dotCircle, hexagon, starburst, rainbowStar, shootingStar,
+                     starCluster});
+    if (word == "aztec") return pick({chevronBadge, triangles, diamondGem});
+    if (word == "heartshaped")
+        return pick({[](Canvas& c) { heartSolid(c, hex(0xe53935)); },
+                     [](Canvas& c) { heartOutline(c, hex(0xf06292)); }, twoHearts, heartOfHearts,
+                     stripedHeart, heartArrow});
+    if (word == "oriental") return pick({cloud, umbrella, moon, sun, crown, snowflake});
+    if (word == "shell") return recoloured(spiral, 1);
+    // A word of no family: a motif of its own among the rest.
+    return pick({[](Canvas& c) { star(c, hex(0xffd600), false); },
+                 [](Canvas& c) { star(c, hex(0x00b0ff), true); },
+                 [](Canvas& c) { apple(c, hex(0xe53935)); },
+                 cherryPair,
+                 strawberry,
+                 lemon,
+                 [](Canvas& c) { citrusSlice(c, hex(0xfb8c00), hex(0xffb74d)); },
+                 pear,
+                 watermelon,
+                 banana,
+                 pineapple,
+                 grapes,
+                 checkerSquare,
+                 plus,
+                 rainbow,
+                 lightning,
+                 bigLeaf,
+                 mushroom,
+                 smiley,
+                 musicNote,
+                 lips,
+                 anchor,
+                 peace,
+                 iceCream,
+                 cupcake,
+                 balloon,
+                 lollipop,
+                 cactus,
+                 palm,
+                 key});
 }
 
 }  // namespace
 
-void addPrints(Registry& r) {
-    r.addSeries("Prints/Print", kSize, kSize, prints());
+void addPrints(Registry& r, const std::vector<std::string>& labels) {
+    std::vector<DrawFn> draws;
+    for (const std::string& label : labels) draws.push_back(printFor(label));
+    r.addSeries("Prints/Print", kSize, kSize, draws);
 }
 
 }  // namespace art

@@ -1,7 +1,9 @@
 // Build-time generator of the catalogue pictures (patterns, accessories, prints, textures) and,
 // later, other placeholder art. Run by CMake as
-//   mdv_artgen --out <application root>
-// and writes every registered picture as PNG under that root ("Patterns/Pattern1.png" ...).
+//   mdv_artgen --out <application root> --labels <studio-thumbnails.json>
+// and writes every registered picture as PNG under that root ("Patterns/Pattern1.png" ...). The
+// accessory and print pictures are drawn by the labels of the thumbnail states (--labels, the
+// symbol file mdv_thumbgen writes), so picture n shows what state n's label names.
 // Options: --only PREFIX draws only the pictures whose path starts with PREFIX; --sheet DIR also
 // writes one contact sheet per folder into DIR, for looking at the whole set at once; --jobs N
 // sets the number of drawing threads (default: one per core).
@@ -11,8 +13,10 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
@@ -68,16 +72,29 @@ void writeSheets(const std::vector<Rendered>& done, const fs::path& dir) {
     }
 }
 
+// The labels of the frames of a states symbol in the thumbnail symbol file, in frame order.
+std::vector<std::string> stateLabels(const nlohmann::json& file, const std::string& symbol) {
+    std::vector<std::string> labels;
+    if (!file.contains("symbols")) return labels;
+    for (const auto& s : file["symbols"]) {
+        if (s.value("name", "") != symbol || !s.contains("frames")) continue;
+        for (const auto& f : s["frames"]) labels.push_back(f.value("label", ""));
+    }
+    return labels;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path out, sheetDir;
+    fs::path out, sheetDir, labelsFile;
     std::string only;
     unsigned jobsWanted = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
         if (a == "--out")
             out = argv[i + 1];
+        else if (a == "--labels")
+            labelsFile = argv[i + 1];
         else if (a == "--only")
             only = argv[i + 1];
         else if (a == "--sheet")
@@ -85,13 +102,24 @@ int main(int argc, char** argv) {
         else if (a == "--jobs")
             jobsWanted = unsigned(std::max(1, std::atoi(argv[i + 1])));
     }
-    if (out.empty()) {
-        std::fprintf(stderr, "usage: mdv_artgen --out DIR [--only PREFIX] [--sheet DIR] [--jobs N]\n");
+    if (out.empty() || labelsFile.empty()) {
+        std::fprintf(stderr,
+                     "usage: mdv_artgen --out DIR --labels THUMBNAILS.json [--only PREFIX] [--sheet DIR] "
+                     "[--jobs N]\n");
         return 2;
+    }
+    std::ifstream in(labelsFile);
+    const nlohmann::json thumbnails = nlohmann::json::parse(in, nullptr, false);
+    art::CatalogueLabels labels{stateLabels(thumbnails, "AccessoryThumbnailStates"),
+                                stateLabels(thumbnails, "PrintThumbnailStates")};
+    if (labels.accessories.empty() || labels.prints.empty()) {
+        std::fprintf(stderr, "mdv_artgen: no accessory or print thumbnail states in %s\n",
+                     labelsFile.c_str());
+        return 1;
     }
 
     art::Registry registry;
-    art::registerAll(registry);
+    art::registerAll(registry, labels);
     std::vector<const art::ArtJob*> todo;
     for (const art::ArtJob& job : registry.jobs()) {
         if (job.path.rfind(only, 0) == 0) todo.push_back(&job);

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "career/levelSelect/LevelSelectRules.h"
+#include "career/rewardPanel/RewardPopUp.h"
 #include "career/rules/DeliveryPayout.h"
 #include "career/rules/OrderItems.h"
 #include "career/rules/RewardCollector.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellSeams.h"
@@ -21,6 +23,8 @@ using G = GameObj;
 namespace {
 
 constexpr double kPageTweenMs = 500;
+// The buttons' captions shrink to fit their boxes, no smaller than this.
+constexpr double kMinCaptionSize = 12;
 
 void setText(DisplayObjectContainer& parent, const std::string& path, const std::string& text) {
     requireChild<TextField>(parent, path)->setText(text);
@@ -69,13 +73,16 @@ void LevelSelect::setUp() {
         DocumentClass::recordRating();
     }
     rate->setY(DocumentClass::bottomY - (rate->height() / 2 + 40));
-    // 7. and 8.
+    // 7. and 8. Then the collect-rewards scan, without its panel: the button (and, once per run, the
+    // panel itself) shows when orders are collectable.
     setMapColor();
     requireChild<DisplayObject>(*this, "btnCollectReward")->setVisible(false);
+    RewardPopUp::silentScan();
+    showCollectReward();
     // 9. Texts.
-    setText(*this, "btnHome/txt", shellseams::otherText(34, "B"));
-    setText(*this, "btnCollectReward/mc/txt", shellseams::otherText(34, "C"));
-    if (rateOffer_) setText(*this, "btnRateUnlock/mc/txt", shellseams::otherText(36, "L"));
+    fitText(*this, "btnHome/txt", shellseams::otherText(34, "B"), kMinCaptionSize);
+    fitText(*this, "btnCollectReward/mc/txt", shellseams::otherText(34, "C"), kMinCaptionSize);
+    if (rateOffer_) fitText(*this, "btnRateUnlock/mc/txt", shellseams::otherText(36, "L"), kMinCaptionSize);
 }
 
 void LevelSelect::showHearts() {
@@ -158,12 +165,23 @@ void LevelSelect::handleButtons() {
 }
 
 void LevelSelect::handleRewardVisibility() {
+    showCollectReward();
+    showHearts();
+    if (G::progressBarFrameNum >= 100) {
+        G::progressBarFrameNum = 1;
+        requireChild<MovieClip>(*this, "progressBar")->gotoAndStop(1);
+    }
+}
+
+void LevelSelect::showCollectReward() {
     const career::RewardVisibility v = career::rewardVisibility(
         G::showRewardButton, career::RewardCollector::NoOfCust, DocumentClass::showReward);
     auto button = requireChild<DisplayObject>(*this, "btnCollectReward");
     button->setVisible(v.showButton);
+    // One listener at a time, however often the button is shown again.
+    rewardTap_.clear();
     if (v.showButton) {
-        onClick("btnCollectReward", [this] {
+        rewardTap_.listen(*button, MouseEvent::CLICK, [this](Event&) {
             StateServices::current().triggerEvent("Collect Reward - Home Screen", "Tap");
             openPopup("addRewardPopUp", "");
         });
@@ -173,15 +191,12 @@ void LevelSelect::handleRewardVisibility() {
         }
         G::showRewardButton = false;
     }
-    showHearts();
-    if (G::progressBarFrameNum >= 100) {
-        G::progressBarFrameNum = 1;
-        requireChild<MovieClip>(*this, "progressBar")->gotoAndStop(1);
-    }
+    // The automatic opening happens at most once per run, at the first showing.
     DocumentClass::showReward = true;
 }
 
 void LevelSelect::removeListeners() {
     mapTaps_.clear();
+    rewardTap_.clear();
     Screen::removeListeners();
 }

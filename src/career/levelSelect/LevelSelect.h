@@ -6,7 +6,9 @@
 // marker makes it the city in play, copies its production times into table items and opens its
 // customer list; a closed city or a locked marker opens a lock message.
 //
-// Game makes a new one at every "levelSelect"; it calls setMapColor() again on a counter refresh
+// On entry it runs the collect-rewards scan without its panel (RewardPopUp::silentScan) and shows
+// Collect Reward when orders are collectable, opening the panel by itself at the first showing of
+// the run. Game makes a new one at every "levelSelect"; it calls setMapColor() again on a counter refresh
 // (refreshCounters), handleRewardVisibility() through DocumentClass, and handleButtons() once
 // the player has rated (ratingRecorded, from the rate offer and the rating link). What the map
 // shows comes from LevelSelectRules; the map keeps only its page index.
@@ -37,9 +39,13 @@ class LevelSelect : public Screen {
     void onLockedCity(int city);
     void onSwipe(int offsetY);
     void showHearts();
+    // The Collect Reward button by the latest scan, and the panel opened by itself once per run.
+    void showCollectReward();
 
     // Listeners of the cities and markers, renewed at every drawing (removeListeners ends them too).
     platform::ListenerScope mapTaps_;
+    // The Collect Reward button's tap, renewed whenever the button is shown again.
+    platform::ListenerScope rewardTap_;
     int page_ = 1;
     bool rateOffer_ = false;
 };

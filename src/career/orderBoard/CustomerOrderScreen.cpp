@@ -36,6 +36,23 @@ std::string category(const std::string& suffix) {
     return G::cityName + " - " + G::custName + " - " + G::profession + suffix;
 }
 
+// A customer text after its label in the chosen language, the label in bold (the English one when
+// the table has none).
+std::string labelled(int record, const char* letter, const char* english, const std::string& text) {
+    std::string label = shellseams::otherText(record, letter);
+    if (label.empty()) label = english;
+    const size_t end = label.find_last_not_of(' ');
+    return "<b>" + label.substr(0, end + 1) + "</b>" + label.substr(end + 1) + text;
+}
+
+// The message popup is open at one of the board's own questions about a garment of the order.
+bool ownQuestionOpen(const Game& game) {
+    const ScreenPtr& popup = game.popUp;
+    if (!popup || popup->parent() != &game) return false;
+    const std::string label = popup->currentLabel();
+    return label == "finish" || label == "removeOrder";
+}
+
 }  // namespace
 
 CustomerOrderScreen::CustomerOrderScreen(ScreenContext& context)
@@ -70,10 +87,10 @@ void CustomerOrderScreen::setUp() {
         timer_->start();
     }
 
-    // A row that fell due while the message popup asked about another rebuilds the board above the
-    // popup; the popup is put back on top, so its question can still be answered (it acts only on the
-    // garment in hand).
-    if (Game* game = instance(); game && game->popUp && game->popUp->parent() == game)
+    // A row that fell due while the message popup asked the board's own question (finish or remove)
+    // rebuilds the board above the popup; the popup is put back on top, so its question can still be
+    // answered (it acts only on the garment in hand). Any other popup stays where it is.
+    if (Game* game = instance(); game && ownQuestionOpen(*game))
         game->setChildIndex(game->popUp, game->numChildren() - 1);
     else
         pendingFinish.reset();  // no question open: an earlier Finish was answered No
@@ -122,9 +139,9 @@ void CustomerOrderScreen::buildPanel() {
     auto profession = requireChild<TextField>(*panel, "txtProfession");
     profession->setText(c ? c->profession : G::profession);
     auto event = requireChild<TextField>(*panel, "txtEvent");
-    event->setHtmlText("<b>Event:</b> " + (c ? c->event : std::string()));
+    event->setHtmlText(labelled(41, "B", "Event: ", c ? c->event : std::string()));
     auto tip = requireChild<TextField>(*panel, "txtTip");
-    tip->setHtmlText("<b>Tip:</b> " + (c ? c->tip : std::string()));
+    tip->setHtmlText(labelled(41, "C", "Tip: ", c ? c->tip : std::string()));
     const career::EventTipPlacement place = career::eventTipPlacement(event->textHeight());
     event->setY(place.eventY);
     tip->setY(place.tipY);

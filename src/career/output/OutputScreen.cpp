@@ -12,6 +12,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 #include "platform/storage/Files.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/ShellSeams.h"
@@ -96,8 +97,8 @@ void OutputScreen::setUp() {
         career::showContestFigure(*figure, contest ? int(contest->custNo) : 1);
     }
     alignButtons();
-    setText(*this, "gemCountMc/coins", std::to_string(int32_t(G::inGameCoins)));
-    setText(*this, "gemCountMc/gems", std::to_string(int32_t(G::totalGems)));
+    fitText(*this, "gemCountMc/coins", std::to_string(int32_t(G::inGameCoins)), kCounterMinSize);
+    fitText(*this, "gemCountMc/gems", std::to_string(int32_t(G::totalGems)), kCounterMinSize);
     if (design_) design_->setVisible(false);
 }
 

@@ -26,8 +26,8 @@ void setText(DisplayObjectContainer& root, const std::string& path, const std::s
 RewardScreen::RewardScreen(ScreenContext& context) : Screen(context, "RewardScreen", "rewardScreen") {}
 
 void RewardScreen::setCounters(int32_t coins, int32_t gems) {
-    setText(*this, "gemCountMc/coins", std::to_string(coins));
-    setText(*this, "gemCountMc/gems", std::to_string(gems));
+    fitText(*this, "gemCountMc/coins", std::to_string(coins), kCounterMinSize);
+    fitText(*this, "gemCountMc/gems", std::to_string(gems), kCounterMinSize);
 }
 
 void RewardScreen::setUp() {
@@ -71,7 +71,7 @@ void RewardScreen::calculateScore() {
     showHearts();
     // A level gained shows its gems at once; the coins wait for the final state.
     if (result_ && result_->levelGained)
-        setText(*this, "gemCountMc/gems", std::to_string(int32_t(G::totalGems)));
+        fitText(*this, "gemCountMc/gems", std::to_string(int32_t(G::totalGems)), kCounterMinSize);
     if (result_ && result_->designerPopupLabel) openPopup("addDesignerScreen", *result_->designerPopupLabel);
     if (result_ && result_->challengeUnlockedPopup) openPopup("addVotePopup", "challengeUnlocked");
 }
@@ -89,8 +89,8 @@ void RewardScreen::showHearts() {
 void RewardScreen::changeScreen() {
     if (currentFrame() != 3) {
         const std::string coins = std::to_string(payout_);
-        setText(*this, "coinMc/txtCoin", "+" + coins);
-        setText(*this, "coinAnim/coinMc/txtCoin", coins);
+        fitText(*this, "coinMc/txtCoin", "+" + coins, kCounterMinSize);
+        fitText(*this, "coinAnim/coinMc/txtCoin", coins, kCounterMinSize);
         auto anim = requireChild<MovieClip>(*this, "coinAnim");
         if (payout_ == 0) {
             anim->gotoAndStop(1);
@@ -124,14 +124,17 @@ void RewardScreen::changeScreen() {
     const TextTable& t = DocumentClass::TipText;
     fitText(*this, "btnBack/txt", t.other(37, "C"), 14);
     fitText(*this, "btnHome/txt", t.other(36, "D"), 14);
-    requireChild<TextField>(*this, "btnFeedback/txt")->setHtmlText(G::feedback_btn);
+    fitText(*this, "btnFashion/label", t.other(3, "G"), 14);
+    auto feedback = requireChild<TextField>(*this, "btnFeedback/txt");
+    feedback->setHtmlText(G::feedback_btn);
+    feedback->shrinkToFit(12);
 }
 
 void RewardScreen::onEnter() {
     auto anim = requireChild<MovieClip>(*this, "coinAnim");
     if (!countdown_.frame(anim->currentFrame())) return;
     frames_.clear();
-    setText(*this, "gemCountMc/coins", std::to_string(int32_t(G::totalCoins)));
+    fitText(*this, "gemCountMc/coins", std::to_string(int32_t(G::totalCoins)), kCounterMinSize);
     gotoAndStop(3);
     changeScreen();
 }

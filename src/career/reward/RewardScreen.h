@@ -23,6 +23,8 @@
 
 class RewardScreen : public Screen {
   public:
+    // Its art covers the whole visible area: the list or board it opened over is not drawn beneath it.
+    bool coversStage() const override { return true; }
     explicit RewardScreen(ScreenContext& context);
 
     // A level was gained since the level bar was last reset (the settlement sets it, Back clears it).

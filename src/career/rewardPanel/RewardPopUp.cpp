@@ -5,6 +5,7 @@
 #include "platform/assets/SymbolLibrary.h"
 #include "platform/controls/ScrollList.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "state/GameObj.h"
@@ -23,7 +24,7 @@ std::pair<std::string, std::string> customerNames(int city, int tableIndex) {
 
 void setCounter(DisplayObjectContainer& screen, const std::string& path, int32_t value) {
     if (auto t = std::dynamic_pointer_cast<TextField>(screen.getDescendant(path)))
-        t->setText(std::to_string(value));
+        fitText(*t, std::to_string(value), kCounterMinSize);
 }
 
 }  // namespace
@@ -34,6 +35,14 @@ RewardPopUp::~RewardPopUp() = default;
 
 career::RewardCollector RewardPopUp::collector() {
     return career::RewardCollector(*DocumentClass::sqlConn, career::loopWallClock(), customerNames);
+}
+
+void RewardPopUp::silentScan() {
+    if (!DocumentClass::sqlConn) {
+        NoOfCust = 0;
+        return;
+    }
+    career::RewardCollector(*DocumentClass::sqlConn, career::loopWallClock(), customerNames).scan();
 }
 
 void RewardPopUp::setUp() {
@@ -84,7 +93,7 @@ void RewardPopUp::displayCustomer(const career::CollectEntry& e) {
     auto city = requireChild<TextField>(*row, "txtCity");
     city->setText(e.cityID);
     city->setVisible(false);
-    requireChild<TextField>(*row, "txtCoin")->setText(std::to_string(e.payout));
+    fitText(*row, "txtCoin", std::to_string(e.payout), kCounterMinSize);
     requireChild<MovieClip>(*row, "cust")->gotoAndStop(e.customer);
     requireChild<MovieClip>(*row, "heartBar")->gotoAndStop(rewardpanel::heartFrame(e.hearts));
     holder_->addChild(row);

@@ -30,6 +30,10 @@ class RewardPopUp : public Popup {
     // The list this panel built when it opened (orderArr).
     const std::vector<career::CollectEntry>& orderArr() const { return orderArr_; }
 
+    // The panel's scan without the panel (due garments made ready, NoOfCust and showRewardButton
+    // left behind), for a screen that shows its collect-reward button by it: the city map on entry.
+    static void silentScan();
+
     void calculateNoOfCust();
     void displayCustomer(const career::CollectEntry& entry);
     void setUpScroll();

@@ -28,6 +28,8 @@ inline constexpr std::string_view kFeedbackServer = "servers.feedback";
 inline constexpr std::string_view kConnectTimeoutMs = "network.connectTimeoutMs";
 inline constexpr std::string_view kOverallTimeoutMs = "network.overallTimeoutMs";
 inline constexpr std::string_view kMaxReplyBytes = "network.maxReplyBytes";
+// How long the feedback form waits for the feedback server, input blocked, before it gives up.
+inline constexpr std::string_view kFeedbackWaitMs = "network.feedbackWaitMs";
 inline constexpr std::string_view kRedirectHosts = "network.redirectHosts";
 // Advert unit ids by device class.
 inline constexpr std::string_view kPhoneBannerId = "adverts.phone.banner";

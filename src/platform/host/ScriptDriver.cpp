@@ -105,7 +105,8 @@ bool maskCovers(const DisplayObject& masked, const DisplayObject& mask, Point st
 ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : host_(host), out_(out) {}
 
 ScriptResult ScriptDriver::runFile(const std::string& path) {
-    auto text = fileio::readAll(path, FileKind::Small);
+    // A script may also come through a pipe (a shell's <(...), /dev/stdin).
+    auto text = fileio::readStream(path, FileKind::Small);
     if (!text) return {1, 0, path + ": cannot read the script: " + text.error()};
     return run(path, *text);
 }

@@ -8,7 +8,9 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
+#include <string>
 
 #include "platform/core/LifeToken.h"
 #include "platform/core/Log.h"
@@ -178,14 +180,54 @@ class SdlMixer final : public Mixer {
     Loop::TaskId pumpId_ = 0;
 };
 
-std::unique_ptr<Mixer> openSdlMixer() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logInfo("audio: no audio system (", SDL_GetError(), "), sounds are silent");
-        return nullptr;
-    }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        logInfo("audio: no audio device (", Mix_GetError(), "), sounds are silent");
+namespace {
+
+// A sound card: a PCM device node. ALSA writes its own complaints straight to stderr when it finds
+// none (also under sndio, which reaches the card through it), so without one those two drivers are
+// not tried at all.
+bool alsaCardPresent() {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it("/dev/snd", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind("pcm", 0) == 0) return true;
+    return false;
+}
+
+// The audio system and the device on the driver SDL picks, or on the one given as hint.
+bool openOn(const char* driver) {
+    if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (ok && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        logDebug("audio: no device on ", driver ? driver : "the default driver", " (", Mix_GetError(), ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ok = false;
+    } else if (!ok) {
+        logDebug("audio: no audio system on ", driver ? driver : "the default driver", " (", SDL_GetError(),
+                 ")");
+    }
+    if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return ok;
+}
+
+// The drivers to try, in SDL's order, when the environment names none: the sound servers, and the
+// card's drivers while a card is present; never the file and null drivers.
+bool openAudio() {
+    const char* chosen = SDL_getenv("SDL_AUDIODRIVER");
+    if (chosen && *chosen) return openOn(nullptr);
+    const bool card = alsaCardPresent();
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string name = SDL_GetAudioDriver(i);
+        if (name == "disk" || name == "dummy") continue;
+        if ((name == "alsa" || name == "sndio") && !card) continue;
+        if (openOn(name.c_str())) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Mixer> openSdlMixer() {
+    if (!openAudio()) {
+        logWarn("audio: no sound card or sound server found; the game plays without sound");
         return nullptr;
     }
     int freq = 0, channels = 0;

@@ -216,6 +216,35 @@ Result<std::string> readAll(const std::string& path, FileKind kind) {
     return std::move(read.bytes);
 }
 
+Result<std::string> readStream(const std::string& path, FileKind kind) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return Error{sysError("cannot open")};
+    if (S_ISREG(st.st_mode)) return readAll(path, kind);
+    if (!S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode)) return Error{std::string(notRegular(st.st_mode))};
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return Error{sysError("cannot open")};
+    const std::size_t maxBytes = readCap(kind);
+    std::string bytes;
+    char buf[65536];
+    while (true) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            std::string why = sysError("read failed");
+            ::close(fd);
+            return Error{why};
+        }
+        if (n == 0) break;
+        if (bytes.size() + std::size_t(n) > maxBytes) {
+            ::close(fd);
+            return Error{"sends more than " + std::to_string(maxBytes) + " bytes"};
+        }
+        bytes.append(buf, std::size_t(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
 Status moveAside(const std::string& path, std::string_view suffix) {
     std::string target = path + std::string(suffix);
     if (::rename(path.c_str(), target.c_str()) != 0) return Error{sysError("cannot rename")};

@@ -73,6 +73,9 @@ ReadOutcome readRegular(const std::string& path, std::size_t maxBytes);
 ReadOutcome readRegular(const std::string& path, FileKind kind);
 // The same with the error as one text (which does not name the file: the caller does).
 Result<std::string> readAll(const std::string& path, FileKind kind);
+// Reads what a pipe or a terminal given by its path (a shell's <(...), /dev/stdin) sends, until its
+// end, waiting for it; at most the cap of its kind. A regular file is read as readAll does.
+Result<std::string> readStream(const std::string& path, FileKind kind);
 // Renames path to path + suffix, replacing an older file of that name.
 Status moveAside(const std::string& path, std::string_view suffix);
 // Renames path to path + suffix + "-" + the UTC time (e.g. "modivane.db.corrupt-20261229T105630Z")

@@ -89,9 +89,17 @@ void ExternalLink::alert(Alert which) {
 
 void ExternalLink::showNetConnectionAlert() {
     alert(Alert::NetConnection);
+    recheckNetwork();
 }
 void ExternalLink::showNetConnectionAlert1() {
     alert(Alert::NetConnection1);
+    recheckNetwork();
+}
+
+void ExternalLink::recheckNetwork() {
+    // The action was refused for want of a network: the probe asks again, so that the next try
+    // goes out once the network is back.
+    if (DocumentClass* root = DocumentClass::getInstance()) root->recheckNetwork();
 }
 void ExternalLink::showNOImage() {
     alert(Alert::NoImage);

@@ -37,4 +37,5 @@ class ExternalLink {
   private:
     static void follow(externallink::Link link);
     static void alert(externallink::Alert alert);
+    static void recheckNetwork();
 };

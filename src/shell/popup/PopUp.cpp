@@ -406,9 +406,18 @@ void PopUp::submitFeedback() {
         return;
     }
     // The reply ends the wait and records the feedback even if this popup was taken off meanwhile;
-    // only a live popup is shown the thanks (or kept open for another try).
+    // only a live popup is shown the thanks (or kept open for another try). The wait has a limit of
+    // its own, far below the transport's: the game takes no input while it runs.
+    struct Wait {
+        bool over = false;
+        Loop::TaskId limit = 0;
+    };
+    auto wait = std::make_shared<Wait>();
     std::weak_ptr<EventDispatcher> self = weak_from_this();
-    auto answered = [self](const HttpReply& reply) {
+    auto answered = [self, wait](const HttpReply& reply) {
+        if (wait->over) return;
+        wait->over = true;
+        if (wait->limit) Loop::current().cancel(wait->limit);
         DocumentClass* root = DocumentClass::getInstance();
         if (root) root->hideAnimation();
         if (reply.ok()) {
@@ -419,8 +428,20 @@ void PopUp::submitFeedback() {
         }
         if (auto popup = std::dynamic_pointer_cast<PopUp>(self.lock())) popup->feedbackAnswered(reply);
     };
-    feedbackRequest_ =
-        http().send(HttpRequest::postForm(GameObj::FEEDBACK_URL, popuprules::feedbackForm(fields)), answered);
+    HttpClient& client = http();
+    const HttpClient::RequestId id =
+        client.send(HttpRequest::postForm(GameObj::FEEDBACK_URL, popuprules::feedbackForm(fields)), answered);
+    feedbackRequest_ = id;
+    wait->limit = Loop::current().schedule(context().feedbackWaitMs,
+                                           [wait, answered, id, life = client.lifeToken(), client = &client] {
+                                               wait->limit = 0;
+                                               if (wait->over) return;
+                                               if (!life.expired()) client->abort(id);
+                                               HttpReply timedOut;
+                                               timedOut.failure = HttpFailure::Timeout;
+                                               timedOut.error = "no answer within the feedback wait";
+                                               answered(timedOut);
+                                           });
 }
 
 void PopUp::feedbackAnswered(const HttpReply& reply) {

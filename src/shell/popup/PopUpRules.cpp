@@ -10,7 +10,8 @@ std::vector<TextRef> textsOf(const std::string& label, bool contestMode) {
     if (label == "startOver") return {{"txt", 9, "B"}, yes, no};
     if (label == "finish") return {{"txt", 9, "J"}, yes, no};
     if (label == "removeOrder") return {{"txt", 9, "K"}, yes, no};
-    if (label == "exit") return {{"txt", 9, "M"}, yes, no, {"download_txt", 33, "L"}};
+    if (label == "exit")
+        return {{"txt", 9, "M"}, yes, no, {"download_txt", 33, "L"}, {"game_promo/promoTitle", 41, "F"}};
     if (label == "coins") {
         std::vector<TextRef> t = {{"txt", 9, "E"}, {"btnVote/txt", 35, "C"}, {"btnPlay/txt", 35, "D"}, later};
         if (contestMode) t.push_back({"dynamicText", 10, "E"});

@@ -2,6 +2,7 @@
 
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
+#include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
 #include "shell/NavigationEvent.h"
@@ -36,8 +37,8 @@ void PlaceholderScreen::setUp() {
     setText(*this, "subtitle", "screen \"" + screenId() + "\"");
     setText(*this, "note", "This screen comes with a later part of the game.");
     std::string counters = getDescendant("patch/gemCountMc") ? "patch/gemCountMc" : "gemCountMc";
-    setText(*this, counters + "/coins", std::to_string(int32_t(GameObj::totalCoins)));
-    setText(*this, counters + "/gems", std::to_string(int32_t(GameObj::totalGems)));
+    fitText(*this, counters + "/coins", std::to_string(int32_t(GameObj::totalCoins)), kCounterMinSize);
+    fitText(*this, counters + "/gems", std::to_string(int32_t(GameObj::totalGems)), kCounterMinSize);
     setText(*this, "btnBack/txt", backCaption());
     // Back does what the device's back key does here.
     onClick("btnBack", [] {

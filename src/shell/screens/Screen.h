@@ -45,6 +45,10 @@ class Screen : public platform::MovieClip {
     // Screens whose texts come from the language table refresh them here.
     virtual void handleText() {}
 
+    // A screen whose art covers the whole visible area: while it is on the container, Game hides what
+    // lies beneath it, so that nothing unseen (a pulsing button, a ticking list) is drawn again.
+    virtual bool coversStage() const { return false; }
+
     // ---- What the container and the shell ask of a live screen, found by its id
     // (Game::findLive). Empty here; a screen with an answer overrides it.
     // A counter refresh (Game::checkScreen) on the city map: its cities and hearts drawn again.

@@ -5,6 +5,7 @@
 // pointer once at start from the run's AppEnvironment and the installed ShellServices, and none is
 // null after that; tests put their fakes in before the game launches. The game state stays
 // reachable through its static names (GameObj, DocumentClass, Game).
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -34,4 +35,7 @@ struct ScreenContext {
     std::string probeAddress;
     // The contact address sent with the player registration (setting "contact.email").
     std::string contactEmail;
+    // The longest wait of the feedback post, during which the game takes no input (setting
+    // "network.feedbackWaitMs"; a missing or non-positive value gives this default).
+    int64_t feedbackWaitMs = 20'000;
 };

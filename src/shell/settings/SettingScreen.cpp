@@ -50,7 +50,9 @@ void SettingScreen::handleText() {
     requireChild<TextField>(*this, "btnRateUs/txt")->setText(shellseams::otherText(36, "K"));
     requireChild<TextField>(*this, "btnTutorial/txt")->setText(shellseams::otherText(36, "I"));
     // The remote configuration's caption goes through the safe subset only.
-    requireChild<TextField>(*this, "btnFeedback/txt")->setHtmlText(GameObj::feedback_btn);
+    auto feedback = requireChild<TextField>(*this, "btnFeedback/txt");
+    feedback->setHtmlText(GameObj::feedback_btn);
+    feedback->shrinkToFit(12);
 }
 
 void SettingScreen::onFeedback() {

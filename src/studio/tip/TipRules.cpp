@@ -18,12 +18,12 @@ int extraHintRecord(std::string_view customerId) {
     return 0;
 }
 
-std::string eventLine(std::string_view event) {
-    return "Event : " + std::string(event);
+std::string eventLine(std::string_view label, std::string_view event) {
+    return std::string(label.empty() ? "Event: " : label) + std::string(event);
 }
 
-std::string tipLine(std::string_view tipText) {
-    return "Tip : " + std::string(tipText);
+std::string tipLine(std::string_view label, std::string_view tipText) {
+    return std::string(label.empty() ? "Tip: " : label) + std::string(tipText);
 }
 
 std::string extraHintLine(std::string_view hint) {

@@ -11,9 +11,10 @@ namespace tip {
 // Record of the language table's Cities records whose attribute J holds the customer's extra
 // hint: LA1 to LA7 are 1 to 7, PARIS1 to PARIS4 are 8 to 11; 0 for every other customer.
 int extraHintRecord(std::string_view customerId);
-// "Event : " + event, "Tip : " + tip.
-std::string eventLine(std::string_view event);
-std::string tipLine(std::string_view tipText);
+// The customer's event and tip after their labels in the chosen language (text 41.B and 41.C, each
+// ending in a blank); the English labels when the table has none.
+std::string eventLine(std::string_view label, std::string_view event);
+std::string tipLine(std::string_view label, std::string_view tipText);
 // "(" + hint + ")", or "" when there is no hint.
 std::string extraHintLine(std::string_view hint);
 // "Theme : " + theme, shown in kThemeColor.

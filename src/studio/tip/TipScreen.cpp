@@ -71,8 +71,9 @@ void TipScreen::displayText() {
             tipText = (*table)[index].tip;
         }
     }
-    field(*popup, "txtEvent").setText(tip::eventLine(event));
-    field(*popup, "txtTip").setText(tip::tipLine(tipText));
+    const TextTable& texts = DocumentClass::TipText;
+    field(*popup, "txtEvent").setText(tip::eventLine(texts.other(41, "B"), event));
+    field(*popup, "txtTip").setText(tip::tipLine(texts.other(41, "C"), tipText));
     handlePsstText();
     stack(true);
 }

@@ -194,8 +194,12 @@ TEST_F(Map, LastPlayedCityChoosesThePage) {
     }
 }
 
-TEST_F(Map, CollectRewardOpensThePanelOnlyOncePerRun) {
+// The map's entry is the run's first showing: with nothing to collect there, orders that become
+// collectable later bring the button back with a refresh but no panel of its own accord.
+TEST_F(Map, CollectRewardAfterAnEmptyEntryOpensNoPanelByItself) {
     open();
+    EXPECT_FALSE(shown("btnCollectReward"));
+    EXPECT_TRUE(DocumentClass::showReward);
     // Two orders whose garments are all produced: the real panel lists them (an empty one closes).
     for (const char* cust : {"LA1", "LA2"})
         DocumentClass::sqlConn->updateTable("UPDATE orders SET status = ? WHERE custID = ? AND orderID = ?",
@@ -205,14 +209,8 @@ TEST_F(Map, CollectRewardOpensThePanelOnlyOncePerRun) {
     DocumentClass::handleRewardVisibility();
     game->host().loop().drain();
     EXPECT_TRUE(shown("btnCollectReward"));
-    EXPECT_EQ(DocumentClass::CurrentPopup, "addRewardPopUp");
-    EXPECT_TRUE(DocumentClass::showReward);
+    EXPECT_EQ(DocumentClass::ScreenType, "screen");
     EXPECT_FALSE(GameObj::showRewardButton);
-    game->openPopup("removeRewardPopUp", "");
-    // Again in the same run: the button, but no panel of its own accord.
-    GameObj::showRewardButton = true;
-    DocumentClass::handleRewardVisibility();
-    EXPECT_EQ(DocumentClass::CurrentPopup, "removeRewardPopUp");
     EXPECT_EQ(text("btnCollectReward/mc/txt"), "Collect Reward");
     EXPECT_EQ(game->run("tap levelSelect/btnCollectReward\nexpect popup addRewardPopUp"), "");
     EXPECT_EQ(game->analytics.events.back(),
@@ -222,6 +220,35 @@ TEST_F(Map, CollectRewardOpensThePanelOnlyOncePerRun) {
     career::RewardCollector::NoOfCust = 0;
     DocumentClass::handleRewardVisibility();
     EXPECT_FALSE(shown("btnCollectReward"));
+}
+
+// Through the real map: an order whose garments are all ready shows Collect Reward on entry and,
+// once per run, opens the panel by itself; a later entry shows only the button, whose one tap opens
+// one panel however often the button was shown.
+TEST_F(Map, AReadyOrderShowsCollectRewardOnEntryAndThePanelOncePerRun) {
+    for (const char* item : {"item1", "item2"})
+        DocumentClass::sqlConn->updateTable(
+            "UPDATE orders SET status = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
+            {"ready", "LA1", "ord1", item});
+    open();
+    EXPECT_TRUE(shown("btnCollectReward"));
+    EXPECT_EQ(DocumentClass::ScreenType, "popup");
+    EXPECT_EQ(DocumentClass::CurrentPopup, "addRewardPopUp");
+    ASSERT_TRUE(game->game().rewardPopUp);
+    EXPECT_TRUE(game->game().rewardPopUp->visible());
+    EXPECT_EQ(career::RewardCollector::NoOfCust, 1);
+    // Back closes the panel without collecting; the map again: the button, no panel.
+    EXPECT_EQ(game->run("back"), "");
+    open();
+    EXPECT_TRUE(shown("btnCollectReward"));
+    EXPECT_EQ(DocumentClass::ScreenType, "screen");
+    EXPECT_FALSE(game->game().rewardPopUp);
+    // Shown again by a refresh: still one listener.
+    GameObj::showRewardButton = true;
+    DocumentClass::handleRewardVisibility();
+    const size_t before = game->analytics.events.size();
+    EXPECT_EQ(game->run("tap levelSelect/btnCollectReward\nexpect popup addRewardPopUp"), "");
+    EXPECT_EQ(game->analytics.events.size(), before + 1);
 }
 
 TEST_F(Map, HeartsBarAndCounterRefresh) {

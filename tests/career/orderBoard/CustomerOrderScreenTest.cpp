@@ -170,8 +170,10 @@ TEST(CustomerOrderScreen, InstantFinishUsesThePriceShownAndTakesNothingOnceReady
     // Meanwhile the other row falls due and the board is rebuilt beneath the popup.
     EXPECT_EQ(b.run("wait 4000"), "");
     EXPECT_EQ(b.column("status", "LA1", 2), "ready");
-    // The popup stays above the rebuilt board.
+    // The popup stays above the rebuilt board, and stays the current popup (Back would close it).
     EXPECT_EQ(b.game().getChildAt(b.game().numChildren() - 1), b.game().popUp);
+    EXPECT_EQ(DocumentClass::ScreenType, "popup");
+    EXPECT_EQ(DocumentClass::CurrentPopup, "addPopUp");
     b.confirmFinish();
     EXPECT_EQ(b.column("status", "LA1", 1), "ready");
     EXPECT_EQ(b.column("instantFinish", "LA1", 1), "1");
@@ -192,6 +194,19 @@ TEST(CustomerOrderScreen, InstantFinishUsesThePriceShownAndTakesNothingOnceReady
     b.confirmFinish();
     EXPECT_EQ(GameObj::totalGems, gems - 3);
     EXPECT_EQ(b.column("instantFinish", "LA2", 1), "0");
+}
+
+// A message popup that is not the board's own question (a studio's coins message left open) is not
+// raised over a new board: the board is on top and current.
+TEST(CustomerOrderScreen, AnotherMessageStaysBeneathANewBoard) {
+    Board b;
+    b.setRow("LA1", 1, "start");
+    NavigationEvent coins(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup("addPopUp", "coins"), true);
+    b.game().dispatchEvent(coins);
+    b.openBoard(1);
+    EXPECT_EQ(b.game().getChildAt(b.game().numChildren() - 1), b.game().customerOrderScreen);
+    EXPECT_EQ(DocumentClass::ScreenType, "screen");
+    EXPECT_EQ(b.run("tap customerOrderScreen/patch/btnBack\nexpect screen customerScreen"), "");
 }
 
 TEST(CustomerOrderScreen, TooFewGemsOpensTheGemsMessage) {

@@ -10,6 +10,7 @@
 #include "fakes/TestFiles.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
+#include "platform/render/Renderer.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -264,3 +265,27 @@ TEST(RewardScreen, TheDeliverActionSettlesFirstAndARefusedOneChangesNothing) {
 }
 
 }  // namespace
+
+// Delivered from the order board, whose Deliver button pulses on beneath it: once the reward screen
+// rests in its final state, frames go by without anything drawn again.
+TEST(RewardScreen, RestingItDrawsNothing) {
+    TestGame r({.home = true});
+    r.readyOrder("LA1", "ord1", 333, 2);
+    G::isNormTutShown = true;
+    r.openCity(1);
+    r.openBoard(1);
+    ASSERT_EQ(r.run("tap customerOrderScreen/btnDeliver\nexpect screen rewardScreen"), "");
+    r.frames(120);
+    ASSERT_EQ(screen(r)->currentFrame(), 3);
+    // Changed parts only, as the window draws.
+    auto& drawer = r.host().drawer();
+    drawer.setPartialRedraw(true);
+    drawer.drawIfChanged();
+    for (int i = 0; i < 30; ++i) {
+        r.frames(1);
+        EXPECT_FALSE(drawer.drawIfChanged()) << "frame " << i;
+    }
+    // Back to the customer list: the board beneath is gone with the reward screen.
+    ASSERT_EQ(r.run("tap rewardScreen/btnBack\nexpect screen customerScreen"), "");
+    EXPECT_FALSE(r.game().findLive("customerOrderScreen"));
+}

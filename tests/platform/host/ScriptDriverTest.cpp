@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "fakes/TestFiles.h"
 #include "platform/display/MovieClip.h"
@@ -401,6 +405,23 @@ TEST(ScriptDriverPhone, ShotsAndTapsReachTheBandsAroundTheStage) {
     EXPECT_EQ(px->at(200, 171 - 100) & 0xffffff, 0x336699u);
     EXPECT_EQ(px->at(200, 171 + 1140) & 0xffffff, 0x336699u);
     EXPECT_EQ(px->at(200, 171 + 500) & 0xffffff, 0xffffffu);
+}
+
+// A script through a pipe (a shell's <(...), /dev/stdin) is read to its end, as a file is.
+TEST(ScriptDriverFile, AScriptThroughAPipeIsRead) {
+    const std::string fifo =
+        std::filesystem::temp_directory_path() / ("mdv_fifo_" + std::to_string(::getpid()));
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(fifo) << "wait 100\nprint screen\n"; });
+    HeadlessHost host;
+    std::ostringstream out;
+    ScriptDriver driver(host, out);
+    ScriptResult r = driver.runFile(fifo);
+    writer.join();
+    std::filesystem::remove(fifo);
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    EXPECT_NE(out.str().find("screen:"), std::string::npos) << out.str();
 }
 
 TEST(ScriptDriverFile, AMissingScriptIsAFailure) {

@@ -86,4 +86,15 @@ TEST(FitText, FindsTheFieldByItsPathUnderTheParent) {
 }
 
 }  // namespace
+// A counter that goes down again (a wallet in the studio) is shown at its box's own size again.
+TEST(FitText, AShorterTextGetsTheBoxsOwnSizeBack) {
+    installPangoTextEngine();
+    auto t = boxField(78, 30, false, 24);
+    fitText(*t, "999999", kCounterMinSize);
+    EXPECT_LT(t->format().size, 24);
+    EXPECT_TRUE(fits(*t));
+    fitText(*t, "120", kCounterMinSize);
+    EXPECT_EQ(t->format().size, 24);
+}
+
 }  // namespace platform

@@ -3,6 +3,8 @@
 // they belong; off line each shows the contest dialog's no-internet alert and opens nothing.
 #include <gtest/gtest.h>
 
+#include "fakes/FakeHttpServer.h"
+#include "fakes/LoopRunner.h"
 #include "fakes/TestFiles.h"
 #include "platform/assets/Bind.h"
 #include "platform/core/Settings.h"
@@ -112,6 +114,25 @@ TEST(ExternalLink, OffLineEveryLinkShowsTheAlertAndOpensNothing) {
     EXPECT_FALSE(run.services.log.contains("showBanner"));
     EXPECT_FALSE(DocumentClass::rateUsClick);
     EXPECT_EQ(run.unlockedCuts(), 0);
+}
+
+// A link refused for want of a network asks the probe again: once the address answers, the next
+// tap goes out.
+TEST(ExternalLink, ARefusalAsksTheNetworkProbeAgain) {
+    LinkRun run;
+    fakes::FakeHttpServer server;
+    ASSERT_TRUE(server.ok());
+    server.on("GET", "/probe", fakes::FakeReply::text("ok"));
+    ASSERT_TRUE(fakes::runUntil(run.host().loop(),
+                                [] { return DocumentClass::getInstance()->probe()->status().has_value(); }));
+    ASSERT_FALSE(DocumentClass::netConnectionAvailable);
+    run.context().probeAddress = server.url("/probe");
+    ExternalLink::onShareFbClick();
+    EXPECT_EQ(run.dialogState(), "failed1");
+    ASSERT_TRUE(fakes::runUntil(run.host().loop(), [] { return DocumentClass::netConnectionAvailable; }));
+    ASSERT_EQ(run.run("back"), "");
+    ExternalLink::onShareFbClick();
+    EXPECT_NE(run.opened(), "");
 }
 
 TEST(ExternalLink, NoInternetAlertFollowsTheGameMode) {

@@ -196,10 +196,9 @@ TEST(IntroScreen, PhoneProfilePutsTheTopButtonsInTheBandAboveTheStage) {
     ASSERT_EQ(run.run("wait 700"), "");
     EXPECT_LT(DocumentClass::topY, 0);
     EXPECT_DOUBLE_EQ(child(run, "btnMoreGames")->y(), DocumentClass::topY + 20);
-    // The shell keeps the first run's screen density for the process, so in this program the
-    // phone test may see a tablet's: the toggle sits at -50 (phone) or 28 (its place in the art).
-    const double sound = child(run, "SoundBtn")->y();
-    EXPECT_TRUE(sound == -50 || sound == 28) << sound;
+    // The phone's toggle sits at -50, in the band above the stage (the art places it at 28).
+    EXPECT_TRUE(DocumentClass::isPhone);
+    EXPECT_DOUBLE_EQ(child(run, "SoundBtn")->y(), -50);
     EXPECT_EQ(run.run("tap introScreen/btnMoreGames\ntap introScreen/SoundBtn/volumeControl"), "");
     EXPECT_FALSE(DocumentClass::soundState);
 }

@@ -334,6 +334,28 @@ TEST(PopUpFeedback, AServerErrorEndsTheWaitAndKeepsTheForm) {
     EXPECT_EQ(run.submitFrame(), 1) << "another try is possible";
 }
 
+// A feedback server that never answers: the wait ends at the feedback wait's own limit (a setting),
+// not at the transport's two minutes; the form stays for another try under the alert.
+TEST(PopUpFeedback, NoAnswerEndsTheWaitAtItsOwnLimit) {
+    FeedbackRun run;
+    run.context().feedbackWaitMs = 1000;
+    run.server.on("POST", "/feedback/submit", fakes::FakeReply::hangs());
+    PopUp& p = run.open("feedback");
+    run.type("Anyone there?");
+    ASSERT_EQ(run.run("tap addPopUp/btnSubmit"), "");
+    run.host().advance(900);
+    EXPECT_TRUE(GameObj::loadingVisible);
+    EXPECT_TRUE(p.feedbackPending());
+    run.host().advance(200);
+    EXPECT_FALSE(GameObj::loadingVisible);
+    EXPECT_FALSE(p.feedbackPending());
+    EXPECT_TRUE(run.services.log.contains("showNetConnectionAlert"));
+    EXPECT_EQ(p.currentLabel(), "feedback");
+    EXPECT_EQ(run.submitFrame(), 1) << "another try is possible";
+    EXPECT_FALSE(GameObj::VIPSubmit);
+    run.server.stop();
+}
+
 TEST(PopUpFeedback, AReplyAfterThePopupWasTakenOffEndsTheWaitAndTouchesNoPopup) {
     FeedbackRun run;
     run.server.on("POST", "/feedback/submit", fakes::FakeReply::text("ok").after(300));

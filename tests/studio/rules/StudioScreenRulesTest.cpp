@@ -199,8 +199,11 @@ TEST(TipRules, ExtraHintRecordsAndLines) {
     for (const Row& r : rows) EXPECT_EQ(tip::extraHintRecord(r.id), r.record) << r.id;
     EXPECT_EQ(tip::extraHintLine(""), "");
     EXPECT_EQ(tip::extraHintLine("wear red"), "(wear red)");
-    EXPECT_EQ(tip::eventLine("Gala"), "Event : Gala");
-    EXPECT_EQ(tip::tipLine("<b>x</b>"), "Tip : <b>x</b>");
+    EXPECT_EQ(tip::eventLine("Événement : ", "Gala"), "Événement : Gala");
+    EXPECT_EQ(tip::tipLine("Tipp: ", "<b>x</b>"), "Tipp: <b>x</b>");
+    // A table without the labels: the English ones.
+    EXPECT_EQ(tip::eventLine("", "Gala"), "Event: Gala");
+    EXPECT_EQ(tip::tipLine("", "Red"), "Tip: Red");
     EXPECT_EQ(tip::themeLine("Retro"), "Theme : Retro");
 }
 

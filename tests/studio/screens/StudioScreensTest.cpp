@@ -383,8 +383,8 @@ TEST_F(Studio, TipTextsOfTheCareerAndTheHintInBrackets) {
     auto tipPopup = r.live<TipScreen>("tipPopup");
     ASSERT_TRUE(tipPopup);
     const CityCustomer& c = (*Game::cityArr(2))[3];
-    EXPECT_EQ(text(*tipPopup, "popup/txtEvent"), "Event : " + c.event);
-    EXPECT_EQ(text(*tipPopup, "popup/txtTip"), "Tip : " + c.tip);
+    EXPECT_EQ(text(*tipPopup, "popup/txtEvent"), DocumentClass::TipText.other(41, "B") + c.event);
+    EXPECT_EQ(text(*tipPopup, "popup/txtTip"), DocumentClass::TipText.other(41, "C") + c.tip);
     std::string hint = DocumentClass::TipText.city(11, "J");
     EXPECT_EQ(text(*tipPopup, "popup/txtTip1"), hint.empty() ? "" : "(" + hint + ")");
     EXPECT_TRUE(r.services.log.contains("triggerEvent Reminder|City|PARIS|1"));

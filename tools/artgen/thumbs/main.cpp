@@ -6,13 +6,17 @@
 // "../Prints/Print<n>.png", the number sent to the design object). So the states are made from
 // the seed rows themselves: one labelled state per label of the live table, in the art's own
 // order (labels grouped by their word, then by their number: abstract1, abstract2, ... animal1),
-// and state n shows catalogue picture n. The rows' IDs play no part; the tables list the
-// elements in another order. The garment cuts get the same treatment per kind: state n of
-// DressThumbnail is dress cut n, drawn as a small silhouette of the kind in the cut's style
+// and state n shows catalogue picture n. Two elements stand at the numbers the guided orders give
+// them (the accessory "broches2" at 38, the print "block6" at 44; the studio passes their tokens
+// for those numbers), in place of the label that the grouping put there, which takes theirs. The
+// rows' IDs play no part; the tables list the elements in another order. The picture generator
+// (mdv_artgen --labels) draws picture n for the label of state n. The garment cuts get the same treatment per
+// kind: state n of DressThumbnail is dress cut n, drawn as a small silhouette of the kind in the cut's style
 // colour, with its label. The symbol names, child names and states are what the strips read
 // (assets/README.md); the shared parts (glow, badges) are in assets/symbols/studio-strip.json.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -36,10 +40,21 @@ std::pair<std::string, int> splitLabel(const std::string& label) {
     return {label.substr(0, end), number};
 }
 
-std::vector<std::string> artOrder(std::set<std::string> labels) {
+// The state number that a guided order gives an element (label, number from 1).
+using Pin = std::pair<std::string, size_t>;
+
+std::vector<std::string> artOrder(std::set<std::string> labels, const std::vector<Pin>& pins = {}) {
     std::vector<std::string> out(labels.begin(), labels.end());
     std::sort(out.begin(), out.end(),
               [](const std::string& a, const std::string& b) { return splitLabel(a) < splitLabel(b); });
+    for (const auto& [label, number] : pins) {
+        auto at = std::find(out.begin(), out.end(), label);
+        if (at == out.end() || number < 1 || number > out.size()) {
+            std::fprintf(stderr, "thumbgen: %s cannot stand at state %zu\n", label.c_str(), number);
+            std::exit(1);
+        }
+        std::iter_swap(at, out.begin() + long(number - 1));
+    }
     return out;
 }
 
@@ -256,16 +271,20 @@ int main(int argc, char** argv) {
         const char* symbol;
         const char* picture;
         std::vector<const SeedGeneration*> rows;
+        std::vector<Pin> pins;
     };
     const Element elements[] = {
-        {"PatternThumbnail", "../Patterns/Pattern", {&dataClass::patternArray, &dataClass::patternArray1}},
-        {"PrintThumbnail", "../Prints/Print", {&dataClass::printsArray3}},
-        {"TextureThumbnail", "../Texture/Texture", {&dataClass::texturesArray3}},
-        {"AccessoryThumbnail", "../Accessories/accessory", {&dataClass::accArray}},
+        {"PatternThumbnail",
+         "../Patterns/Pattern",
+         {&dataClass::patternArray, &dataClass::patternArray1},
+         {}},
+        {"PrintThumbnail", "../Prints/Print", {&dataClass::printsArray3}, {{"block6", 44}}},
+        {"TextureThumbnail", "../Texture/Texture", {&dataClass::texturesArray3}, {}},
+        {"AccessoryThumbnail", "../Accessories/accessory", {&dataClass::accArray}, {{"broches2", 38}}},
     };
     for (const auto& e : elements) {
         std::string states = std::string(e.symbol) + "States";
-        symbols.push_back(elementStates(states, e.picture, artOrder(labelsOf(e.rows))));
+        symbols.push_back(elementStates(states, e.picture, artOrder(labelsOf(e.rows), e.pins)));
         symbols.push_back(thumbnail(e.symbol, states, false));
     }
     for (const auto& k : kKinds) {
