@@ -1,7 +1,11 @@
 #pragma once
 // The headless script driver: runs a script of one command per line against a HeadlessHost
-// (wait, tap, tapat, swipe, back, type, shot, expect, print; lines starting with '#' are
-// comments). "print where PATH" prints the stage point that "tap PATH" would hit, as "x y", so
+// (wait, tap, tapat, swipe, drag, wheel, back, type, shot, expect, print; lines starting with '#'
+// are comments). "drag PATH DX DY" presses the middle of what shows of the node at PATH (a list
+// longer than its window: the part the window shows) and moves the pointer by DX, DY in twelve
+// steps 60 ms apart before it lets go, slower than a swipe. "wheel PATH NOTCHES" turns the mouse
+// wheel there by NOTCHES (positive: away from the user, towards the top of a list; negative: down
+// a list). "print where PATH" prints the stage point that "tap PATH" would hit, as "x y", so
 // a test outside the program can click the same node in the real window. The first failing command stops the
 // script; its line number and reason are the result, and main() turns that into exit code 1. print output
 // goes to the given stream.
@@ -44,6 +48,11 @@ class ScriptDriver {
     Status tap(const std::string& path);
     Status tapAt(Point p);
     Status swipe(const std::string& direction);
+    Status drag(const std::string& path, Point delta);
+    Status wheel(const std::string& path, double notches);
+    // tapPoint, or with visiblePart the middle of the part of the node that its masks and the
+    // visible area let show.
+    Result<Point> pressPoint(const std::string& path, bool visiblePart);
     Status print(const std::vector<std::string>& args);
     void printTree(const DisplayObject& node, int depth);
 
