@@ -1,11 +1,14 @@
-// Accessories: 40 pictures of 128 x 128 on a transparent background (bows, brooches, buttons,
-// belts, flowers, pearls, jewellery and small clothing accessories).
+// Accessories: 40 pictures of 256 x 256 on a transparent background (bows, brooches, buttons,
+// belts, flowers, pearls, jewellery and small clothing accessories), drawn in the units of a
+// 128 square. At the studio's accessory scale (0.3) a picture stands some 77 units wide, clear of
+// the free-transform tool's corner handles.
 #include "Art.h"
 
 namespace art {
 namespace {
 
 constexpr int kSize = 128;
+constexpr int kPixels = 256;
 constexpr double kMid = kSize / 2.0;
 
 const Rgb kGold = hex(0xd4a62a), kSilver = hex(0xc0c6cc), kPearl = hex(0xf3eee4), kBlack = hex(0x222222);
@@ -657,7 +660,15 @@ std::vector<Accessory> accessories() {
 }  // namespace
 
 void addAccessories(Registry& r) {
-    r.addSeries("Accessories/accessory", kSize, kSize, accessories());
+    std::vector<DrawFn> draws;
+    for (const Accessory& a : accessories())
+        draws.push_back([a](Canvas& c) {
+            cairo_save(c.cr);
+            cairo_scale(c.cr, double(kPixels) / kSize, double(kPixels) / kSize);
+            a(c);
+            cairo_restore(c.cr);
+        });
+    r.addSeries("Accessories/accessory", kPixels, kPixels, draws);
 }
 
 }  // namespace art
