@@ -48,18 +48,21 @@ class StudioRoad : public ::testing::TestWithParam<Profile> {
             std::string strip;
             size_t index = 0;
             words >> strip >> index;
-            auto s = stripOf(r, strip);
-            if (!s || index >= s->cells().size()) return "no cell";
-            auto& node = *s->cells()[index].node;
-            platform::Rect b = node.getBounds(&r.host().stage());
-            // Straight to the input, as "tap PATH" does: on a phone the visible stage
-            // reaches past the 1024 units that "tapat" accepts.
-            platform::Point at{b.x + b.width / 2, b.y + b.height / 2};
-            r.host().input().pointerDown(at);
-            r.host().input().pointerUp(at);
-            r.host().loop().drain();
-            return "";
+            return tapCell(r, strip, index);
         });
+    }
+    static std::string tapCell(StudioRun& r, const std::string& strip, size_t index) {
+        auto s = stripOf(r, strip);
+        if (!s || index >= s->cells().size()) return "no cell";
+        auto& node = *s->cells()[index].node;
+        platform::Rect b = node.getBounds(&r.host().stage());
+        // Straight to the input, as "tap PATH" does: on a phone the visible stage reaches past
+        // the 1024 units that "tapat" accepts.
+        platform::Point at{b.x + b.width / 2, b.y + b.height / 2};
+        r.host().input().pointerDown(at);
+        r.host().input().pointerUp(at);
+        r.host().loop().drain();
+        return "";
     }
 };
 
@@ -77,6 +80,34 @@ TEST_P(StudioRoad, APickedDressDesignedWithEveryPaletteUpToDone) {
     EXPECT_EQ(run(r, "studio_decorate.txt"), "");
     EXPECT_LT(GameObj::inGameCoins, GameObj::totalCoins);
     EXPECT_EQ(IngameScreen::myCurrentDress, r.live<IngameScreen>("ingameScreen")->garment);
+}
+
+// The two-row tabs fold their lower row away on the real screen, which builds the lower strip
+// after the upper one: the row is hidden, not left standing under the tabs.
+TEST_P(StudioRoad, FoldingATwoRowTabHidesItsLowerRow) {
+    StudioRun r({GetParam().lang, GetParam().device, ""});
+    r.unlockCatalogue();
+    GameObj::totalCoins = 3000;
+    r.openGarment(2, 1, 1);
+    EXPECT_EQ(r.run("tap tipPopup/popup"), "");
+    EXPECT_EQ(tapCell(r, "cut", 2), "");
+    EXPECT_EQ(r.run("tap dressScreen/btn_next"), "");
+    auto screen = r.live<IngameScreen>("ingameScreen");
+    ASSERT_TRUE(screen);
+    const std::string fold = "tap ingameScreen/mc_bottomPanelBg/btn_downArrow";
+    for (const char* tab : {"btnPrint", "btnPattern"}) {
+        SCOPED_TRACE(tab);
+        EXPECT_EQ(r.run(std::string("tap ingameScreen/") + tab), "");
+        auto lower =
+            std::string(tab) == "btnPrint" ? screen->texture->strip() : screen->colorPalette->strip();
+        ASSERT_TRUE(lower && lower->window());
+        EXPECT_TRUE(lower->window()->visible());
+        EXPECT_EQ(r.run(fold), "");
+        EXPECT_FALSE(lower->window()->visible()) << "folded";
+        EXPECT_FALSE(screen->getChildByName("rightArrow1")->visible());
+        EXPECT_EQ(r.run(fold), "");
+        EXPECT_TRUE(lower->window()->visible()) << "unfolded";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, StudioRoad,
