@@ -16,6 +16,7 @@
 #include "CataloguePicture.h"
 #include "MedianRun.h"
 #include "app/registerAllScreens.h"
+#include "app/resetGameStatics.h"
 #include "career/CareerSeams.h"
 #include "career/output/GarmentPicture.h"
 #include "career/output/OutputRules.h"
@@ -57,9 +58,7 @@ struct Run {
         config.launch.appDir = build::kAppDir;
         config.launch.dataDir = data.string();
         config.launch.documentsDir = (data / "docs").string();
-        DocumentClass::restoreDefaults();
-        Game::restoreDefaults();
-        GameObj::restoreDefaults();
+        resetGameStatics();
         env = std::make_unique<AppEnvironment>(config, &host.stage());
         registerAllScreens(ScreenCatalogue::current());
         context = makeScreenContext(*env, host.stage());

@@ -25,6 +25,7 @@
 
 #include "MedianRun.h"
 #include "app/registerAllScreens.h"
+#include "app/resetGameStatics.h"
 #include "career/CareerSeams.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/host/AppEnvironment.h"
@@ -151,9 +152,7 @@ void InProcessStart(benchmark::State& state) {
         platform::HeadlessHost host;
         platform::AppEnvironment env(config);
         CareerSeams careerSeams;
-        DocumentClass::restoreDefaults();
-        Game::restoreDefaults();
-        GameObj::restoreDefaults();
+        resetGameStatics();
         registerAllScreens(ScreenCatalogue::current());
         ScreenContext context = makeScreenContext(env, host.stage());
         auto root = DocumentClass::launch(context);

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/registerAllScreens.h"
+#include "app/resetGameStatics.h"
 #include "career/CareerSeams.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/host/AppEnvironment.h"
@@ -25,9 +26,7 @@ namespace fs = std::filesystem;
 
 struct Run {
     explicit Run(const fs::path& data) {
-        DocumentClass::restoreDefaults();
-        Game::restoreDefaults();
-        GameObj::restoreDefaults();
+        resetGameStatics();
         platform::AppConfig config;
         config.headless = true;
         config.appDir = platform::build::kAppDir;

@@ -1,7 +1,8 @@
 #pragma once
 // Every folder's screens and popups in the catalogue, in folder order: a later folder's
-// registration of an id replaces an earlier placeholder. main() calls it once; the start-up
-// benchmarks and the shell tests call it for their own runs.
+// registration of an id replaces an earlier placeholder. main() calls it once; the benchmarks and
+// the tests' game (tests/support/TestGame) call it for each of their runs, after
+// resetGameStatics (beside it) has emptied what the run before left.
 #include "career/registerCareerScreens.h"
 #include "contests/registerContestScreens.h"
 #include "services/registerServicesScreens.h"

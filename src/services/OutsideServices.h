@@ -1,10 +1,11 @@
 #pragma once
 // The services folder's side of the lower folders' seams for a run: ShellServices and HomeServices
 // whose outside links and shared alerts are ExternalLink's, whose analytics are EventTracker's,
-// whose achievements and sign-in are AchievementManager's and whose push registration and badges
-// are AndroidPNSHelper's and ApplePNSHelper's; StateServices (the achievement table and the state
-// layer's analytics) and the career's unlocks go to the same modules. What this folder has not
-// built yet (adverts, the contest client) keeps the placeholders' logging.
+// whose achievements and sign-in are AchievementManager's, whose push registration and badges
+// are AndroidPNSHelper's and ApplePNSHelper's, and whose contest-server calls go to the contest
+// client (ChallengeHelper); StateServices (the achievement table, the state layer's analytics and
+// the fashion-week header picture) and the career's unlocks go to the same modules. What this
+// folder has not built yet (adverts) keeps the placeholders' logging.
 // main() makes one OutsideServices before the game starts and keeps it until the game is gone.
 #include "career/rules/CareerServices.h"
 #include "shell/ShellServices.h"
@@ -22,7 +23,18 @@ class OutsideShellServices : public PlaceholderShellServices {
     void showNetConnectionAlert() override;
     void showNetConnectionAlert1() override;
     void showNOImage() override;
+    void showNOImageLB() override;
     void noContestPopUp() override;
+    void noLeaderPopUp() override;
+
+    void getVotingChallenges(const std::string& url) override;
+    void cancelLoading() override;
+    void getWins(const std::string& url) override;
+    void getPastChallenges(const std::string& url) override;
+    void openPromoImage(const std::string& name) override;
+    void openSpecialImage(const std::string& name) override;
+    void openImage(const std::string& url) override;
+    void loadBackground(const std::string& url) override;
 
     void initTracker() override;
     void triggerEvent(const std::string& category, const std::string& action, const std::string& label,
@@ -44,6 +56,8 @@ class OutsideShellServices : public PlaceholderShellServices {
 
 class OutsideHomeServices : public PlaceholderHomeServices {
   public:
+    void getChallengeStuff(const std::string& url) override;
+    void checkVotingImages(const std::string& url) override;
     void onMoreGamesClick() override;
     std::optional<std::string> getBadge() override;
     void resetBadge() override;
@@ -58,6 +72,7 @@ class OutsideStateServices : public PlaceholderStateServices {
     void setAchievementArr(platform::StoreValue::List list) override;
     platform::Store* achievementStore() override;
     void updateAchievementsDB() override;
+    void loadSpecialImage(const std::string& url) override;
 };
 
 // The career's unlocks go to the manager; its notifications stay the placeholder's.

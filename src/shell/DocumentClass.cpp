@@ -247,6 +247,12 @@ void DocumentClass::makeOverlayOpaque(const std::string& cancelCaption, const st
         count->setText(countText);
 }
 
+void DocumentClass::setOverlayProgress(int frame) {
+    if (!whitePatch || !GameObj::loadingVisible) return;
+    if (auto bar = std::dynamic_pointer_cast<MovieClip>(whitePatch->getDescendant("progressBar")))
+        bar->gotoAndStop(frame);
+}
+
 void DocumentClass::hideAnimation() {
     if (!loadingAnimation) return;
     if (whitePatch) {

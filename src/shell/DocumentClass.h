@@ -94,6 +94,9 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
     // What callers of a wait the player may abandon do right after showAnimation: the patch
     // opaque, the cancel button taking touches with its caption, and the count text.
     void makeOverlayOpaque(const std::string& cancelCaption, const std::string& countText);
+    // The overlay's progress bar (a clip whose frame is the percentage) at frame, while the
+    // overlay is up; the picture queues step it, the contest replies set its first step.
+    void setOverlayProgress(int frame);
     std::shared_ptr<WhitePatch> whitePatch;
     std::shared_ptr<LoadAnim> loadingAnimation;
 

@@ -7,11 +7,11 @@
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
-#include "platform/net/Query.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
 #include "shell/contestQueues/ContestQueues.h"
+#include "shell/contestWire/ContestWire.h"
 #include "shell/screens/ScreenCatalogue.h"
 #include "state/GameObj.h"
 
@@ -550,12 +550,31 @@ void Game::afterVotePopupClosed() {
 }
 
 std::string Game::voteListUrl() {
-    return QueryBuilder(GameObj::BASE_URL + "/contest_schedules/")
-        .param("game_id", GameObj::_gameId)
-        .param("user_id", DocumentClass::googlePlayerId)
-        .param("lang", DocumentClass::lang)
-        .param("mode", "vote")
-        .str();
+    return contestwire::votingContests(contestwire::Keys::current());
+}
+
+void Game::showVoteScreen() {
+    ContestQueues::instance().showVoteScreen();
+}
+
+void Game::loadVoteImage() {
+    ContestQueues::instance().loadVoteImage();
+}
+
+void Game::removeScreen() {
+    ContestQueues::instance().removeScreen();
+}
+
+void Game::fetchLeaderboard() {
+    ContestQueues::instance().fetchLeaderboard();
+}
+
+void Game::showPrevContestScreen() {
+    ContestQueues::instance().showPrevContestScreen();
+}
+
+void Game::showWinScreenPopUp() {
+    ContestQueues::instance().showWinScreenPopUp();
 }
 
 void Game::cancelLoading() {

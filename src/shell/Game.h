@@ -90,6 +90,16 @@ class Game : public platform::MovieClip, public GameStatics {
     void onChangeScreen(const platform::Params& params);
     // The cancel button of the loading overlay: abandons the contest request, hides the overlay.
     void cancelLoading();
+    // Where the contest client's replies move the interface on (ContestQueues does the work):
+    // the contest dialog closed and the voting list opened; the pictures of a vote page loaded,
+    // then the voting screen; the voting screen closed back to the voting list; the pictures of a
+    // leaderboard loaded, then the leaderboard; the past-contest list; the winnings popup.
+    void showVoteScreen();
+    void loadVoteImage();
+    void removeScreen();
+    void fetchLeaderboard();
+    void showPrevContestScreen();
+    void showWinScreenPopUp();
     // The contests open for voting: BASE_URL + "/contest_schedules/" with game_id, user_id, lang
     // and mode "vote", each value percent-encoded.
     static std::string voteListUrl();

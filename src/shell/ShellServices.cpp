@@ -113,6 +113,14 @@ void ShellServices::showNOImage() {
     platform::logInfo("no-picture alert (the contest dialog is not installed)");
 }
 
+void ShellServices::noLeaderPopUp() {
+    platform::logInfo("no-past-contest alert (the contest dialog is not installed)");
+}
+
+void ShellServices::showNOImageLB() {
+    platform::logInfo("no-leaderboard-picture alert (the contest dialog is not installed)");
+}
+
 void RecordingShellServices::unlockAchievement(const std::string& id, int entry) {
     log.record("unlock " + id + " " + std::to_string(entry));
 }

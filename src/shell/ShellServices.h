@@ -93,6 +93,11 @@ class ShellServices : public platform::Installed<ShellServices> {
     virtual void openImage(const std::string& url);
     virtual void loadBackground(const std::string& url);
     virtual void showNOImage();
+
+    // ---- Used by the contest client's reply parsers, logged until installed (ExternalLink): the
+    // no-past-contest and no-leaderboard-picture alerts.
+    virtual void noLeaderPopUp();
+    virtual void showNOImageLB();
 };
 
 // Does nothing; the calls are logged at debug level.
@@ -174,6 +179,8 @@ class RecordingShellServices : public ShellServices {
     void openImage(const std::string& url) override { log.record("openImage " + url); }
     void loadBackground(const std::string& url) override { log.record("loadBackground " + url); }
     void showNOImage() override { log.record("showNOImage"); }
+    void noLeaderPopUp() override { log.record("noLeaderPopUp"); }
+    void showNOImageLB() override { log.record("showNOImageLB"); }
 
   private:
     platform::CallLog ownLog_;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "state/CityTable.h"
+#include "state/ContestGarments.h"
 #include "state/DocumentGlobals.h"
 #include "state/GameObj.h"
 #include "state/ImageWriter.h"
@@ -108,14 +109,7 @@ void GameObj::modifyOrderList() {
     for (std::size_t i = 0; i < count; ++i)
         writer.deleteSelectedFile(ImageWriter::contestPicturePath(record->theme, record->allItem[i]));
     record->challengeStarted = false;
-    for (const std::string& type : allItem) {
-        auto it = record->outfits.find(type);
-        if (it == record->outfits.end()) continue;
-        it->second.status = "start";
-        it->second.output.clear();
-        it->second.timeStamp.clear();
-        it->second.orderTime = 0;
-    }
+    ContestGarments::resetEntry(*record);
     record->allItem = record->origItem;
     record->orderLength = Int32(record->origItem.size());
     SavedGame::flushSharedObjectData();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/resetGameStatics.h"
 #include "fakes/TestClock.h"
 #include "fakes/TestFiles.h"
 #include "platform/core/Settings.h"
@@ -70,13 +71,7 @@ class OutsideFixture : public ::testing::Test {
     platform::FakeExtensions extensions;
 
   private:
-    static void restoreAll() {
-        AchievementManager::restoreDefaults();
-        AndroidPNSHelper::restoreDefaults();
-        EventTracker::restoreDefaults();
-        DocumentClass::restoreDefaults();
-        GameObj::restoreDefaults();
-    }
+    static void restoreAll() { resetGameStatics(); }
 };
 
 }  // namespace outsidetest

@@ -1,7 +1,8 @@
 // The back key: its two maps as tables, the cases it ignores, and what it sends.
-#include "shell/ShellFixture.h"
+#include "app/resetGameStatics.h"
+#include "support/TestGame.h"
 
-using namespace shelltest;
+using namespace testgame;
 
 TEST(BackKeyMaps, TheScreenTheKeyOpensGivesThePreviousScreenSentWithIt) {
     struct Row {
@@ -35,7 +36,7 @@ TEST(BackKeyMaps, TheScreenTheKeyOpensGivesThePreviousScreenSentWithIt) {
         GameObj::spclThemeTapped = r.special;
         EXPECT_EQ(DocumentClass::handlePreviousScreen(), r.sent) << r.previous << " " << r.mode;
     }
-    shelltest::restoreAllDefaults();
+    resetGameStatics();
 }
 
 TEST(BackKeyMaps, EveryPopupClosesByItsOwnCloseId) {
@@ -58,98 +59,98 @@ TEST(BackKeyMaps, EveryPopupClosesByItsOwnCloseId) {
         DocumentClass::CurrentPopup = open;
         EXPECT_EQ(DocumentClass::removePopup(), close) << open;
     }
-    shelltest::restoreAllDefaults();
+    resetGameStatics();
 }
 
-class BackKeyTest : public ShellFixture {
+class BackKeyTest : public GameTest {
   protected:
     void SetUp() override {
-        ShellFixture::SetUp();
-        launch();
+        GameTest::SetUp();
+        app->launch();
     }
 };
 
 TEST_F(BackKeyTest, HomeAsksToExitAndASecondBackClosesTheQuestion) {
-    host.advance(600);
-    EXPECT_TRUE(back());
+    app->host().advance(600);
+    EXPECT_TRUE(app->back());
     EXPECT_EQ(DocumentClass::CurrentPopup, "addPopUp");
     EXPECT_EQ(Game::currenPopUpLabel, "exit");
-    EXPECT_EQ(game().popUp->currentFrameLabel(), "exit");
-    services.log.clear();
-    EXPECT_TRUE(back());
+    EXPECT_EQ(app->game().popUp->currentFrameLabel(), "exit");
+    app->services.log.clear();
+    EXPECT_TRUE(app->back());
     // Over the home screen the adverts are hidden first, then the question closes.
-    EXPECT_EQ(services.log.calls(), (std::vector<std::string>{"hideBanner", "hideExitBanner"}));
-    EXPECT_FALSE(game().popUp);
+    EXPECT_EQ(app->services.log.calls(), (std::vector<std::string>{"hideBanner", "hideExitBanner"}));
+    EXPECT_FALSE(app->game().popUp);
     EXPECT_EQ(DocumentClass::ScreenType, "screen");
-    EXPECT_FALSE(host.exitRequested());
+    EXPECT_FALSE(app->host().exitRequested());
 }
 
 TEST_F(BackKeyTest, ScreensGoBackByTheMap) {
-    host.advance(600);
+    app->host().advance(600);
     // A player who has seen the tutorial: the hub opens no popup over itself.
     GameObj::isTutorialShown = true;
-    screen("challengeScreen", "introScreen");
-    EXPECT_TRUE(back());
+    app->send(NavigationEvent::screen("challengeScreen", "introScreen"));
+    EXPECT_TRUE(app->back());
     EXPECT_EQ(DocumentClass::CurrentScreen, "introScreen");
     EXPECT_EQ(DocumentClass::PreviousScreen, "");
     GameObj::GameMode = "Challenge";
-    screen("ingameScreen", "dressScreen");
-    back();
+    app->send(NavigationEvent::screen("ingameScreen", "dressScreen"));
+    app->back();
     EXPECT_EQ(DocumentClass::CurrentScreen, "dressScreen");
     EXPECT_EQ(DocumentClass::PreviousScreen, "challengeOrderScreen");
     // The settings over the hub close first; the message popup over them before that.
-    screen("challengeScreen", "introScreen");
-    popup("settingScreen");
-    popup("addPopUp", "exit");
-    back();
+    app->send(NavigationEvent::screen("challengeScreen", "introScreen"));
+    app->send(NavigationEvent::popup("settingScreen"));
+    app->send(NavigationEvent::popup("addPopUp", "exit"));
+    app->back();
     EXPECT_EQ(DocumentClass::CurrentPopup, "settingScreen");
-    EXPECT_TRUE(game().settingScreen);
-    back();
-    EXPECT_FALSE(game().settingScreen);
+    EXPECT_TRUE(app->game().settingScreen);
+    app->back();
+    EXPECT_FALSE(app->game().settingScreen);
     EXPECT_EQ(DocumentClass::CurrentScreen, "challengeScreen");
 }
 
 TEST_F(BackKeyTest, IgnoredOnTheTeaserUnderTheOverlayAndOnTheRewardScreenBeforeItsEnd) {
     // Teaser: taken (the app stays open) but nothing happens.
-    EXPECT_TRUE(back());
+    EXPECT_TRUE(app->back());
     EXPECT_EQ(DocumentClass::CurrentScreen, "teaser");
-    EXPECT_FALSE(game().popUp);
-    host.advance(600);
-    root->showAnimation();
-    EXPECT_TRUE(back());
-    EXPECT_FALSE(game().popUp);
-    root->hideAnimation();
-    screen("rewardScreen", "");
-    EXPECT_TRUE(back());
-    EXPECT_FALSE(game().popUp);
+    EXPECT_FALSE(app->game().popUp);
+    app->host().advance(600);
+    app->root()->showAnimation();
+    EXPECT_TRUE(app->back());
+    EXPECT_FALSE(app->game().popUp);
+    app->root()->hideAnimation();
+    app->send(NavigationEvent::screen("rewardScreen", ""));
+    EXPECT_TRUE(app->back());
+    EXPECT_FALSE(app->game().popUp);
     EXPECT_EQ(DocumentClass::CurrentScreen, "rewardScreen");
     // At its third state the reward screen points back at the customer list.
     DocumentClass::PreviousScreen = "customerScreen";
-    back();
+    app->back();
     EXPECT_EQ(DocumentClass::CurrentScreen, "customerScreen");
 }
 
 TEST_F(BackKeyTest, TheDesignerPopupHasNoCloseIdAndStaysOpen) {
-    host.advance(600);
-    popup("addDesignerScreen", "LA1");
-    back();
+    app->host().advance(600);
+    app->send(NavigationEvent::popup("addDesignerScreen", "LA1"));
+    app->back();
     EXPECT_EQ(DocumentClass::ScreenType, "popup");
     EXPECT_EQ(DocumentClass::CurrentPopup, "");
-    EXPECT_TRUE(game().designerScreen);
+    EXPECT_TRUE(app->game().designerScreen);
 }
 
 TEST_F(BackKeyTest, ExitQuestionYesEndsTheAppNoStays) {
-    host.advance(600);
-    back();
-    ASSERT_TRUE(game().popUp);
-    services.log.clear();
+    app->host().advance(600);
+    app->back();
+    ASSERT_TRUE(app->game().popUp);
+    app->services.log.clear();
     platform::MouseEvent click(platform::MouseEvent::CLICK, 0, 0);
-    game().popUp->getDescendant("btnNo")->dispatchEvent(click);
-    EXPECT_EQ(services.log.calls(), (std::vector<std::string>{"hideBanner", "hideExitBanner"}));
-    EXPECT_FALSE(game().popUp);
-    EXPECT_FALSE(host.exitRequested());
-    back();
-    game().popUp->getDescendant("btnYes")->dispatchEvent(click);
-    EXPECT_FALSE(game().popUp);
-    EXPECT_TRUE(host.exitRequested());
+    app->game().popUp->getDescendant("btnNo")->dispatchEvent(click);
+    EXPECT_EQ(app->services.log.calls(), (std::vector<std::string>{"hideBanner", "hideExitBanner"}));
+    EXPECT_FALSE(app->game().popUp);
+    EXPECT_FALSE(app->host().exitRequested());
+    app->back();
+    app->game().popUp->getDescendant("btnYes")->dispatchEvent(click);
+    EXPECT_FALSE(app->game().popUp);
+    EXPECT_TRUE(app->host().exitRequested());
 }

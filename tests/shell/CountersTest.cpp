@@ -2,9 +2,10 @@
 #include <fstream>
 
 #include "platform/display/TextField.h"
-#include "shell/ShellFixture.h"
+#include "support/TestGame.h"
 
-using namespace shelltest;
+using namespace testgame;
+namespace fs = std::filesystem;
 using Ids = std::vector<std::string>;
 
 namespace {
@@ -16,9 +17,12 @@ std::string counter(Screen& s, const std::string& path) {
 
 }  // namespace
 
-TEST_F(ShellFixture, CountersFollowTheWalletOnTheScreensThatShowThem) {
-    launch();
-    host.advance(600);
+// The shell started on a fresh folder, not launched yet.
+class CountersTest : public GameTest {};
+
+TEST_F(CountersTest, CountersFollowTheWalletOnTheScreensThatShowThem) {
+    app->launch();
+    app->host().advance(600);
     struct Row {
         Ids before;
         std::string id;
@@ -35,14 +39,14 @@ TEST_F(ShellFixture, CountersFollowTheWalletOnTheScreensThatShowThem) {
     int32_t coins = 3000;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.id);
-        for (auto& id : r.before) screen(id, "x");
-        screen(r.id, "x");
-        Screen& s = *game().findLive(r.id);
+        for (auto& id : r.before) app->send(NavigationEvent::screen(id, "x"));
+        app->send(NavigationEvent::screen(r.id, "x"));
+        Screen& s = *app->game().findLive(r.id);
         std::string shownBefore = counter(s, r.path.empty() ? "gemCountMc/coins" : r.path + "/coins");
         coins += 111;
         GameObj::totalCoins = coins;
         GameObj::totalGems = 7;
-        game().checkScreen("result");
+        app->game().checkScreen("result");
         if (r.path.empty()) {
             EXPECT_EQ(counter(s, "gemCountMc/coins"), shownBefore);
         } else {
@@ -54,41 +58,31 @@ TEST_F(ShellFixture, CountersFollowTheWalletOnTheScreensThatShowThem) {
     // The last row opened the picker again (its entry resets the wallet to the coins of then) and
     // the decorating screen after it, which charges the colour slot (50) from that wallet.
     EXPECT_EQ(int32_t(GameObj::inGameCoins), 3000 + 5 * 111 - 50);
-    screen("levelSelect", "x");
+    app->send(NavigationEvent::screen("levelSelect", "x"));
     GameObj::inGameCoins = 5;
-    game().updateReward();
+    app->game().updateReward();
     EXPECT_EQ(int32_t(GameObj::inGameCoins), 5);
 }
 
-TEST_F(ShellFixture, CorruptStoresAndDatabaseStillReachTheHomeScreen) {
-    fs::create_directories(dir / "data" / "stores");
-    std::ofstream(dir / "data" / "stores" / "Modivane.json") << "{ not json";
-    std::ofstream(dir / "data" / "stores" / "MDV_coin.json") << "\x01\x02";
-    std::ofstream(dir / "data" / "modivane.db") << "this is no database";
-    launch();
-    host.advance(600);
+TEST_F(CountersTest, CorruptStoresAndDatabaseStillReachTheHomeScreen) {
+    fs::create_directories(app->dir() / "data" / "stores");
+    std::ofstream(app->dir() / "data" / "stores" / "Modivane.json") << "{ not json";
+    std::ofstream(app->dir() / "data" / "stores" / "MDV_coin.json") << "\x01\x02";
+    std::ofstream(app->dir() / "data" / "modivane.db") << "this is no database";
+    app->launch();
+    app->host().advance(600);
     EXPECT_EQ(DocumentClass::CurrentScreen, "introScreen");
     bool setAside = false;
-    for (auto& e : fs::directory_iterator(dir / "data" / "stores"))
+    for (auto& e : fs::directory_iterator(app->dir() / "data" / "stores"))
         setAside |= e.path().filename().string().rfind("Modivane.json.corrupt", 0) == 0;
     EXPECT_TRUE(setAside);
 }
 
-TEST_F(ShellFixture, ALaunchArgumentThatIsNoJsonIsIgnored) {
-    tearDownGame();
-    env.reset();
-    platform::AppConfig config;
-    config.headless = true;
-    config.appDir = platform::build::kAppDir;
-    config.launch.dataDir = (dir / "data").string();
-    config.launch.documentsDir = (dir / "docs").string();
-    config.launch.launchArgs = {"{broken"};
-    env = std::make_unique<platform::AppEnvironment>(config, &host.stage());
-    context = makeScreenContext(*env, host.stage());
-    context.services = &services;
-    context.extensions = &extensions;
-    context.catalogue = &catalogue;
-    launch();
-    host.advance(600);
+TEST_F(CountersTest, ALaunchArgumentThatIsNoJsonIsIgnored) {
+    Options o = options();
+    o.launchArgs = {"{broken"};
+    start(o);
+    app->launch();
+    app->host().advance(600);
     EXPECT_EQ(DocumentClass::CurrentScreen, "introScreen");
 }

@@ -1,8 +1,9 @@
 // The container's cases against the set of live screens, the records and the banner calls, with
 // spy screens that log their arrival and their removeListeners.
-#include "shell/ShellFixture.h"
+#include "shell/overlay/LoadingOverlay.h"
+#include "support/TestGame.h"
 
-using namespace shelltest;
+using namespace testgame;
 
 namespace {
 
@@ -46,19 +47,19 @@ class SpyScreen : public Popup {
     std::optional<platform::Params> onArrive_;
 };
 
-class NavigationTest : public ShellFixture {
+class NavigationTest : public GameTest {
   protected:
     void SetUp() override {
-        ShellFixture::SetUp();
+        GameTest::SetUp();
         for (auto* id : kScreenIds) spy(id);
         for (auto* id : kPopupIds) spy(id);
-        launch();
-        host.advance(600);
-        timeline.clear();
+        app->launch();
+        app->host().advance(600);
+        app->timeline.clear();
     }
     void spy(const std::string& id, std::optional<platform::Params> onArrive = std::nullopt) {
-        catalogue.add(id, [this, onArrive](ScreenContext& c, const std::string& forId) -> ScreenPtr {
-            return std::make_shared<SpyScreen>(c, forId, timeline, onArrive);
+        app->catalogue().add(id, [this, onArrive](ScreenContext& c, const std::string& forId) -> ScreenPtr {
+            return std::make_shared<SpyScreen>(c, forId, app->timeline, onArrive);
         });
     }
     void records(const std::string& current, const std::string& previous, const std::string& type,
@@ -153,134 +154,138 @@ TEST_F(NavigationTest, ScreenCasesStopDropAndCreate) {
         SCOPED_TRACE(row.id);
         TearDown();
         SetUp();
-        for (auto& id : row.before) screen(id, "x");
-        timeline.clear();
-        screen(row.id, "prev");
-        EXPECT_EQ(live(), row.live);
-        EXPECT_EQ(timeline.calls(), row.log);
+        for (auto& id : row.before) app->send(NavigationEvent::screen(id, "x"));
+        app->timeline.clear();
+        app->send(NavigationEvent::screen(row.id, "prev"));
+        EXPECT_EQ(app->live(), row.live);
+        EXPECT_EQ(app->timeline.calls(), row.log);
         records(row.id, "prev", "screen", "");
     }
 }
 
 TEST_F(NavigationTest, RemoveOutputScreenReturnsToTheStudio) {
     GameObj::SELECTED_DESIGN = "topScreen";
-    for (auto* id : {"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen"}) screen(id, "x");
-    screen("ingameScreen", "topScreen");
-    screen("outputScreen", "removeoutputScreen");
-    timeline.clear();
-    screen("removeoutputScreen", "whatever");
-    EXPECT_EQ(live(), Ids{"ingameScreen"});
+    for (auto* id : {"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen"})
+        app->send(NavigationEvent::screen(id, "x"));
+    app->send(NavigationEvent::screen("ingameScreen", "topScreen"));
+    app->send(NavigationEvent::screen("outputScreen", "removeoutputScreen"));
+    app->timeline.clear();
+    app->send(NavigationEvent::screen("removeoutputScreen", "whatever"));
+    EXPECT_EQ(app->live(), Ids{"ingameScreen"});
     // The output screen is dropped (no removeListeners) after its resetDB; the studio is told last.
-    EXPECT_EQ(timeline.calls(), (Ids{"showBanner", "resetDB outputScreen", "displayAgain ingameScreen"}));
+    EXPECT_EQ(app->timeline.calls(),
+              (Ids{"showBanner", "resetDB outputScreen", "displayAgain ingameScreen"}));
     records("ingameScreen", "topScreen", "screen", "");
 }
 
 TEST_F(NavigationTest, PopupCasesAndTheirRecords) {
-    screen("challengeScreen", "introScreen");
-    popup("settingScreen");
-    popup("addPopUp", "feedback");
-    EXPECT_EQ(live(), (Ids{"challengeScreen", "settingScreen", "addPopUp"}));
+    app->send(NavigationEvent::screen("challengeScreen", "introScreen"));
+    app->send(NavigationEvent::popup("settingScreen"));
+    app->send(NavigationEvent::popup("addPopUp", "feedback"));
+    EXPECT_EQ(app->live(), (Ids{"challengeScreen", "settingScreen", "addPopUp"}));
     records("challengeScreen", "introScreen", "popup", "addPopUp");
     EXPECT_EQ(Game::currenPopUpLabel, "feedback");
     // Closing the message popup over the settings makes the settings current again.
-    popup("removePopUp");
+    app->send(NavigationEvent::popup("removePopUp"));
     records("challengeScreen", "introScreen", "popup", "settingScreen");
-    timeline.clear();
-    popup("addTutorialScreen");
-    popup("removeTutorialScreen");
-    EXPECT_EQ(timeline.calls(), (Ids{"hideBanner", "arrive addTutorialScreen", "showBanner"}));
+    app->timeline.clear();
+    app->send(NavigationEvent::popup("addTutorialScreen"));
+    app->send(NavigationEvent::popup("removeTutorialScreen"));
+    EXPECT_EQ(app->timeline.calls(), (Ids{"hideBanner", "arrive addTutorialScreen", "showBanner"}));
     records("challengeScreen", "introScreen", "popup", "settingScreen");
-    popup("removeSettingScreen");
+    app->send(NavigationEvent::popup("removeSettingScreen"));
     records("challengeScreen", "introScreen", "screen", "removeSettingScreen");
-    EXPECT_EQ(live(), Ids{"challengeScreen"});
+    EXPECT_EQ(app->live(), Ids{"challengeScreen"});
     // A close id whose popup is not open changes only the records.
-    popup("removeRewardPopUp");
+    app->send(NavigationEvent::popup("removeRewardPopUp"));
     records("challengeScreen", "introScreen", "screen", "removeRewardPopUp");
 }
 
 TEST_F(NavigationTest, LabelledPopupsOpenAtTheirStateAndTheDesignerNeedsOne) {
-    timeline.clear();
-    popup("addVotePopup", "failed1");
-    EXPECT_EQ(timeline.calls(), (Ids{"arrive addVotePopup", "label failed1", "checkFrameNum addVotePopup"}));
-    timeline.clear();
-    send({{"type", std::string("popup")}, {"popup", std::string("addDesignerScreen")}});
+    app->timeline.clear();
+    app->send(NavigationEvent::popup("addVotePopup", "failed1"));
+    EXPECT_EQ(app->timeline.calls(),
+              (Ids{"arrive addVotePopup", "label failed1", "checkFrameNum addVotePopup"}));
+    app->timeline.clear();
+    app->send({{"type", std::string("popup")}, {"popup", std::string("addDesignerScreen")}});
     EXPECT_FALSE(Game::currenPopUpLabel.has_value());
-    EXPECT_EQ(timeline.calls(), Ids{});
-    popup("addDesignerScreen", "LA1");
-    EXPECT_EQ(live(), (Ids{"introScreen", "addVotePopup", "addDesignerScreen"}));
+    EXPECT_EQ(app->timeline.calls(), Ids{});
+    app->send(NavigationEvent::popup("addDesignerScreen", "LA1"));
+    EXPECT_EQ(app->live(), (Ids{"introScreen", "addVotePopup", "addDesignerScreen"}));
 }
 
 TEST_F(NavigationTest, ASecondOpenOfAPopupReplacesTheFirst) {
-    popup("addPopUp", "exit");
-    auto first = game().popUp;
-    timeline.clear();
-    popup("addPopUp", "exit");
-    EXPECT_NE(game().popUp, first);
-    EXPECT_EQ(live(), (Ids{"introScreen", "addPopUp"}));
-    EXPECT_EQ(timeline.calls().front(), "stop addPopUp");
+    app->send(NavigationEvent::popup("addPopUp", "exit"));
+    auto first = app->game().popUp;
+    app->timeline.clear();
+    app->send(NavigationEvent::popup("addPopUp", "exit"));
+    EXPECT_NE(app->game().popUp, first);
+    EXPECT_EQ(app->live(), (Ids{"introScreen", "addPopUp"}));
+    EXPECT_EQ(app->timeline.calls().front(), "stop addPopUp");
 }
 
 TEST_F(NavigationTest, ContestDialogFollowUps) {
-    screen("challengeScreen", "introScreen");
-    screen("themeScreen", "challengeScreen");
-    popup("addVoteScreen");
-    popup("addVotePopup", "endVote");
+    app->send(NavigationEvent::screen("challengeScreen", "introScreen"));
+    app->send(NavigationEvent::screen("themeScreen", "challengeScreen"));
+    app->send(NavigationEvent::popup("addVoteScreen"));
+    app->send(NavigationEvent::popup("addVotePopup", "endVote"));
     // Closed by another sender with no network: the no-internet alert, one more refusal counted.
     GameObj::votePopupLabel = "endVote";
     int refusals = GameObj::noInternetCount;
-    timeline.clear();
-    popup("removeVotePopup");
-    EXPECT_EQ(timeline.calls(), (Ids{"stop addVotePopup", "showNetConnectionAlert"}));
+    app->timeline.clear();
+    app->send(NavigationEvent::popup("removeVotePopup"));
+    EXPECT_EQ(app->timeline.calls(), (Ids{"stop addVotePopup", "showNetConnectionAlert"}));
     EXPECT_EQ(int(GameObj::noInternetCount), refusals + 1);
     EXPECT_EQ(GameObj::votePopupLabel, "");
     records("themeScreen", "challengeScreen", "popup", "addVoteScreen");
     // With a network: the opaque overlay and the vote-list request, values encoded.
-    popup("addVotePopup", "endVote");
+    app->send(NavigationEvent::popup("addVotePopup", "endVote"));
     GameObj::votePopupLabel = "endVote";
     DocumentClass::netConnectionAvailable = true;
     DocumentClass::googlePlayerId = "a b&c";
-    timeline.clear();
-    popup("removeVotePopup");
+    app->timeline.clear();
+    app->send(NavigationEvent::popup("removeVotePopup"));
     EXPECT_TRUE(GameObj::loadingVisible);
-    EXPECT_EQ(root->whitePatch->alpha(), 1);
-    ASSERT_EQ(timeline.calls().size(), 2u);
-    EXPECT_EQ(timeline.calls()[1],
+    EXPECT_EQ(app->root()->whitePatch->alpha(), 1);
+    ASSERT_EQ(app->timeline.calls().size(), 2u);
+    EXPECT_EQ(app->timeline.calls()[1],
               "getVotingChallenges " + GameObj::BASE_URL +
                   "/contest_schedules/?game_id=mdv_portrait_android&user_id=a%20b%26c&lang=en"
                   "&mode=vote");
-    root->hideAnimation();
+    app->root()->hideAnimation();
     // An accepted entry returns to the contest list.
-    popup("addVotePopup", "qualify");
+    app->send(NavigationEvent::popup("addVotePopup", "qualify"));
     GameObj::votePopupLabel = "qualify";
-    popup("removeVotePopup");
+    app->send(NavigationEvent::popup("removeVotePopup"));
     // The follow-up's screen change ran inside the close, so the records show it.
     records("themeScreen", "challengeScreen", "screen", "addVoteScreen");
-    EXPECT_EQ(live(), (Ids{"addVoteScreen", "themeScreen"}));
+    EXPECT_EQ(app->live(), (Ids{"addVoteScreen", "themeScreen"}));
     // Closing the vote screen opens the vote list when voting was asked for.
     GameObj::VoteButtonClicked = true;
-    popup("removeVoteScreen");
+    app->send(NavigationEvent::popup("removeVoteScreen"));
     records("voteThemeScreen", "challengeScreen", "screen", "removeVoteScreen");
-    EXPECT_EQ(live(), Ids{"voteThemeScreen"});
+    EXPECT_EQ(app->live(), Ids{"voteThemeScreen"});
 }
 
 TEST_F(NavigationTest, RequestsMadeDuringACaseRunBeforeTheOuterSendReturns) {
     spy("customerOrderScreen", NavigationEvent::popup("addChallengePopUp", "normalMode"));
-    screen("customerScreen", "levelSelect");
-    timeline.clear();
-    screen("customerOrderScreen", "customerScreen");
+    app->send(NavigationEvent::screen("customerScreen", "levelSelect"));
+    app->timeline.clear();
+    app->send(NavigationEvent::screen("customerOrderScreen", "customerScreen"));
     // The board's own request ran after its case, within the same send.
-    EXPECT_EQ(timeline.calls(),
+    EXPECT_EQ(app->timeline.calls(),
               (Ids{"showBanner", "stop customerScreen", "arrive customerOrderScreen",
                    "arrive addChallengePopUp", "label normalMode", "checkFrameNum addChallengePopUp"}));
     records("customerOrderScreen", "customerScreen", "popup", "addChallengePopUp");
 }
 
 TEST_F(NavigationTest, StudioCommandsAreNoNavigation) {
-    for (auto* id : {"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen"}) screen(id, "x");
-    screen("ingameScreen", "dressScreen");
+    for (auto* id : {"levelSelect", "customerScreen", "customerOrderScreen", "dressScreen"})
+        app->send(NavigationEvent::screen(id, "x"));
+    app->send(NavigationEvent::screen("ingameScreen", "dressScreen"));
     NavigationEvent task(NavigationEvent::CHANGE_TASK,
                          platform::Params{{"id", std::string("FILL_COLOR_TO_GARMENT")}}, true);
-    game().ingameScreen->dispatchEvent(task);
+    app->game().ingameScreen->dispatchEvent(task);
     records("ingameScreen", "dressScreen", "screen", "");
-    EXPECT_EQ(live(), Ids{"ingameScreen"});
+    EXPECT_EQ(app->live(), Ids{"ingameScreen"});
 }

@@ -3,12 +3,12 @@
 // class or a moved folder shows here before a reader follows a stale row.
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 
-#include "shell/ShellFixture.h"
+#include "platform/core/BuildInfo.h"
+#include "support/TestGame.h"
 
-using namespace shelltest;
+using namespace testgame;
 
 namespace {
 
@@ -17,10 +17,21 @@ struct Row {
     std::string header;  // "src/studio/ingame/IngameScreen"
 };
 
+// The `code` spans of a cell, in order.
+std::vector<std::string> codeSpans(const std::string& cell) {
+    std::vector<std::string> out;
+    for (size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open)) {
+        size_t close = cell.find('`', open + 1);
+        if (close == std::string::npos) break;
+        if (close > open + 1) out.push_back(cell.substr(open + 1, close - open - 1));
+        open = close + 1;
+    }
+    return out;
+}
+
 // The rows of the table under "## Screens and popups"; an id cell may list several ids.
 std::vector<Row> readmeRows() {
     std::ifstream in(std::string(platform::build::kSourceDir) + "/README.md");
-    const std::regex code("`([^`]+)`");
     std::vector<Row> rows;
     bool inSection = false;
     for (std::string line; std::getline(in, line);) {
@@ -31,10 +42,8 @@ std::vector<Row> readmeRows() {
             cells.push_back(line.substr(start, bar - start));
         if (cells.size() < 3) continue;
         Row row;
-        for (std::sregex_iterator it(cells[0].begin(), cells[0].end(), code), end; it != end; ++it)
-            row.ids.push_back((*it)[1]);
-        std::smatch m;
-        if (std::regex_search(cells[2], m, code)) row.header = m[1];
+        row.ids = codeSpans(cells[0]);
+        if (auto header = codeSpans(cells[2]); !header.empty()) row.header = header.front();
         rows.push_back(row);
     }
     return rows;
@@ -42,7 +51,7 @@ std::vector<Row> readmeRows() {
 
 }  // namespace
 
-using ScreenTable = ShellFixture;
+using ScreenTable = GameTest;
 
 TEST_F(ScreenTable, ReadmeNamesEveryRegisteredIdAndItsHeader) {
     const std::vector<Row> rows = readmeRows();
@@ -54,8 +63,8 @@ TEST_F(ScreenTable, ReadmeNamesEveryRegisteredIdAndItsHeader) {
             << row.header << ".h, named for " << row.ids.front();
         for (const std::string& id : row.ids) {
             EXPECT_TRUE(listed.insert(id).second) << id << " has two rows";
-            EXPECT_TRUE(catalogue.has(id)) << id << " has a row but is not registered";
+            EXPECT_TRUE(app->catalogue().has(id)) << id << " has a row but is not registered";
         }
     }
-    for (const std::string& id : catalogue.ids()) EXPECT_TRUE(listed.count(id)) << id << " has no row";
+    for (const std::string& id : app->catalogue().ids()) EXPECT_TRUE(listed.count(id)) << id << " has no row";
 }

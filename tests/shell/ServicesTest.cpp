@@ -2,10 +2,13 @@
 // geometry of both device profiles, and the catalogue picture preload.
 #include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
-#include "shell/ShellFixture.h"
+#include "fakes/TestFiles.h"
+#include "platform/core/BuildInfo.h"
 #include "shell/util.h"
+#include "support/TestGame.h"
 
-using namespace shelltest;
+using namespace testgame;
+namespace fs = std::filesystem;
 
 TEST(ShellGeometry, PhoneTestUsesTheLongerSideInInches) {
     struct Row {
@@ -35,7 +38,7 @@ TEST(ShellGeometry, VisibleEdgesAndApplicationRectangle) {
     EXPECT_EQ(util::appEdges(1536, 2048).appRect.height, 1024);
 }
 
-class RootServicesTest : public ShellFixture {};
+class RootServicesTest : public GameTest {};
 
 // The contest entry screen, counting the sign-ins it is told of.
 class EntrySpy : public Screen {
@@ -54,27 +57,28 @@ TEST_F(RootServicesTest, TheNetworkFlagFollowsTheProbeStartedLast) {
     server.on("GET", "/slow", fakes::FakeReply::text("ok").after(300));
     server.on("GET", "/bad", fakes::FakeReply::withStatus(503));
     server.on("GET", "/good", fakes::FakeReply::text("ok"));
-    context.probeAddress = server.url("/slow");
-    launch();
-    context.probeAddress = server.url("/bad");
-    root->checkNetConnection();
-    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return root->probe()->status().has_value(); }));
+    app->context().probeAddress = server.url("/slow");
+    app->launch();
+    app->context().probeAddress = server.url("/bad");
+    app->root()->checkNetConnection();
+    ASSERT_TRUE(
+        fakes::runUntil(app->host().loop(), [&] { return app->root()->probe()->status().has_value(); }));
     EXPECT_FALSE(DocumentClass::netConnectionAvailable);
-    host.advance(500);
+    app->host().advance(500);
     fakes::runUntil(
-        host.loop(), [] { return false; }, 600, 600);
+        app->host().loop(), [] { return false; }, 600, 600);
     EXPECT_FALSE(DocumentClass::netConnectionAvailable);
-    EXPECT_FALSE(services.log.contains("onConnectionChange true"));
+    EXPECT_FALSE(app->services.log.contains("onConnectionChange true"));
     // A newest probe that finds the address gives the flag and tells the advert module.
-    context.probeAddress = server.url("/good");
-    root->checkNetConnection();
-    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return DocumentClass::netConnectionAvailable; }));
-    EXPECT_EQ(services.log.count("onConnectionChange true"), 1u);
+    app->context().probeAddress = server.url("/good");
+    app->root()->checkNetConnection();
+    ASSERT_TRUE(fakes::runUntil(app->host().loop(), [&] { return DocumentClass::netConnectionAvailable; }));
+    EXPECT_EQ(app->services.log.count("onConnectionChange true"), 1u);
 }
 
 TEST_F(RootServicesTest, GarmentNoticesNeedMoreThanAMinute) {
-    launch();
-    auto& notes = static_cast<TimelineNotifications&>(*extensions.notifications);
+    app->launch();
+    auto& notes = static_cast<TimelineNotifications&>(*app->extensions().notifications);
     DocumentClass::setLocalNotificationForOrder(61, 7);
     DocumentClass::setLocalNotificationForOrder(60, 8);
     DocumentClass::setLocalNotificationForChallenge(3600, 9, "Your contest outfit is ready!");
@@ -83,7 +87,7 @@ TEST_F(RootServicesTest, GarmentNoticesNeedMoreThanAMinute) {
     EXPECT_EQ(notes.pending.count(8), 0u);
     EXPECT_EQ(notes.pending.count(10), 0u);
     const auto& n = notes.pending[7];
-    EXPECT_EQ(n.timeMs, host.loop().wallClockMs() + 61'000);
+    EXPECT_EQ(n.timeMs, app->host().loop().wallClockMs() + 61'000);
     EXPECT_EQ(n.title, "Modivane");
     EXPECT_EQ(n.text, "Ooh! The outfit\u2019s ready. Collect Reward Now!");
     EXPECT_EQ(n.action, "Play now");
@@ -96,39 +100,39 @@ TEST_F(RootServicesTest, GarmentNoticesNeedMoreThanAMinute) {
 }
 
 TEST_F(RootServicesTest, PauseMutesOnlyASoundThatWasOn) {
-    launch();
-    root->handleDeactivate();
-    EXPECT_TRUE(root->pauseMuteState);
-    root->handleActivate();
-    EXPECT_FALSE(root->pauseMuteState);
+    app->launch();
+    app->root()->handleDeactivate();
+    EXPECT_TRUE(app->root()->pauseMuteState);
+    app->root()->handleActivate();
+    EXPECT_FALSE(app->root()->pauseMuteState);
     DocumentClass::soundState = false;
-    root->handleDeactivate();
-    EXPECT_FALSE(root->pauseMuteState);
-    root->handleActivate();
+    app->root()->handleDeactivate();
+    EXPECT_FALSE(app->root()->pauseMuteState);
+    app->root()->handleActivate();
     EXPECT_FALSE(DocumentClass::soundState);
-    EXPECT_EQ(services.log.count("endSession"), 2u);
-    EXPECT_EQ(services.log.count("startSession"), 2u);
+    EXPECT_EQ(app->services.log.count("endSession"), 2u);
+    EXPECT_EQ(app->services.log.count("startSession"), 2u);
     // The device's own notices reach the same handlers.
-    env->device().deactivate();
-    host.loop().drain();
-    EXPECT_EQ(services.log.count("endSession"), 3u);
+    app->env().device().deactivate();
+    app->host().loop().drain();
+    EXPECT_EQ(app->services.log.count("endSession"), 3u);
 }
 
 TEST_F(RootServicesTest, RegistrationWaitsForBothIds) {
-    launch();
+    app->launch();
     DocumentClass::registerUser();
     EXPECT_EQ(DocumentClass::email, "");
-    services.reg = "token";
+    app->services.reg = "token";
     DocumentClass::googlePlayerId = "player";
-    context.contactEmail = "studio@example.com";
+    app->context().contactEmail = "studio@example.com";
     DocumentClass::registerUser();
     EXPECT_EQ(DocumentClass::email, "studio@example.com");
 }
 
 TEST_F(RootServicesTest, PreloadFillsTheFourListsInNumberOrder) {
-    launch();
+    app->launch();
     ASSERT_TRUE(fakes::runUntil(
-        host.loop(), [] { return Game::getInstance()->preloadDone(); }, 60'000, 30'000));
+        app->host().loop(), [] { return Game::getInstance()->preloadDone(); }, 60'000, 30'000));
     EXPECT_EQ(GameObj::_PatternArray.size(), 41u);
     EXPECT_EQ(GameObj::_AccessoryArray.size(), 41u);
     EXPECT_EQ(GameObj::_PrintArray.size(), 84u);
@@ -136,26 +140,29 @@ TEST_F(RootServicesTest, PreloadFillsTheFourListsInNumberOrder) {
     EXPECT_FALSE(GameObj::_PatternArray[0]);
     for (size_t n = 1; n < GameObj::_TextureArray.size(); ++n) EXPECT_TRUE(GameObj::_TextureArray[n]) << n;
     EXPECT_EQ(Game::loadAssets->name(), "texture75");
-    EXPECT_EQ(game().counter, 1);
+    EXPECT_EQ(app->game().counter, 1);
 }
 
 TEST_F(RootServicesTest, AMissingPictureLeavesAnEmptyEntryAndTheChainGoesOn) {
     // An application folder like the build's, with pattern 5 missing.
-    fs::path app = dir / "app";
+    fakes::TempDir made{"app"};
+    const fs::path& folder = made.path();
     fs::path real = fs::path(platform::build::kAppDir).parent_path();
-    fs::create_directories(app / "Patterns");
-    fs::create_directory_symlink(real / "game", app / "game");
+    fs::create_directories(folder / "Patterns");
+    fs::create_directory_symlink(real / "game", folder / "game");
     for (auto* kind : {"Accessories", "Prints", "Texture"})
-        fs::create_directory_symlink(real / kind, app / kind);
+        fs::create_directory_symlink(real / kind, folder / kind);
     for (int n = 1; n <= 40; ++n)
         if (n != 5) {
             std::string f = "Pattern" + std::to_string(n) + ".png";
-            fs::create_symlink(real / "Patterns" / f, app / "Patterns" / f);
+            fs::create_symlink(real / "Patterns" / f, folder / "Patterns" / f);
         }
-    prepare(platform::DeviceKind::Tablet, "", (app / "game").string());
-    launch();
+    Options o = options();
+    o.appDir = (folder / "game").string();
+    start(o);
+    app->launch();
     ASSERT_TRUE(fakes::runUntil(
-        host.loop(), [] { return Game::getInstance()->preloadDone(); }, 60'000, 30'000));
+        app->host().loop(), [] { return Game::getInstance()->preloadDone(); }, 60'000, 30'000));
     ASSERT_EQ(GameObj::_PatternArray.size(), 41u);
     EXPECT_FALSE(GameObj::_PatternArray[5]);
     EXPECT_TRUE(GameObj::_PatternArray[6]);
@@ -168,13 +175,13 @@ TEST_F(RootServicesTest, ThePostsToTheContestServer) {
     server.on("POST", "/submit", fakes::FakeReply::text("{}"));
     server.on("POST", "/", fakes::FakeReply::text("{}"));
     // A push token that changed since the last run: the push status goes out at start.
-    services.reg = "token-2";
-    services.lastReg = "token-1";
-    services.player = "g-17";
-    launch();
+    app->services.reg = "token-2";
+    app->services.lastReg = "token-1";
+    app->services.player = "g-17";
+    app->launch();
     GameObj::BASE_URL = server.url("");
-    root->checkPNSStatus();
-    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return server.requests().size() == 1; }));
+    app->root()->checkPNSStatus();
+    ASSERT_TRUE(fakes::runUntil(app->host().loop(), [&] { return server.requests().size() == 1; }));
     auto pns = server.requests()[0];
     EXPECT_EQ(pns.formValue("contestMode"), "update_pns");
     EXPECT_EQ(pns.formValue("googleId"), "g-17");
@@ -183,16 +190,16 @@ TEST_F(RootServicesTest, ThePostsToTheContestServer) {
     EXPECT_EQ(pns.formValue("osv"), "android");
     // Sign-in while the entry screen is current: the entry is sent once the registration answers.
     int submitted = 0;
-    catalogue.add("finalScreen", [&submitted](ScreenContext& c, const std::string& id) -> ScreenPtr {
+    app->catalogue().add("finalScreen", [&submitted](ScreenContext& c, const std::string& id) -> ScreenPtr {
         return std::make_shared<EntrySpy>(c, id, submitted);
     });
-    host.advance(600);
-    screen("finalScreen", "challengeOrderScreen");
-    services.signedIn = true;
-    context.contactEmail = "studio@example.com";
+    app->host().advance(600);
+    app->send(NavigationEvent::screen("finalScreen", "challengeOrderScreen"));
+    app->services.signedIn = true;
+    app->context().contactEmail = "studio@example.com";
     DocumentClass::PlayerName = "Zoë & Co";
     DocumentClass::registerUser();
-    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return submitted == 1; }));
+    ASSERT_TRUE(fakes::runUntil(app->host().loop(), [&] { return submitted == 1; }));
     auto reg = server.requests()[1];
     EXPECT_EQ(reg.path, "/submit");
     EXPECT_EQ(reg.formValue("contestMode"), "register");
@@ -200,7 +207,7 @@ TEST_F(RootServicesTest, ThePostsToTheContestServer) {
     EXPECT_EQ(reg.formValue("emailAddress"), "studio@example.com");
     EXPECT_EQ(reg.formValue("game_id"), "mdv_portrait_android");
     // On another screen a sign-in only registers.
-    screen("challengeScreen", "introScreen");
+    app->send(NavigationEvent::screen("challengeScreen", "introScreen"));
     DocumentClass::registerUser();
     // The hub's own daily-bonus date check goes to the same server; only the posts count here.
     auto posts = [&] {
@@ -208,8 +215,8 @@ TEST_F(RootServicesTest, ThePostsToTheContestServer) {
         for (const auto& r : server.requests()) n += r.method == "POST";
         return n;
     };
-    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return posts() == 3; }));
-    host.advance(100);
+    ASSERT_TRUE(fakes::runUntil(app->host().loop(), [&] { return posts() == 3; }));
+    app->host().advance(100);
     EXPECT_EQ(submitted, 1);
 }
 
@@ -217,24 +224,24 @@ TEST_F(RootServicesTest, ARegistrationTheServerDidNotTakeResumesNothing) {
     fakes::FakeHttpServer server;
     ASSERT_TRUE(server.ok());
     server.on("POST", "/submit", fakes::FakeReply::withStatus(500));
-    services.reg = "token";
-    launch();
+    app->services.reg = "token";
+    app->launch();
     GameObj::BASE_URL = server.url("");
     int submitted = 0;
-    catalogue.add("finalScreen", [&submitted](ScreenContext& c, const std::string& id) -> ScreenPtr {
+    app->catalogue().add("finalScreen", [&submitted](ScreenContext& c, const std::string& id) -> ScreenPtr {
         return std::make_shared<EntrySpy>(c, id, submitted);
     });
-    host.advance(600);
-    screen("finalScreen", "challengeOrderScreen");
-    services.signedIn = true;
+    app->host().advance(600);
+    app->send(NavigationEvent::screen("finalScreen", "challengeOrderScreen"));
+    app->services.signedIn = true;
     DocumentClass::googlePlayerId = "g-17";
     DocumentClass::registerUser();
-    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return server.requests().size() == 1; }));
-    host.advance(500);
+    ASSERT_TRUE(fakes::runUntil(app->host().loop(), [&] { return server.requests().size() == 1; }));
+    app->host().advance(500);
     EXPECT_EQ(submitted, 0);
     // No server at all: the same.
     GameObj::BASE_URL = "http://127.0.0.1:1";
     DocumentClass::registerUser();
-    host.advance(2000);
+    app->host().advance(2000);
     EXPECT_EQ(submitted, 0);
 }

@@ -1,8 +1,9 @@
 // The start-up order, as the recording fakes see it, and the teaser's hand-over to the home
 // screen.
-#include "shell/ShellFixture.h"
+#include "platform/core/BuildInfo.h"
+#include "support/TestGame.h"
 
-using namespace shelltest;
+using namespace testgame;
 
 namespace {
 
@@ -27,10 +28,13 @@ struct SnapshotServices : RecordingShellServices {
 
 }  // namespace
 
-TEST_F(ShellFixture, StartUpStepsRunInTheirOrder) {
-    SnapshotServices recording(timeline);
-    context.services = &recording;
-    launch();
+// The shell started on a fresh folder, not launched yet.
+class StartupTest : public GameTest {};
+
+TEST_F(StartupTest, StartUpStepsRunInTheirOrder) {
+    SnapshotServices recording(app->timeline);
+    app->context().services = &recording;
+    app->launch();
     const std::vector<std::string> expected = {
         std::string("initPNS 54 ") + platform::build::kVersionLabel + " production",
         // The container has opened the teaser before the first step; the version comes in step 3.
@@ -51,7 +55,7 @@ TEST_F(ShellFixture, StartUpStepsRunInTheirOrder) {
         "requestModel",
         "AchievementManager.init android",
     };
-    EXPECT_EQ(timeline.calls(), expected);
+    EXPECT_EQ(app->timeline.calls(), expected);
     EXPECT_NE(DocumentClass::USERID, 0);
     EXPECT_EQ(DocumentClass::lang, "en");
     EXPECT_EQ(DocumentClass::instance, Game::getInstance());
@@ -61,62 +65,62 @@ TEST_F(ShellFixture, StartUpStepsRunInTheirOrder) {
     EXPECT_EQ(DocumentClass::appRect->height, 1024);
 }
 
-TEST_F(ShellFixture, TheTeaserHandsOverToTheHomeScreenAt600Ms) {
-    launch();
+TEST_F(StartupTest, TheTeaserHandsOverToTheHomeScreenAt600Ms) {
+    app->launch();
     EXPECT_EQ(DocumentClass::CurrentScreen, "teaser");
-    EXPECT_EQ(live(), std::vector<std::string>{"teaser"});
+    EXPECT_EQ(app->live(), std::vector<std::string>{"teaser"});
     // It opened before the visible edges were known: its tagline stays under the logo.
-    auto teaser = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(game().getChildAt(0));
+    auto teaser = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(app->game().getChildAt(0));
     ASSERT_TRUE(teaser);
     EXPECT_GT(teaser->getChildByName("tagline")->y(), teaser->getChildByName("logo")->y());
-    host.advance(599);
+    app->host().advance(599);
     EXPECT_EQ(DocumentClass::CurrentScreen, "teaser");
-    host.advance(1);
+    app->host().advance(1);
     EXPECT_EQ(DocumentClass::CurrentScreen, "introScreen");
     EXPECT_EQ(DocumentClass::PreviousScreen, "");
-    EXPECT_EQ(live(), std::vector<std::string>{"introScreen"});
+    EXPECT_EQ(app->live(), std::vector<std::string>{"introScreen"});
     // The home screen hides the banner and the exit advert; the teaser touched neither.
-    EXPECT_EQ(services.log.count("hideExitBanner"), 1u);
-    host.advance(2000);
-    EXPECT_EQ(live(), std::vector<std::string>{"introScreen"});
+    EXPECT_EQ(app->services.log.count("hideExitBanner"), 1u);
+    app->host().advance(2000);
+    EXPECT_EQ(app->live(), std::vector<std::string>{"introScreen"});
 }
 
-TEST_F(ShellFixture, PhoneProfileGivesThePhoneGeometry) {
-    prepare(platform::DeviceKind::Phone, "");
-    launch();
+TEST_F(StartupTest, PhoneProfileGivesThePhoneGeometry) {
+    Options o = options();
+    o.device = platform::DeviceKind::Phone;
+    start(o);
+    app->launch();
     EXPECT_TRUE(DocumentClass::isPhone);
     EXPECT_NEAR(DocumentClass::topY, -170.667, 0.001);
     EXPECT_NEAR(DocumentClass::bottomY, 1194.667, 0.001);
-    EXPECT_TRUE(services.log.contains("initAdHelper false " + GameObj::_AndroidfreqURL + " 1080 1920 true"));
+    EXPECT_TRUE(
+        app->services.log.contains("initAdHelper false " + GameObj::_AndroidfreqURL + " 1080 1920 true"));
 }
 
-TEST_F(ShellFixture, ALaterStartKeepsTheSavedGameAndMovesTheReminders) {
-    launch();
+TEST_F(StartupTest, ALaterStartKeepsTheSavedGameAndMovesTheReminders) {
+    app->launch();
     double firstUser = DocumentClass::USERID;
-    tearDownGame();
-    restoreAllDefaults();
-    timeline.clear();
-    context = makeScreenContext(*env, host.stage());
-    context.services = &services;
-    context.extensions = &extensions;
-    context.catalogue = &catalogue;
-    host.advance(24 * 3600 * 1000);
-    launch();
+    app->restart();
+    app->timeline.clear();
+    app->host().advance(24 * 3600 * 1000);
+    app->launch();
     EXPECT_EQ(DocumentClass::USERID, firstUser);
-    auto& notes = static_cast<TimelineNotifications&>(*extensions.notifications);
+    auto& notes = static_cast<TimelineNotifications&>(*app->extensions().notifications);
     ASSERT_EQ(notes.pending.count(100), 1u);
-    int64_t now = host.loop().wallClockMs();
+    int64_t now = app->host().loop().wallClockMs();
     EXPECT_EQ(notes.pending[100].timeMs, now + 2LL * 86400 * 1000);
     EXPECT_EQ(notes.pending[200].timeMs, now + 3LL * 86400 * 1000);
     EXPECT_EQ(notes.pending[100].payload["type"], "48_HOURS");
     EXPECT_EQ(notes.pending[200].text, "Clients are asking for you! Come soon!");
 }
 
-TEST_F(ShellFixture, AMissingTextTableFallsBackToEnglish) {
-    prepare(platform::DeviceKind::Tablet, "ja");
-    launch();
+TEST_F(StartupTest, AMissingTextTableFallsBackToEnglish) {
+    Options o = options();
+    o.lang = "ja";
+    start(o).launch();
     EXPECT_EQ(DocumentClass::lang, "en");
-    prepare(platform::DeviceKind::Tablet, "tr");
-    launch();
+    o.lang = "tr";
+    start(o);
+    app->launch();
     EXPECT_EQ(DocumentClass::lang, "tr");
 }

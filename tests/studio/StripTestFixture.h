@@ -3,13 +3,12 @@
 // (the generated thumbnail art), a stage with a bottom panel, a toggle and both arrow pairs, a
 // working copy of the packaged database, and taps and swipes through the input router.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "fakes/TestFiles.h"
 #include "platform/assets/SymbolLibrary.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/display/Container.h"
@@ -27,23 +26,12 @@ namespace striptest {
 
 namespace fs = std::filesystem;
 
-inline fs::path freshDir(const std::string& what) {
-    static std::atomic<int> counter{0};
-    fs::path p = fs::temp_directory_path() /
-                 ("mdv_strip_" + what + "_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
-}
-
-// The packaged database, written once per test program.
+// The packaged database, written once per test program into a folder that goes at its end.
 inline const fs::path& packagedFolder() {
-    static fs::path dir = [] {
-        fs::path d = freshDir("app");
-        (void)writePackagedDatabase((d / "modivane.db").string());
-        return d;
-    }();
-    return dir;
+    static fakes::TempDir dir{"strip-app"};
+    static const bool written = writePackagedDatabase((dir.path() / "modivane.db").string()).ok();
+    (void)written;
+    return dir.path();
 }
 
 // An arrow or toggle with two looks (1 active, 2 inactive), 60 x 60 and hittable.
@@ -69,7 +57,8 @@ struct StripFixture : ::testing::Test {
     platform::SymbolLibrary library;
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
     std::unique_ptr<platform::InputRouter> input;
-    fs::path storage = freshDir("data");
+    fakes::TempDir storageDir{"strip-data"};
+    fs::path storage = storageDir.path();
     std::unique_ptr<sqlconnect> sql;
     std::shared_ptr<platform::Sprite> panel = std::make_shared<platform::Sprite>();
     platform::MovieClipPtr toggle, leftArrow, rightArrow, leftArrow1, rightArrow1;
@@ -99,8 +88,6 @@ struct StripFixture : ::testing::Test {
         sql.reset();
         platform::SymbolLibrary::setCurrent(nullptr);
         platform::Loop::setCurrent(nullptr);
-        std::error_code ec;
-        fs::remove_all(storage, ec);
     }
 
     StripParts parts() {

@@ -14,6 +14,7 @@
 #include "shell/Game.h"
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
+#include "state/ContestGarments.h"
 #include "state/GameObj.h"
 #include "state/ImageWriter.h"
 #include "state/StateServices.h"
@@ -340,12 +341,10 @@ void OutputScreen::setState(const std::string& state) {
     const int64_t t = itemTimeOf(G::challengeItem);
     const int64_t now = career::loopWallClock()();
     const int64_t ready = career::readyTimeMs(now, t);
-    ContestOutfit& outfit = contest->outfits[G::challengeItem];
-    outfit.status = state;
-    outfit.output = G::challengeItem + ".png";
-    outfit.timeStamp = std::to_string(ready);
-    outfit.orderTime = int32_t(t);
-    outfit.itemLabel = cutLabel();
+    ContestOutfit* written =
+        ContestGarments::recordDesign(G::contestId, G::challengeItem, state, t, ready, cutLabel());
+    if (!written) return;
+    const ContestOutfit& outfit = *written;
     if (state == "production") {
         const int64_t delay = career::secondsLeft(ready, now);
         career::CareerServices& services = career::CareerServices::current();
@@ -362,7 +361,6 @@ void OutputScreen::setState(const std::string& state) {
                                                             career::challengeReadyText(G::challengeItem));
         }
     }
-    DocumentClass::flushSharedObjectData();
 }
 
 // =====================================================================================
@@ -389,12 +387,6 @@ void OutputScreen::resetDB() {
         return;
     }
     // The contest garment back to "start"; its picture stays for the next one to overwrite.
-    if (ContestRecord* contest = career::contestInHand()) {
-        ContestOutfit& outfit = contest->outfits[G::challengeItem];
-        outfit.status = "start";
-        outfit.output.clear();
-        outfit.timeStamp.clear();
-        outfit.itemLabel.clear();
-    }
+    ContestGarments::applyState(G::challengeItem, "start", G::contestId);
     DocumentClass::flushSharedObjectData();
 }

@@ -1,5 +1,6 @@
 #include "career/production/ProductionRules.h"
 
+#include "state/ContestGarments.h"
 #include "state/GameObj.h"
 #include "state/GameRecords.h"
 #include "state/SavedGame.h"
@@ -11,11 +12,8 @@ bool contestMode() {
     return GameObj::GameMode == "Challenge";
 }
 
-ContestOutfit* contestGarmentInHand() {
-    auto contest = GameObj::runningContest.find(GameObj::contestId);
-    if (contest == GameObj::runningContest.end()) return nullptr;
-    auto outfit = contest->second.outfits.find(GameObj::challengeItem);
-    return outfit == contest->second.outfits.end() ? nullptr : &outfit->second;
+const ContestOutfit* contestGarmentInHand() {
+    return ContestGarments::find(GameObj::contestId, GameObj::challengeItem);
 }
 
 GarmentTick garmentTick(int64_t readyMs, int64_t nowMs) {
@@ -24,17 +22,18 @@ GarmentTick garmentTick(int64_t readyMs, int64_t nowMs) {
 }
 
 void markContestGarmentReady() {
-    if (ContestOutfit* outfit = contestGarmentInHand()) outfit->status = "ready";
+    ContestGarments::applyState(GameObj::challengeItem, "ready", GameObj::contestId);
     SavedGame::flushSharedObjectData();
 }
 
 bool finishContestGarment(int64_t price, CareerServices& services) {
-    ContestOutfit* outfit = contestGarmentInHand();
+    const ContestOutfit* outfit = contestGarmentInHand();
     if (!outfit || outfit->status != "production") return false;
     StateServices::current().triggerEvent("MP- Instant Gems Used", "Gems Used", std::to_string(price));
     if (services.notificationsSupported())
         services.cancelLocalNotification(notificationId(outfit->timeStamp));
-    outfit->status = "ready";
+    // The garment and the gems in one save.
+    ContestGarments::applyState(GameObj::challengeItem, "ready", GameObj::contestId);
     GameObj::totalGems -= Int32(price);
     SavedGame::flushSharedObjectData();
     return true;

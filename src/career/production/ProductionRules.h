@@ -22,8 +22,8 @@ constexpr int backgroundState(int currentCity) {
 bool contestMode();
 
 // The contest garment in hand: the outfit of challengeItem in the running contest contestId; nothing
-// when the contest or the garment is unknown.
-ContestOutfit* contestGarmentInHand();
+// when the contest or the garment is unknown. Read-only: ContestGarments writes it.
+const ContestOutfit* contestGarmentInHand();
 
 // What one tick shows for the garment in hand, and whether it is ready now.
 struct GarmentTick {

@@ -24,6 +24,8 @@ AppEnvironment::AppEnvironment(const AppConfig& config, Stage* stage) {
     storesInstalled_.emplace(*stores_);
     http_ = std::make_unique<HttpClient>(Loop::current());
     httpInstalled_.emplace(*http_);
+    random_ = std::make_unique<Random>(config.headless ? Random::kFixedSeed : Random::entropySeed());
+    randomInstalled_.emplace(*random_);
     if (stage) adPresenter_ = std::make_unique<StageAdPresenter>(*stage, device_->screenWidthPx());
     extensions_ =
         makeDesktopExtensions(Settings::current(), *device_, o.resolvedDataDir(), adPresenter_.get());

@@ -1,14 +1,16 @@
 #pragma once
 // The process-wide services of one run, set up the same way by both hosts: the three file
-// roots, the device, the settings, the stores, the HTTP client, the outside-service stand-ins
-// (adverts drawn over the stage when one is given), the sound folder and mixer, and the symbol
-// library. main() makes one after the host (whose loop must already be current) and keeps it
-// for the run; the start-up benchmark does the same.
+// roots, the device, the settings, the stores, the HTTP client, the random source (fixed seed
+// headless, so scripts draw the same numbers every run; seeded from entropy on the desktop),
+// the outside-service stand-ins (adverts drawn over the stage when one is given), the sound
+// folder and mixer, and the symbol library. main() makes one after the host (whose loop must
+// already be current) and keeps it for the run; the start-up benchmark does the same.
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/assets/SymbolLibrary.h"
+#include "platform/core/Random.h"
 #include "platform/device/Device.h"
 #include "platform/device/LaunchOptions.h"
 #include "platform/display/Stage.h"
@@ -39,6 +41,7 @@ class AppEnvironment {
     SymbolLibrary& symbols() { return symbols_; }
     Stores& stores() { return *stores_; }
     HttpClient& http() { return *http_; }
+    Random& random() { return *random_; }
     Extensions& extensions() { return extensions_; }
 
   private:
@@ -52,6 +55,8 @@ class AppEnvironment {
     std::optional<Stores::Scope> storesInstalled_;
     std::unique_ptr<HttpClient> http_;
     std::optional<HttpClient::Scope> httpInstalled_;
+    std::unique_ptr<Random> random_;
+    std::optional<Random::Scope> randomInstalled_;
     std::unique_ptr<StageAdPresenter> adPresenter_;
     Extensions extensions_;
     std::optional<Extensions::Scope> extensionsInstalled_;

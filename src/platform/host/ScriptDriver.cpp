@@ -207,22 +207,64 @@ Status ScriptDriver::execute(const std::string& line) {
         if (Status s = argCount(1, "shot FILE"); !s) return s;
         return host_.saveShot(w[1]);
     }
-    if (cmd == "expect") {
-        if (w.size() != 3 || (w[1] != "screen" && w[1] != "popup"))
-            return Error{"usage: expect screen|popup ID"};
-        auto& probe = NavigationProbe::current();
-        auto& provider = w[1] == "screen" ? probe.currentScreen : probe.currentPopup;
-        if (!provider) return Error{"no current " + w[1] + " is known (nothing reports it yet)"};
-        std::string current = provider();
-        if (current != w[2])
-            return Error{"the current " + w[1] + " is " + (current.empty() ? "none" : q(current)) + ", not " +
-                         q(w[2])};
-        return Status::success();
-    }
+    if (cmd == "expect") return expect(w, cmdLine);
     if (cmd == "print") return print(w);
     return Error{"unknown command " + q(cmd) +
                  " (commands: wait, tap, tapat, swipe, drag, wheel, back, type, shot, expect, print)"};
 }
+
+namespace {
+
+// What a walk of a path's names found: every node the whole path names, and the deepest place a
+// name was missing (for the message when nothing matched).
+struct PathWalk {
+    const std::vector<std::string>& parts;
+    std::vector<DisplayObjectPtr> found;
+    size_t missingAt = 0;  // the index of the missing name, 0 while none is missing
+    const DisplayObject* missingUnder = nullptr;
+
+    // Every child of node named parts[i], in order, followed as far as the path goes: two
+    // siblings may share a name, and only one of them may hold the rest of the path.
+    void walk(const DisplayObjectPtr& node, size_t i) {
+        if (i == parts.size()) {
+            found.push_back(node);
+            return;
+        }
+        bool any = false;
+        if (auto* c = node->asContainer())
+            for (auto& k : c->children())
+                if (k->name() == parts[i]) {
+                    any = true;
+                    walk(k, i + 1);
+                }
+        if (!any && i > missingAt) {
+            missingAt = i;
+            missingUnder = node.get();
+        }
+    }
+};
+
+std::string joined(const std::vector<std::string>& parts, size_t count) {
+    std::string out;
+    for (size_t i = 0; i < count; ++i) out += (i ? "/" : "") + parts[i];
+    return out;
+}
+
+// The index of the first name on the path at which the two nodes' ancestors part.
+size_t partingName(const DisplayObject& a, const DisplayObject& b, size_t length) {
+    std::vector<const DisplayObject*> pa(length), pb(length);
+    const DisplayObject* x = &a;
+    const DisplayObject* y = &b;
+    for (size_t i = length; i-- > 0; x = x->parent(), y = y->parent()) {
+        pa[i] = x;
+        pb[i] = y;
+    }
+    size_t i = 0;
+    while (i + 1 < length && pa[i] == pb[i]) ++i;
+    return i;
+}
+
+}  // namespace
 
 Result<DisplayObjectPtr> ScriptDriver::resolve(const std::string& path) {
     std::vector<std::string> parts;
@@ -236,23 +278,109 @@ Result<DisplayObjectPtr> ScriptDriver::resolve(const std::string& path) {
     for (auto& p : parts)
         if (p.empty()) return Error{"bad path " + q(path) + ": empty name"};
     Stage& stage = host_.stage();
-    DisplayObjectPtr node = findNavigationRoot(stage, parts[0]);
-    if (!node) {
+    DisplayObjectPtr root = findNavigationRoot(stage, parts[0]);
+    if (!root) {
         if (NavigationProbe::current().findRoot)
             return Error{"no screen or popup " + q(parts[0]) + " is open"};
         return Error{"no screen or popup " + q(parts[0]) + " (" + childNames(stage) + ")"};
     }
-    std::string sofar = parts[0];
-    for (size_t i = 1; i < parts.size(); ++i) {
-        auto* c = node->asContainer();
-        DisplayObjectPtr next = c ? c->getChildByName(parts[i]) : nullptr;
-        if (!next)
-            return Error{"no " + q(parts[i]) + " under " + q(sofar) + " (" +
-                         (c ? childNames(*c) : std::string("it has no children")) + ")"};
-        node = next;
-        sofar += "/" + parts[i];
+    PathWalk w{parts, {}, 0, nullptr};
+    w.walk(root, 1);
+    if (w.found.size() == 1) return w.found.front();
+    if (w.found.empty()) {
+        auto* c = w.missingUnder->asContainer();
+        return Error{"no " + q(parts[w.missingAt]) + " under " + q(joined(parts, w.missingAt)) + " (" +
+                     (c ? childNames(*c) : std::string("it has no children")) + ")"};
     }
-    return node;
+    size_t i = partingName(*w.found[0], *w.found[1], parts.size());
+    return Error{q(path) + " is ambiguous: " + std::to_string(w.found.size()) + " nodes match, through " +
+                 "different " + q(parts[i]) + " under " + q(joined(parts, i))};
+}
+
+namespace {
+
+// The rest of a command line after its first `count` words, without the spaces around it.
+std::string afterWords(const std::string& line, size_t count) {
+    size_t pos = 0;
+    for (size_t i = 0; i < count; ++i) {
+        pos = line.find_first_not_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+        pos = line.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+    }
+    return trim(line.substr(pos));
+}
+
+bool isWholeNumber(const std::string& s) {
+    return !s.empty() && s.size() < 10 && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+Status ScriptDriver::expect(const std::vector<std::string>& w, const std::string& line) {
+    const std::string what = w.size() > 1 ? w[1] : "";
+    if (what == "screen" || what == "popup") {
+        if (w.size() > 3 || (what == "screen" && w.size() != 3)) return Error{"usage: expect screen ID"};
+        auto& probe = NavigationProbe::current();
+        auto& provider = what == "screen" ? probe.currentScreen : probe.currentPopup;
+        if (!provider) return Error{"no current " + what + " is known (nothing reports it yet)"};
+        std::string current = provider();
+        // "expect popup" alone: no popup is open.
+        std::string wanted = w.size() == 3 ? w[2] : "";
+        if (current != wanted)
+            return Error{"the current " + what + " is " + (current.empty() ? "none" : q(current)) + ", not " +
+                         (wanted.empty() ? "none" : q(wanted))};
+        return Status::success();
+    }
+    if (what == "text") {
+        if (w.size() < 3) return Error{"usage: expect text PATH VALUE"};
+        std::string wanted = afterWords(line, 3);
+        // Quotes keep spaces at the ends, or stand for an empty text.
+        if (wanted.size() >= 2 && wanted.front() == '"' && wanted.back() == '"')
+            wanted = wanted.substr(1, wanted.size() - 2);
+        auto node = resolve(w[2]);
+        if (!node) return Error{node.error()};
+        auto* tf = dynamic_cast<const TextField*>(node.value().get());
+        if (!tf) return Error{q(w[2]) + " is not a text field (type " + nodeTypeName(*node.value()) + ")"};
+        if (tf->text() != wanted)
+            return Error{q(w[2]) + " reads \"" + tf->text() + "\", not \"" + wanted + "\""};
+        return Status::success();
+    }
+    if (what == "frame") {
+        if (w.size() != 4) return Error{"usage: expect frame PATH N|LABEL"};
+        auto node = resolve(w[2]);
+        if (!node) return Error{node.error()};
+        auto* clip = dynamic_cast<const MovieClip*>(node.value().get());
+        if (!clip) return Error{q(w[2]) + " is not a movie clip (type " + nodeTypeName(*node.value()) + ")"};
+        // A number is the frame's number; anything else the label on the frame shown.
+        bool match =
+            isWholeNumber(w[3]) ? clip->currentFrame() == std::stoi(w[3]) : clip->currentFrameLabel() == w[3];
+        if (match) return Status::success();
+        std::string shows =
+            "frame " + std::to_string(clip->currentFrame()) + " of " + std::to_string(clip->totalFrames());
+        if (!clip->currentFrameLabel().empty()) shows += " (" + q(clip->currentFrameLabel()) + ")";
+        return Error{q(w[2]) + " shows " + shows + ", not " + q(w[3])};
+    }
+    if (what == "visible") {
+        if (w.size() != 4 || (w[3] != "true" && w[3] != "false"))
+            return Error{"usage: expect visible PATH true|false"};
+        auto node = resolve(w[2]);
+        if (!node) return Error{node.error()};
+        // Visible: on the stage, with the node and every node above it shown.
+        Stage& stage = host_.stage();
+        const DisplayObject* hiddenBy = nullptr;
+        for (const DisplayObject* n = node.value().get(); n && n != &stage && !hiddenBy; n = n->parent())
+            if (!n->visible()) hiddenBy = n;
+        const bool onStage = node.value()->stage() == &stage;
+        const bool visible = onStage && !hiddenBy;
+        if (visible == (w[3] == "true")) return Status::success();
+        if (visible) return Error{q(w[2]) + " is visible"};
+        if (!onStage) return Error{q(w[2]) + " is not on the stage"};
+        if (hiddenBy == node.value().get()) return Error{q(w[2]) + " is hidden"};
+        return Error{q(w[2]) + " is hidden: " + q(scriptPath(*hiddenBy)) + " is not visible"};
+    }
+    return Error{
+        "usage: expect screen ID|popup [ID]|text PATH VALUE|frame PATH N|LABEL|visible PATH true|false"};
 }
 
 Result<Point> ScriptDriver::tapPoint(const std::string& path) {

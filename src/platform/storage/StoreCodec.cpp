@@ -1,5 +1,6 @@
 #include "platform/storage/StoreCodec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -24,54 +25,6 @@ bool unescapeKey(const std::string& key, std::string& out) {
     if (key.size() < 2 || key[1] != '$') return false;
     out = key.substr(1);
     return true;
-}
-
-bool toJson(const StoreValue& v, int depth, json& out) {
-    if (depth > kMaxStoreDepth) return false;
-    switch (v.kind()) {
-        case StoreValue::Kind::Null:
-            out = nullptr;
-            return true;
-        case StoreValue::Kind::Int:
-            out = *v.getIf<int32_t>();
-            return true;
-        case StoreValue::Kind::Flag:
-            out = *v.getIf<bool>();
-            return true;
-        case StoreValue::Kind::Text:
-            out = *v.getIf<std::string>();
-            return true;
-        case StoreValue::Kind::Real: {
-            double d = *v.getIf<double>();
-            if (std::isnan(d)) {
-                out = json{{kRealTag, "NaN"}};
-            } else if (std::isinf(d)) {
-                out = json{{kRealTag, d > 0 ? "Infinity" : "-Infinity"}};
-            } else {
-                out = d;
-            }
-            return true;
-        }
-        case StoreValue::Kind::List: {
-            out = json::array();
-            for (const auto& item : *v.getIf<StoreValue::List>()) {
-                json j;
-                if (!toJson(item, depth + 1, j)) return false;
-                out.push_back(std::move(j));
-            }
-            return true;
-        }
-        case StoreValue::Kind::Record: {
-            out = json::object();
-            for (const auto& [key, item] : *v.getIf<StoreRecord>()) {
-                json j;
-                if (!toJson(item, depth + 1, j)) return false;
-                out[escapeKey(key)] = std::move(j);
-            }
-            return true;
-        }
-    }
-    return false;
 }
 
 bool fromJson(const json& j, int depth, StoreValue& out, std::string& error) {
@@ -186,13 +139,118 @@ bool nestingWithin(std::string_view text, int limit) {
     return true;
 }
 
+// The file text is what the JSON library's dump(1, '\t') gives for the values as JSON (reals that
+// are not finite as {"$real": ...}, "$" keys escaped), written straight from the values: a save of
+// the whole game (every contest record with its garments) then builds no second tree of them. Texts
+// that need escaping or are not plain ASCII, and reals, go through the library's own writer, so
+// the bytes are the library's.
+void writeText(const std::string& text, std::string& out) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+}
+
+void writeIndent(int indent, std::string& out) {
+    out.append(size_t(indent), '\t');
+}
+
+bool writeValue(const StoreValue& v, int depth, int indent, std::string& out) {
+    if (depth > kMaxStoreDepth) return false;
+    switch (v.kind()) {
+        case StoreValue::Kind::Null:
+            out += "null";
+            return true;
+        case StoreValue::Kind::Int:
+            out += std::to_string(*v.getIf<int32_t>());
+            return true;
+        case StoreValue::Kind::Flag:
+            out += *v.getIf<bool>() ? "true" : "false";
+            return true;
+        case StoreValue::Kind::Text:
+            writeText(*v.getIf<std::string>(), out);
+            return true;
+        case StoreValue::Kind::Real: {
+            const double d = *v.getIf<double>();
+            if (std::isfinite(d)) {
+                out += json(d).dump();
+                return true;
+            }
+            out += "{\n";
+            writeIndent(indent + 1, out);
+            out += "\"";
+            out += kRealTag;
+            out += "\": \"";
+            out += std::isnan(d) ? "NaN" : d > 0 ? "Infinity" : "-Infinity";
+            out += "\"\n";
+            writeIndent(indent, out);
+            out += '}';
+            return true;
+        }
+        case StoreValue::Kind::List: {
+            const auto& list = *v.getIf<StoreValue::List>();
+            if (list.empty()) {
+                out += "[]";
+                return true;
+            }
+            out += "[\n";
+            for (size_t i = 0; i < list.size(); ++i) {
+                writeIndent(indent + 1, out);
+                if (!writeValue(list[i], depth + 1, indent + 1, out)) return false;
+                out += i + 1 < list.size() ? ",\n" : "\n";
+            }
+            writeIndent(indent, out);
+            out += ']';
+            return true;
+        }
+        case StoreValue::Kind::Record: {
+            const auto& record = *v.getIf<StoreRecord>();
+            if (record.empty()) {
+                out += "{}";
+                return true;
+            }
+            // Keys in the order of the written (escaped) keys, as the library's objects keep them.
+            std::vector<std::pair<std::string, const StoreValue*>> entries;
+            entries.reserve(record.size());
+            bool escaped = false;
+            for (const auto& [key, item] : record) {
+                entries.emplace_back(escapeKey(key), &item);
+                escaped = escaped || (!key.empty() && key[0] == '$');
+            }
+            if (escaped)
+                std::sort(entries.begin(), entries.end(),
+                          [](const auto& a, const auto& b) { return a.first < b.first; });
+            out += "{\n";
+            for (size_t i = 0; i < entries.size(); ++i) {
+                writeIndent(indent + 1, out);
+                writeText(entries[i].first, out);
+                out += ": ";
+                if (!writeValue(*entries[i].second, depth + 1, indent + 1, out)) return false;
+                out += i + 1 < entries.size() ? ",\n" : "\n";
+            }
+            writeIndent(indent, out);
+            out += '}';
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Result<std::string> encodeStore(const StoreRecord& values) {
-    json j;
-    if (!toJson(StoreValue(values), 0, j)) return Error{"values nested too deeply"};
-    json file = {{"version", kFormatVersion}, {"values", std::move(j)}};
-    return file.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+    // {"values": ..., "version": 1}: the file object's two keys in the library's key order.
+    std::string out = "{\n\t\"values\": ";
+    if (!writeValue(StoreValue(values), 0, 1, out)) return Error{"values nested too deeply"};
+    out += ",\n\t\"version\": " + std::to_string(kFormatVersion) + "\n}\n";
+    return out;
 }
 
 Result<StoreRecord> decodeStore(std::string_view text) {

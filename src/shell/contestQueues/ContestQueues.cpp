@@ -39,10 +39,8 @@ void overlay(int countRecord, const char* countLetter) {
 }
 
 void progress(int count) {
-    DocumentClass* root = DocumentClass::getInstance();
-    if (!root || !root->whitePatch || !GameObj::loadingVisible) return;
-    if (auto bar = std::dynamic_pointer_cast<MovieClip>(root->whitePatch->getDescendant("progressBar")))
-        bar->gotoAndStop(int(GameObj::Barpercent) * count);
+    if (DocumentClass* root = DocumentClass::getInstance())
+        root->setOverlayProgress(int(GameObj::Barpercent) * count);
 }
 
 void hideOverlay() {
@@ -135,8 +133,10 @@ void ContestQueues::fetchLeaderboard() {
     replaceQueue(kLeaderQueue);
     queue_->onItemComplete = [this](const std::string&, const SharedPixels&) { leaderArrived(); };
     queue_->onComplete = [this] { leaderDone(); };
-    queue_->onError = [this](const std::string& item, const std::string& message) {
-        loadFailed("leaderboard", item, message, leaderboardCount);
+    // A picture that fails leaves its entry without one; the board still opens once every load
+    // has ended.
+    queue_->onError = [](const std::string& item, const std::string& message) {
+        logInfo("leaderboard picture ", item, " failed: ", message);
     };
     overlay(39, "C");
     queue_->start();

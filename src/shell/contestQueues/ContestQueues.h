@@ -4,9 +4,9 @@
 // on the loading overlay, and the plain navigation hooks. One picture queue lives at a time.
 //
 // Starting a new load cancels and releases the previous queue, so no late picture of an old load
-// can change the new lists or open a screen. A vote load that ends in an error opens no vote
-// screen; a leaderboard picture that fails ends that load too (overlay hidden, no-picture alert,
-// no leaderboard screen), the same way.
+// can change the new lists or open a screen. A vote picture that fails ends the load (queue
+// released, overlay hidden, no-picture alert, no vote screen); a leaderboard picture that fails
+// leaves its entry without a picture, and the leaderboard opens once every load has ended.
 #include <memory>
 #include <string>
 
@@ -45,7 +45,7 @@ class ContestQueues {
   private:
     void replaceQueue(const char* name);
     void voteArrived(const std::string& item);
-    // Either queue's failed picture: the load ends, released, with the no-picture alert.
+    // A failed vote picture: the load ends, released, with the no-picture alert.
     void loadFailed(const char* what, const std::string& item, const std::string& message, int& count);
     void leaderArrived();
     void leaderDone();

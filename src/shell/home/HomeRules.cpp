@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/net/Query.h"
+#include "shell/contestWire/ContestWire.h"
 #include "state/GameObj.h"
 
 namespace home {
@@ -17,22 +17,23 @@ std::string badgeLabel(const std::optional<std::string>& storedCount) {
 
 namespace {
 
-std::string contestUrl(const ContestRequest& r, const char* path, const char* mode) {
-    platform::QueryBuilder q(r.base + path);
-    q.param("game_id", r.gameId).param("user_id", r.userId);
-    if (!r.lang.empty()) q.param("lang", r.lang);
-    q.param("mode", mode);
-    return q.str();
+contestwire::Keys keysOf(const ContestRequest& r) {
+    contestwire::Keys k;
+    k.base = r.base;
+    k.gameId = r.gameId;
+    k.userId = r.userId;
+    k.lang = r.lang;
+    return k;
 }
 
 }  // namespace
 
 std::string contestListUrl(const ContestRequest& r) {
-    return contestUrl(r, "/contest_schedules", "create");
+    return contestwire::runningContests(keysOf(r), !r.lang.empty());
 }
 
 std::string voteListUrl(const ContestRequest& r) {
-    return contestUrl(r, "/contest_schedules/", "vote");
+    return contestwire::votingContests(keysOf(r), !r.lang.empty());
 }
 
 bool recordContestUnlock() {

@@ -18,7 +18,7 @@ class ChallengeScreen : public Screen {
     void handleText() override;
     void alignButtons();
     void setUpScroll();
-    void loadBg();
+    void loadBg() override;
     // The date check; its reply is handled even after the hub was left (it reads only statics).
     void setDate();
     // What the reply does, given the hub's "now" (public for tests of the reply handling).

@@ -1,7 +1,7 @@
 #include "shell/hub/HubRules.h"
 
-#include "platform/net/Query.h"
 #include "shell/DocumentClass.h"
+#include "shell/contestWire/ContestWire.h"
 #include "shell/home/HomeRules.h"
 #include "state/GameObj.h"
 
@@ -13,19 +13,11 @@ std::string runningContestsUrl() {
 }
 
 std::string winsUrl() {
-    return platform::QueryBuilder(GameObj::BASE_URL + "/contest/wins")
-        .param("game_id", GameObj::_gameId)
-        .param("lang", DocumentClass::lang)
-        .param("user_id", DocumentClass::googlePlayerId)
-        .str();
+    return contestwire::wins(contestwire::Keys::current());
 }
 
 std::string pastContestsUrl() {
-    return platform::QueryBuilder(GameObj::BASE_URL + "/contest_schedules/past/")
-        .param("game_id", GameObj::_gameId)
-        .param("lang", DocumentClass::lang)
-        .param("user_id", DocumentClass::googlePlayerId)
-        .str();
+    return contestwire::pastContests(contestwire::Keys::current());
 }
 
 int ordinaryContests() {

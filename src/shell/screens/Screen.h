@@ -66,6 +66,10 @@ class Screen : public platform::MovieClip {
     // The contest snapshot's shutter (Shutter, a child of the screen) has ended its flash: the screen
     // shows its popup.
     virtual void showPopup() {}
+    // The leaderboard takes the theme background that the contest picture cache loaded last
+    // (GameObj::currentBackGround) into its layer; the cache calls it when a background arrives
+    // while the leaderboard is the current screen.
+    virtual void loadBg() {}
 
   protected:
     // The screen's configuration on arrival.

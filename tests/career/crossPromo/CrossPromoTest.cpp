@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "career/crossPromo/CrossPromo.h"
-#include "career/customerList/CareerRun.h"
+#include "support/TestGame.h"
 
 using career::PromoTap;
-using careerrun::CareerRun;
+using testgame::TestGame;
 
 TEST(CrossPromo, TapRule) {
     struct Case {
@@ -36,7 +36,7 @@ class OneEntrySource : public career::CrossPromoSource {
     }
 };
 
-std::string openedUrls(CareerRun& run) {
+std::string openedUrls(TestGame& run) {
     std::ifstream in(run.dataDir() + "/opened-urls.log");
     std::stringstream s;
     s << in.rdbuf();
@@ -47,7 +47,7 @@ std::string openedUrls(CareerRun& run) {
 
 // Built offline: a tap while still offline counts the miss, saves and shows the alert.
 TEST(CrossPromo, OfflineSlotsCountTheMissAndAlert) {
-    CareerRun run;
+    TestGame run({.home = true});
     DocumentClass::netConnectionAvailable = false;
     run.openCity(1);
     const int misses = GameObj::noInternetCount;
@@ -66,7 +66,7 @@ TEST(CrossPromo, OfflineSlotsCountTheMissAndAlert) {
 // Built online: entry 0 opens its address and is reported; slot 1 without an entry shows the built-in
 // thumbnail and has nowhere to go; once the network is gone a tap shows the alert.
 TEST(CrossPromo, OnlineSlotsOpenTheirEntry) {
-    CareerRun run;
+    TestGame run({.home = true});
     OneEntrySource source;
     career::CrossPromoSource::Scope install(source);
     DocumentClass::netConnectionAvailable = true;

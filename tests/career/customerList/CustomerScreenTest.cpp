@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "career/customerList/CareerRun.h"
 #include "career/customerList/CustomerScreen.h"
 #include "platform/display/MovieClip.h"
+#include "support/TestGame.h"
 
-using careerrun::CareerRun;
 using platform::MovieClip;
+using testgame::TestGame;
 
 namespace {
 
@@ -14,7 +14,7 @@ void deliver(const std::string& cust) {
                                         {"true", cust, "ord1"});
 }
 
-std::vector<std::string> rowNames(CareerRun& run) {
+std::vector<std::string> rowNames(TestGame& run) {
     std::vector<std::string> names;
     auto list = run.game().findLive("customerScreen")->getDescendant("holder/list");
     for (auto& child : std::dynamic_pointer_cast<platform::DisplayObjectContainer>(list)->children())
@@ -22,17 +22,17 @@ std::vector<std::string> rowNames(CareerRun& run) {
     return names;
 }
 
-std::shared_ptr<MovieClip> node(CareerRun& run, const std::string& path) {
+std::shared_ptr<MovieClip> node(TestGame& run, const std::string& path) {
     return std::dynamic_pointer_cast<MovieClip>(run.game().findLive("customerScreen")->getDescendant(path));
 }
 
-int indicator(CareerRun& run, int customer, int icon) {
+int indicator(TestGame& run, int customer, int icon) {
     return node(run, "holder/list/customer_" + std::to_string(customer) + "/order" + std::to_string(icon) +
                          "/indicator")
         ->currentFrame();
 }
 
-bool shown(CareerRun& run, const std::string& path) {
+bool shown(TestGame& run, const std::string& path) {
     auto n = run.game().findLive("customerScreen")->getDescendant(path);
     return n && n->visible();
 }
@@ -42,11 +42,11 @@ bool shown(CareerRun& run, const std::string& path) {
 // The listing and the cycle: the delivered customers are not listed, in ascending order of the rest;
 // once all seven are delivered, the cycle starts again with every customer.
 TEST(CustomerScreen, ListsTheWaitingCustomersAndStartsANewCycle) {
-    CareerRun run;
+    TestGame run({.home = true});
     deliver("LA1");
     deliver("LA3");
     run.openCity(1);
-    auto* list = run.live<CustomerScreen>("customerScreen");
+    auto list = run.live<CustomerScreen>("customerScreen");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->custCount, 5);
     EXPECT_EQ(rowNames(run), (std::vector<std::string>{"customer_2", "customer_4", "customer_5", "customer_6",
@@ -63,7 +63,7 @@ TEST(CustomerScreen, ListsTheWaitingCustomersAndStartsANewCycle) {
 // Icons by status, Deliver for a complete order (its notification cancelled at entry), the waiting
 // notice when nothing listed can be started or delivered, and no timer without a garment in production.
 TEST(CustomerScreen, RowsShowTheGarmentStates) {
-    CareerRun run;
+    TestGame run({.home = true});
     run.setRow("LA2", 1, "ready", 7'000);
     run.setRow("LA2", 2, "ready");
     run.setRow("LA4", 1, "production", run.now() + 60'000);
@@ -84,7 +84,7 @@ TEST(CustomerScreen, RowsShowTheGarmentStates) {
 }
 
 TEST(CustomerScreen, TickMakesDueGarmentsReadyAndOffersDeliver) {
-    CareerRun run;
+    TestGame run({.home = true});
     // Every garment listed is produced and none is complete: the notice shows.
     for (int n = 1; n <= 7; ++n) {
         run.setRow("LA" + std::to_string(n), 1, "ready");
@@ -104,7 +104,7 @@ TEST(CustomerScreen, TickMakesDueGarmentsReadyAndOffersDeliver) {
 }
 
 TEST(CustomerScreen, NoTimerWithoutAGarmentInProduction) {
-    CareerRun run;
+    TestGame run({.home = true});
     run.openCity(1);
     EXPECT_FALSE(run.live<CustomerScreen>("customerScreen")->itemInProduction);
     run.setRow("LA1", 1, "production", 1'000);
@@ -115,7 +115,7 @@ TEST(CustomerScreen, NoTimerWithoutAGarmentInProduction) {
 // Start takes the order and the garment in hand, copies the city's production times, records the
 // customer and opens the picker of the garment.
 TEST(CustomerScreen, StartOpensTheGarmentPicker) {
-    CareerRun run;
+    TestGame run({.home = true});
     run.openCity(1);
     DocumentClass::sqlConn->updateTable("UPDATE items SET itemTime = ? WHERE ID = ?", {99, "pant"});
     const int toasts = GameObj::toastCount;
@@ -138,7 +138,7 @@ TEST(CustomerScreen, StartOpensTheGarmentPicker) {
 }
 
 TEST(CustomerScreen, ViewOpensTheBoardAndDeliverHandsOverOnce) {
-    CareerRun run;
+    TestGame run({.home = true});
     GameObj::isNormTutShown = true;
     run.openCity(1);
     EXPECT_EQ(run.run("tap customerScreen/holder/list/customer_2/btnView"), "");
@@ -165,7 +165,7 @@ TEST(CustomerScreen, ViewOpensTheBoardAndDeliverHandsOverOnce) {
 }
 
 TEST(CustomerScreen, BackLeadsToTheCityMap) {
-    CareerRun run;
+    TestGame run({.home = true});
     run.openCity(1);
     EXPECT_EQ(run.run("tap customerScreen/patch/btnBack"), "");
     EXPECT_EQ(run.current(), "levelSelect");
@@ -176,7 +176,7 @@ TEST(CustomerScreen, BackLeadsToTheCityMap) {
 // "MILAN1"; with six served, no popup.
 TEST(CustomerScreen, DesignerWelcomeWhenTheCityBeforeIsServed) {
     for (int served : {7, 6}) {
-        CareerRun run;
+        TestGame run({.home = true});
         GameObj::showDesignerScreen = true;
         for (int c = 1; c <= 3; ++c) GameObj::levelCompletedArr[std::size_t(c)] = true;
         GameObj::CityCustAttended[2] = served;

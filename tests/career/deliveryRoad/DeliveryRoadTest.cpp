@@ -1,23 +1,25 @@
 // The end of the career's order road driven by the scripts tests/e2e/delivery_*.txt and guides_*.txt in
-// a headless run, in the tablet and phone profiles and in a language with long words: seven LA
-// customers served through their order boards and the reward screen, the level gained and PARIS opened
-// with the city-done message and the new city's welcome; a garment in production when the process
-// ends, still counting down after the new start, then ready and delivered; the story and the tutorial
-// from the hub. Where a step belongs to a screen the scripts do not drive here (the studio and the
+// a headless run, in the tablet and phone profiles, each in English and in a language with long
+// words: seven LA customers served through their order boards and the reward screen, the level gained
+// and PARIS opened with the city-done message and the new city's welcome; a garment in production when
+// the process ends, still counting down after the new start, then ready and delivered; the story and
+// the tutorial from the hub; LA's whole road through the real screens under a remote economy. Where a
+// step belongs to a screen the scripts do not drive here (the studio and the
 // output screen that make the garments, the hub's tiles), the test does what that screen does and the
 // script goes on. The screenshots land in the test's working folder, delivery_<profile>_<file>.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "career/customerList/CareerRun.h"
+#include "fakes/TestFiles.h"
 #include "platform/host/Navigation.h"
-#include "shell/home/RoadScript.h"
 #include "state/BackendContent.h"
 #include "state/CityTable.h"
+#include "support/Scripts.h"
+#include "support/TestGame.h"
 
-using careerrun::CareerRun;
-using roadscript::Profile;
+using testgame::Profile;
+using testgame::TestGame;
 
 namespace {
 
@@ -26,39 +28,28 @@ using G = GameObj;
 class DeliveryRoad : public ::testing::TestWithParam<Profile> {
   protected:
     // The script with its shots renamed for this profile.
-    std::string run(CareerRun& r, const std::string& name) {
-        return r.run(roadscript::load(name, "delivery_" + std::string(GetParam().name) + "_"));
+    std::string run(TestGame& r, const std::string& name) {
+        return r.runScript(name, "delivery_" + std::string(GetParam().name) + "_");
     }
-    gamerun::Options options(const std::string& dir = "") const {
-        return {GetParam().lang, GetParam().device, dir};
+    testgame::Options options(const std::string& dir = "") const {
+        return {.lang = GetParam().lang, .device = GetParam().device, .dataDir = dir, .home = true};
     }
 };
 
-// What the studio and the output screen leave behind for an order: every garment produced and
-// ready, item1 carrying the coins it earned and its hearts.
-void produced(const std::string& cust, int score, int hearts) {
-    DocumentClass::sqlConn->updateTable(
-        "UPDATE orders SET status = ?, score = 0, hearts = 0 WHERE custID = ? AND orderID = ?",
-        {"ready", cust, "ord1"});
-    DocumentClass::sqlConn->updateTable(
-        "UPDATE orders SET score = ?, hearts = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-        {score, hearts, cust, "ord1", "item1"});
-}
-
 // The first order board shows the career's introduction once; the back key closes it.
-void closeFirstBoardIntro(CareerRun& r) {
+void closeFirstBoardIntro(TestGame& r) {
     EXPECT_EQ(r.run("expect popup addChallengePopUp\nback"), "");
 }
 
 }  // namespace
 
 TEST_P(DeliveryRoad, SevenCustomersOfLAThenParisOpensWithItsWelcome) {
-    CareerRun r(options());
+    TestGame r(options());
     r.openCity(1);
     for (int n = 1; n <= 7; ++n) {
         SCOPED_TRACE(n);
         // One heart each, two for the last: the eighth heart opens the contests.
-        produced("LA" + std::to_string(n), 120, n < 7 ? 1 : 2);
+        r.readyOrder("LA" + std::to_string(n), "ord1", 120, n < 7 ? 1 : 2);
         r.openBoard(n);
         if (n == 1) closeFirstBoardIntro(r);
         ASSERT_EQ(run(r, n < 7 ? "delivery_serve.txt" : "delivery_serve_citydone.txt"), "");
@@ -87,29 +78,25 @@ TEST_P(DeliveryRoad, SevenCustomersOfLAThenParisOpensWithItsWelcome) {
 }
 
 TEST_P(DeliveryRoad, AGarmentInProductionWhenTheProcessEndsIsDeliveredAfterTheNextStart) {
-    const std::string dir =
-        (std::filesystem::temp_directory_path() /
-         ("mdv_delivery_quit_" + std::string(GetParam().name) + "_" + std::to_string(::getpid())))
-            .string();
-    std::filesystem::remove_all(dir);
+    fakes::TempDir dir{"delivery-quit"};
     int32_t coins = 0;
     {
-        CareerRun r(options(dir));
+        TestGame r(options(dir.str()));
         r.openCity(1);
         DocumentClass::sqlConn->updateTable("UPDATE items SET itemTime = ? WHERE ID = ?", {600, "top"});
         r.openBoard(1);
         closeFirstBoardIntro(r);
         // The output screen's Production of the top (item1); the pants are ready already.
-        produced("LA1", 150, 4);
+        r.readyOrder("LA1", "ord1", 150, 4);
         r.setRow("LA1", 1, "production");
         Game::currentorderNum = 1;
         Game::currentItemID = "item1";
-        r.navigate("productionScreen", "customerOrderScreen");
+        r.openScreen("productionScreen", "customerOrderScreen");
         ASSERT_EQ(run(r, "delivery_production_quit.txt"), "");
         coins = G::totalCoins;
     }
     {
-        CareerRun r(options(dir));
+        TestGame r(options(dir.str()));
         EXPECT_EQ(r.column("status", "LA1", 1), "production");
         r.openCity(1);
         r.openBoard(1);
@@ -117,18 +104,17 @@ TEST_P(DeliveryRoad, AGarmentInProductionWhenTheProcessEndsIsDeliveredAfterTheNe
         EXPECT_EQ(G::totalCoins, coins + 150 * 5 / 2);
         EXPECT_EQ(r.column("status", "LA1", 1), "start");
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST_P(DeliveryRoad, TheStoryAndTheTutorialFromTheHub) {
-    CareerRun r(options());
+    TestGame r(options());
     // The hub's single-player entry while the story is unseen.
     G::GameMode = "Normal";
-    r.navigate("storyScreen", "challengeScreen");
+    r.openScreen("storyScreen", "challengeScreen");
     ASSERT_EQ(run(r, "guides_story.txt"), "");
     EXPECT_TRUE(G::isStoryShown);
     // The hub opens the tutorial over itself while it is unseen.
-    r.navigate("challengeScreen", "introScreen");
+    r.openScreen("challengeScreen", "introScreen");
     NavigationEvent open(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup("addTutorialScreen", ""),
                          true);
     r.game().dispatchEvent(open);
@@ -141,8 +127,9 @@ TEST_P(DeliveryRoad, TheStoryAndTheTutorialFromTheHub) {
 // hearts and PARIS 60 to open the city after it. The road's 25 hearts then open PARIS alone, so the
 // city-done message's OK leads to PARIS's list with its welcome (with the shipped 7 hearts a city,
 // the same road opens MILAN and LONDON as well and no welcome shows).
-TEST(DeliveryRoadRemoteEconomy, LAsRoadThroughTheRealScreensOpensParisWithItsWelcome) {
-    CareerRun r;
+TEST_P(DeliveryRoad, UnderARemoteEconomyLAsRoadThroughTheRealScreensOpensParisWithItsWelcome) {
+    const std::string shots = "delivery_remote_" + std::string(GetParam().name) + "_";
+    TestGame r(options());
     // The reply's other numbers as the game holds them, so that only the cities change.
     nlohmann::json x = {{"ingame_coin", int32_t(G::totalCoins)},
                         {"ingame_gem", int32_t(G::totalGems)},
@@ -162,7 +149,7 @@ TEST(DeliveryRoadRemoteEconomy, LAsRoadThroughTheRealScreensOpensParisWithItsWel
 
     // The road up to the city-done message over the seventh reward screen.
     std::string road;
-    std::istringstream lines(roadscript::load("career_serve_la.txt", "delivery_remote_"));
+    std::istringstream lines(testgame::loadScript("career_serve_la.txt", shots));
     for (std::string line; std::getline(lines, line) && line != "tap addDesignerScreen/btnCool";)
         road += line + "\n";
     ASSERT_EQ(r.run(road), "");
@@ -171,9 +158,13 @@ TEST(DeliveryRoadRemoteEconomy, LAsRoadThroughTheRealScreensOpensParisWithItsWel
     EXPECT_TRUE(G::levelCompletedArr[2]);
     EXPECT_FALSE(G::levelCompletedArr[3]);
 
+    // The back key leaves the message on the reward screen, its OK still taking the tap.
+    ASSERT_EQ(r.run("back\nexpect screen rewardScreen\nexpect visible addDesignerScreen/btnCool true"), "");
+
     // OK: PARIS's list greets with its welcome; the welcome's OK clears the flag.
     ASSERT_EQ(r.run("tap addDesignerScreen/btnCool\nexpect screen customerScreen\nexpect popup "
-                    "addDesignerScreen\nshot delivery_remote_paris_welcome.png"),
+                    "addDesignerScreen\nshot " +
+                    shots + "paris_welcome.png"),
               "");
     EXPECT_EQ(Game::currenPopUpLabel.value_or(""), "PARIS1");
     EXPECT_EQ(G::cityName, "PARIS");
@@ -185,5 +176,6 @@ TEST(DeliveryRoadRemoteEconomy, LAsRoadThroughTheRealScreensOpensParisWithItsWel
 INSTANTIATE_TEST_SUITE_P(Profiles, DeliveryRoad,
                          ::testing::Values(Profile{"tablet", platform::DeviceKind::Tablet, "en"},
                                            Profile{"phone", platform::DeviceKind::Phone, "en"},
-                                           Profile{"polish", platform::DeviceKind::Tablet, "pl"}),
+                                           Profile{"polish", platform::DeviceKind::Tablet, "pl"},
+                                           Profile{"phone_polish", platform::DeviceKind::Phone, "pl"}),
                          [](const auto& info) { return std::string(info.param.name); });

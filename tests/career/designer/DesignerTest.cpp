@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "career/designer/DesignerRules.h"
-#include "career/levelSelect/CareerRun.h"
 #include "career/rules/CustomerListRules.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "shell/ShellSeams.h"
+#include "support/TestGame.h"
 
 using career::DesignerMessage;
-using careerrun::CareerRun;
+using testgame::TestGame;
 using Kind = DesignerMessage::Kind;
 
 TEST(DesignerRules, LabelsChooseTheMessageAndItsLetters) {
@@ -44,7 +44,7 @@ TEST(DesignerRules, LabelsChooseTheMessageAndItsLetters) {
 namespace {
 
 struct Designer : ::testing::Test {
-    std::unique_ptr<CareerRun> game = std::make_unique<CareerRun>();
+    std::unique_ptr<TestGame> game = std::make_unique<TestGame>(testgame::Options{.home = true});
 
     std::string text(const std::string& path) {
         return game->node<platform::TextField>("addDesignerScreen/" + path)->text();
@@ -129,6 +129,6 @@ TEST_F(Designer, AnUnknownLabelStillCloses) {
     EXPECT_FALSE(game->game().designerScreen);
     EXPECT_TRUE(GameObj::showDesignerScreen);
     // Without a label nothing opens.
-    game->send(NavigationEvent::popup("addDesignerScreen", std::nullopt));
+    game->openPopup("addDesignerScreen", std::nullopt);
     EXPECT_FALSE(game->game().designerScreen);
 }

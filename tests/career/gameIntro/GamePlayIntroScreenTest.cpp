@@ -4,18 +4,19 @@
 
 #include "career/gameIntro/GameIntroRules.h"
 #include "career/gameIntro/GamePlayIntroScreen.h"
+#include "fakes/TestFiles.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
-#include "shell/home/GameRun.h"
+#include "support/TestGame.h"
 
 namespace {
 
-using gamerun::GameRun;
-using gamerun::Options;
 using platform::DeviceKind;
 using platform::TextField;
+using testgame::Options;
+using testgame::TestGame;
 
-std::string text(GameRun& run, const std::string& path) {
+std::string text(TestGame& run, const std::string& path) {
     auto screen = std::static_pointer_cast<platform::MovieClip>(run.game().findLive("gamePlayIntroScreen"));
     if (!screen) return "<no screen>";
     return platform::requireChild<TextField>(*screen, path)->text();
@@ -24,7 +25,7 @@ std::string text(GameRun& run, const std::string& path) {
 TEST(GamePlayIntroScreen, ShowsTheTextsOfTheChosenLanguage) {
     for (const char* lang : {"en", "fr", "pl", "tr"}) {
         SCOPED_TRACE(lang);
-        GameRun run(Options{.lang = lang, .device = DeviceKind::Tablet, .dataDir = ""});
+        TestGame run(Options{.lang = lang, .device = DeviceKind::Tablet, .dataDir = ""});
         ASSERT_EQ(run.run("wait 700\ntap introScreen/btnContinue\nexpect screen gamePlayIntroScreen"), "");
         ASSERT_EQ(DocumentClass::lang, lang);
         gameintro::Texts t = gameintro::texts(DocumentClass::TipText);
@@ -44,7 +45,7 @@ TEST(GamePlayIntroScreen, ShowsTheTextsOfTheChosenLanguage) {
 }
 
 TEST(GamePlayIntroScreen, NextOpensTheHubWithHomeAsTheWayBack) {
-    GameRun run;
+    TestGame run;
     ASSERT_EQ(run.run("wait 700\ntap introScreen/btnContinue\ntap gamePlayIntroScreen/btnNext\n"
                       "expect screen challengeScreen"),
               "");
@@ -52,11 +53,9 @@ TEST(GamePlayIntroScreen, NextOpensTheHubWithHomeAsTheWayBack) {
 }
 
 TEST(GamePlayIntroScreen, CountsAsShownOnceOpenedEvenWithoutNext) {
-    const std::string dir =
-        (std::filesystem::temp_directory_path() / ("mdv_gameintro_" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(dir);
+    fakes::TempDir dir{"gameintro"};
     {
-        GameRun run(Options{.lang = "en", .device = DeviceKind::Tablet, .dataDir = dir});
+        TestGame run(Options{.lang = "en", .device = DeviceKind::Tablet, .dataDir = dir.str()});
         EXPECT_FALSE(GameObj::isGamePlayIntroShown);
         ASSERT_EQ(run.run("wait 700\ntap introScreen/btnContinue\nexpect screen gamePlayIntroScreen"), "");
         EXPECT_TRUE(GameObj::isGamePlayIntroShown);
@@ -67,11 +66,10 @@ TEST(GamePlayIntroScreen, CountsAsShownOnceOpenedEvenWithoutNext) {
     }
     {
         // Closing the app while it was open counted too: the next start's Continue goes to the hub.
-        GameRun run(Options{.lang = "en", .device = DeviceKind::Tablet, .dataDir = dir});
+        TestGame run(Options{.lang = "en", .device = DeviceKind::Tablet, .dataDir = dir.str()});
         EXPECT_TRUE(GameObj::isGamePlayIntroShown);
         ASSERT_EQ(run.run("wait 700\ntap introScreen/btnContinue\nexpect screen challengeScreen"), "");
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -3,21 +3,23 @@
 // both ways, the Collect Reward button once per run and the layout of both device profiles.
 #include <gtest/gtest.h>
 
-#include "career/levelSelect/CareerRun.h"
 #include "career/levelSelect/LevelSelect.h"
 #include "career/levelSelect/LevelSelectRules.h"
 #include "career/rules/DeliveryPayout.h"
+#include "career/rules/RewardCollector.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "shell/sound/SoundManager.h"
+#include "support/TestGame.h"
 
-using careerrun::CareerRun;
 using platform::MovieClip;
 using platform::TextField;
+using testgame::TestGame;
 
 namespace {
 
 struct Map : ::testing::Test {
-    std::unique_ptr<CareerRun> game = std::make_unique<CareerRun>();
+    std::unique_ptr<TestGame> game = std::make_unique<TestGame>(testgame::Options{.home = true});
 
     void open() {
         game->openScreen("levelSelect", "challengeScreen");
@@ -94,8 +96,8 @@ TEST_F(Map, RateOfferOpensTheIncentiveUntilThePlayerRated) {
     EXPECT_DOUBLE_EQ(rate->y(), DocumentClass::bottomY - (rate->height() / 2 + 40));
     EXPECT_EQ(game->run("tap levelSelect/btnRateUnlock\nexpect popup addPopUp"), "");
     EXPECT_EQ(Game::currenPopUpLabel, "incentive");
-    ASSERT_FALSE(game->stateServices.events.empty());
-    EXPECT_EQ(game->stateServices.events.back(),
+    ASSERT_FALSE(game->analytics.events.empty());
+    EXPECT_EQ(game->analytics.events.back(),
               (RecordingStateServices::Event{"Rate to Unlock - Popup", "Source", "Home Screen", 1}));
     game->openPopup("removePopUp", "");
     // The rating, as the rate offer and the rating link tell the live map.
@@ -213,7 +215,7 @@ TEST_F(Map, CollectRewardOpensThePanelOnlyOncePerRun) {
     EXPECT_EQ(DocumentClass::CurrentPopup, "removeRewardPopUp");
     EXPECT_EQ(text("btnCollectReward/mc/txt"), "Collect Reward");
     EXPECT_EQ(game->run("tap levelSelect/btnCollectReward\nexpect popup addRewardPopUp"), "");
-    EXPECT_EQ(game->stateServices.events.back(),
+    EXPECT_EQ(game->analytics.events.back(),
               (RecordingStateServices::Event{"Collect Reward - Home Screen", "Tap", "", 1}));
     game->openPopup("removeRewardPopUp", "");
     // Nothing to collect: the button hides.
@@ -247,10 +249,10 @@ TEST_F(Map, HomeAndSettings) {
 
 TEST(MapLayout, BarsSitAgainstTheVisibleTopOfEachDevice) {
     for (auto device : {platform::DeviceKind::Tablet, platform::DeviceKind::Phone}) {
-        careerrun::Options o;
+        testgame::Options o{.home = true};
         o.device = device;
         o.lang = device == platform::DeviceKind::Phone ? "pl" : "tr";
-        CareerRun game(o);
+        TestGame game(o);
         const bool phone = device == platform::DeviceKind::Phone;
         // The shell keeps the first run's screen density for the process; the map reads the flag.
         DocumentClass::isPhone = phone;

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "career/customerList/CareerRun.h"
 #include "career/orderBoard/CustomerOrderScreen.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "shell/ShellSeams.h"
+#include "support/TestGame.h"
 
-using careerrun::CareerRun;
 using platform::MovieClip;
 using platform::TextField;
+using testgame::TestGame;
 
 namespace {
 
-struct Board : CareerRun {
-    Board() {
+struct Board : TestGame {
+    Board() : TestGame({.home = true}) {
         GameObj::isNormTutShown = true;
         GameObj::currentCity = 1;
         GameObj::cityName = "LA";
@@ -36,7 +36,7 @@ struct Board : CareerRun {
     std::string row(int n, const std::string& child = "") {
         return "holder/rows/order_" + std::to_string(n) + (child.empty() ? "" : "/" + child);
     }
-    CustomerOrderScreen* board() { return live<CustomerOrderScreen>("customerOrderScreen"); }
+    std::shared_ptr<CustomerOrderScreen> board() { return live<CustomerOrderScreen>("customerOrderScreen"); }
     // The message popup's Yes: it closes itself, then the board acts.
     void confirmFinish() {
         NavigationEvent close(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup("removePopUp", ""),

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "career/levelSelect/CareerRun.h"
 #include "career/output/OutputRules.h"
 #include "career/output/OutputScreen.h"
 #include "fakes/TestFiles.h"
@@ -20,15 +19,16 @@
 #include "shell/ShellSeams.h"
 #include "state/ImageWriter.h"
 #include "studio/design/GarmentClass.h"
+#include "support/TestGame.h"
 
-using careerrun::CareerRun;
 using platform::MovieClip;
+using testgame::TestGame;
 namespace fs = std::filesystem;
 
 namespace {
 
 struct Output : ::testing::Test {
-    std::unique_ptr<CareerRun> game = std::make_unique<CareerRun>();
+    std::unique_ptr<TestGame> game = std::make_unique<TestGame>(testgame::Options{.home = true});
     std::shared_ptr<GarmentClass> design;
 
     void SetUp() override { GameObj::currentCity = 1; }
@@ -158,7 +158,7 @@ TEST_F(Output, ProductionCommitsTheWalletAndScoresWithTheAccessoriesCountedFirst
     EXPECT_TRUE(game->services.log.contains("updateAdFrequency"));
     EXPECT_TRUE(game->services.log.contains("showInterStitial"));
     bool addOns = false, end = false;
-    for (auto& e : game->stateServices.events) {
+    for (auto& e : game->analytics.events) {
         addOns |= e.action == "No. of Add - Ons Used" && e.label == "5" &&
                   e.category == "LA -  -  - Start Production";
         end |= e.category == "End Screen - SP" && e.action == "Tap";
@@ -191,7 +191,7 @@ TEST_F(Output, AFailedPictureWriteRefusesProduction) {
     EXPECT_EQ(GameObj::coinsSpent, 600);
     EXPECT_EQ(row("status", "LA1", "ord1", 1), "start");
     EXPECT_EQ(DocumentClass::sharedObjectDataStartUp->get("totalCoins")->intOr(0), 3000);
-    EXPECT_TRUE(std::none_of(game->stateServices.events.begin(), game->stateServices.events.end(),
+    EXPECT_TRUE(std::none_of(game->analytics.events.begin(), game->analytics.events.end(),
                              [](const auto& e) { return e.category == "End Screen - SP"; }));
 
     // The folder is mended: the next tap writes the picture again and goes ahead.
@@ -325,10 +325,10 @@ TEST_F(Output, AContestGarmentKeepsItsPictureInsideItsFolder) {
 
 TEST(OutputLayout, BarsFollowTheVisibleEdgesInBothProfiles) {
     for (auto device : {platform::DeviceKind::Tablet, platform::DeviceKind::Phone}) {
-        careerrun::Options o;
+        testgame::Options o{.home = true};
         o.device = device;
         o.lang = device == platform::DeviceKind::Phone ? "pl" : "tr";
-        CareerRun game(o);
+        TestGame game(o);
         GameObj::currentCity = 9;
         Game::currentCust = 3;
         Game::currentCustID = "SHANGHAI3";

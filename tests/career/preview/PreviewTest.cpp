@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "career/levelSelect/CareerRun.h"
 #include "career/preview/PreviewScreen.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
@@ -15,15 +14,16 @@
 #include "platform/render/BitmapOps.h"
 #include "shell/ShellSeams.h"
 #include "state/ImageWriter.h"
+#include "support/TestGame.h"
 
-using careerrun::CareerRun;
 using platform::MovieClip;
+using testgame::TestGame;
 namespace fs = std::filesystem;
 
 namespace {
 
 struct Preview : ::testing::Test {
-    std::unique_ptr<CareerRun> game = std::make_unique<CareerRun>();
+    std::unique_ptr<TestGame> game = std::make_unique<TestGame>(testgame::Options{.home = true});
 
     void SetUp() override {
         GameObj::currentCity = 1;

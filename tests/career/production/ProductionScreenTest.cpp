@@ -1,22 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "career/customerList/CareerRun.h"
 #include "career/orderBoard/CustomerOrderScreen.h"
 #include "career/production/ProductionScreen.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "state/GameRecords.h"
 #include "studio/picker/TrialStatics.h"
+#include "support/TestGame.h"
 
-using careerrun::CareerRun;
 using platform::MovieClip;
 using platform::TextField;
+using testgame::TestGame;
 
 namespace {
 
 // A career garment of customer LA1 going into production, as the output screen leaves it.
-struct Production : CareerRun {
-    Production() {
+struct Production : TestGame {
+    Production() : TestGame({.home = true}) {
         GameObj::isNormTutShown = true;
         GameObj::GameMode = "Normal";
         GameObj::currentCity = 1;
@@ -29,7 +29,7 @@ struct Production : CareerRun {
         Game::currentorderNum = item;
         Game::currentItemID = career::itemID(item);
         setRow("LA1", item, "production");
-        navigate("productionScreen", "customerOrderScreen");
+        openScreen("productionScreen", "customerOrderScreen");
     }
     std::string text(const std::string& path) {
         auto screen = game().findLive("productionScreen");
@@ -161,7 +161,7 @@ TEST(ProductionScreen, ContestGarment) {
     outfit.timeStamp = std::to_string(p.now() + 120'000);
     GameObj::runningContest["c1"].outfits["dress"] = outfit;
     const int gems = GameObj::totalGems;
-    p.navigate("productionScreen", "customerOrderScreen");
+    p.openScreen("productionScreen", "customerOrderScreen");
     auto screen = p.game().findLive("productionScreen");
     EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(screen->getDescendant("btnBack"))->currentFrame(), 2);
     EXPECT_TRUE(p.career.scheduled.empty());

@@ -3,26 +3,27 @@
 // key, and a screen removed during its animation that changes nothing afterwards.
 #include <gtest/gtest.h>
 
-#include "RewardRun.h"
 #include "career/reward/RewardRules.h"
 #include "career/reward/RewardScreen.h"
+#include "fakes/TestFiles.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
+#include "support/TestGame.h"
 
 namespace {
 
 using G = GameObj;
 using platform::MovieClip;
 using platform::TextField;
-using rewardtest::RewardRun;
+using testgame::TestGame;
 
-std::shared_ptr<RewardScreen> screen(RewardRun& r) {
+std::shared_ptr<RewardScreen> screen(TestGame& r) {
     return std::dynamic_pointer_cast<RewardScreen>(r.game().findLive("rewardScreen"));
 }
-std::string text(RewardRun& r, const std::string& path) {
+std::string text(TestGame& r, const std::string& path) {
     return platform::requireChild<TextField>(*screen(r), path)->text();
 }
-int frameOf(RewardRun& r, const std::string& path) {
+int frameOf(TestGame& r, const std::string& path) {
     return platform::requireChild<MovieClip>(*screen(r), path)->currentFrame();
 }
 
@@ -51,7 +52,7 @@ TEST(RewardRules, ButtonAnswers) {
 }
 
 TEST(RewardScreen, PaysOnceShowsTheResultThenTheFinalState) {
-    RewardRun r;
+    TestGame r({.home = true});
     G::totalCoins = 1000;
     G::totalGems = 50;
     r.readyOrder("LA1", "ord1", 333, 2);
@@ -73,8 +74,8 @@ TEST(RewardScreen, PaysOnceShowsTheResultThenTheFinalState) {
     EXPECT_GE(frameOf(r, "coinAnim"), 2);  // playing
 
     // The rows were reset with the payout.
-    EXPECT_EQ(r.row("status", "LA1", "ord1", 1), "start");
-    EXPECT_EQ(r.row("score", "LA1", "ord1", 1), "0");
+    EXPECT_EQ(r.column("status", "LA1", 1, "ord1"), "start");
+    EXPECT_EQ(r.column("score", "LA1", 1, "ord1"), "0");
     // The back key does nothing during the animation.
     ASSERT_EQ(r.run("back\nexpect screen rewardScreen"), "");
 
@@ -99,7 +100,7 @@ TEST(RewardScreen, PaysOnceShowsTheResultThenTheFinalState) {
 }
 
 TEST(RewardScreen, NoCoinsKeepsTheCoinStillAndChangesAfterThirtyFrames) {
-    RewardRun r;
+    TestGame r({.home = true});
     r.readyOrder("LA2", "ord1", 100, 0);
     r.deliver("LA", "LA2");
     auto s = screen(r);
@@ -115,7 +116,7 @@ TEST(RewardScreen, NoCoinsKeepsTheCoinStillAndChangesAfterThirtyFrames) {
 TEST(RewardScreen, BackAndTheBackKeyLeadToTheCustomerList) {
     for (bool key : {false, true}) {
         SCOPED_TRACE(key ? "back key" : "Back");
-        RewardRun r;
+        TestGame r({.home = true});
         // A level gained on this delivery (LA level 1 is passed at 1 heart).
         r.readyOrder("LA1", "ord1", 100, 3);
         r.deliver("LA", "LA1");
@@ -135,7 +136,7 @@ TEST(RewardScreen, BackAndTheBackKeyLeadToTheCustomerList) {
 }
 
 TEST(RewardScreen, ButtonsWithoutNetworkCountAndAlert) {
-    RewardRun r;
+    TestGame r({.home = true});
     // A promotion sticker with its picture loaded.
     career::RecordingRewardServices rs;
     career::RewardServices::Scope scope(rs);
@@ -182,7 +183,7 @@ TEST(RewardScreen, ButtonsWithoutNetworkCountAndAlert) {
 }
 
 TEST(RewardScreen, PopupsOfTheSettlementOpenAboveItAndARemovedScreenChangesNothing) {
-    RewardRun r;
+    TestGame r({.home = true});
     // The seventh LA customer with PARIS already open: the city-done message; the experience reaches
     // the hearts that open the contests: their announcement above it.
     G::levelCompletedArr[2] = true;
@@ -220,14 +221,12 @@ TEST(RewardScreen, PopupsOfTheSettlementOpenAboveItAndARemovedScreenChangesNothi
 namespace {
 
 TEST(CareerStart, PaysADeliveryLeftUnsavedRightAfterTheSavedGameLoads) {
-    const std::string dir =
-        (std::filesystem::temp_directory_path() / ("mdv_rewardstart_" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(dir);
+    fakes::TempDir dir{"rewardstart"};
     int32_t coins = 0, hearts = 0;
     {
         // A payout recorded with the order's reset, and the process ended before either store saved it.
-        rewardtest::RewardRun r(
-            gamerun::Options{.lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir});
+        TestGame r(
+            {.lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir.str(), .home = true});
         coins = GameObj::totalCoins;
         hearts = GameObj::storedHeart;
         r.sql().updateTable(
@@ -238,12 +237,11 @@ TEST(CareerStart, PaysADeliveryLeftUnsavedRightAfterTheSavedGameLoads) {
     }
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start);
-        rewardtest::RewardRun r(
-            gamerun::Options{.lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir});
+        TestGame r(
+            {.lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir.str(), .home = true});
         EXPECT_EQ(GameObj::totalCoins, coins + 400);
         EXPECT_EQ(GameObj::storedHeart, hearts + 3);
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -3,21 +3,20 @@
 // with its panel reopenings.
 #include <gtest/gtest.h>
 
-#include "../reward/RewardRun.h"
-#include "career/customerList/CareerRun.h"
 #include "career/rewardPanel/RewardPanelRules.h"
 #include "career/rewardPanel/RewardPopUp.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
 #include "studio/ingame/StudioHooks.h"
+#include "support/TestGame.h"
 
 namespace {
 
 using G = GameObj;
 using platform::TextField;
-using rewardtest::RewardRun;
+using testgame::TestGame;
 
-std::shared_ptr<RewardPopUp> panel(RewardRun& r) {
+std::shared_ptr<RewardPopUp> panel(TestGame& r) {
     return std::dynamic_pointer_cast<RewardPopUp>(r.game().rewardPopUp);
 }
 
@@ -34,7 +33,7 @@ TEST(RewardPanelRules, BoxAndButtonByTheNumberOfRows) {
 
 TEST(RewardPopUp, NothingToCollectIsNeverShown) {
     for (bool shown : {false, true}) {
-        RewardRun r;
+        TestGame r({.home = true});
         G::showRewardButton = shown;
         RewardPopUp::NoOfCust = 5;
         r.send(NavigationEvent::popup("addRewardPopUp", ""));
@@ -49,7 +48,7 @@ TEST(RewardPopUp, NothingToCollectIsNeverShown) {
 }
 
 TEST(RewardPopUp, ListsCollectableOrdersInSlotOrderWithTheBoxForTheirNumber) {
-    RewardRun r;
+    TestGame r({.home = true});
     r.readyOrder("PARIS3", "ord1", 101, 2);
     r.readyOrder("LA2", "ord1", 200, 5);
     r.readyOrder("LA1", "ord2", 10, 0);
@@ -95,7 +94,7 @@ TEST(RewardPopUp, ListsCollectableOrdersInSlotOrderWithTheBoxForTheirNumber) {
 }
 
 TEST(RewardPopUp, ACollectPaysItsRowAndReopensAFreshPanel) {
-    RewardRun r;
+    TestGame r({.home = true});
     G::totalCoins = 1000;
     r.readyOrder("LA1", "ord1", 200, 3);
     r.readyOrder("LA2", "ord1", 100, 1);
@@ -103,8 +102,8 @@ TEST(RewardPopUp, ACollectPaysItsRowAndReopensAFreshPanel) {
     ASSERT_EQ(r.run("tap addRewardPopUp/holder/LA1_ord1/btnCollect"), "");
     EXPECT_EQ(G::totalCoins, 1400);
     EXPECT_EQ(G::CityCustAttended[1], 1);
-    EXPECT_EQ(r.row("isDelivered", "LA1", "ord1", 1), "true");
-    EXPECT_EQ(r.row("status", "LA1", "ord1", 1), "start");
+    EXPECT_EQ(r.column("isDelivered", "LA1", 1, "ord1"), "true");
+    EXPECT_EQ(r.column("status", "LA1", 1, "ord1"), "start");
     ASSERT_TRUE(panel(r));
     EXPECT_EQ(RewardPopUp::NoOfCust, 1);
     EXPECT_EQ(panel(r)->orderArr().front().custID, "LA2");
@@ -113,7 +112,7 @@ TEST(RewardPopUp, ACollectPaysItsRowAndReopensAFreshPanel) {
 TEST(RewardPopUp, CollectAllOfThreeOrders) {
     for (const char* button : {"collectAll", "closeBtn"}) {
         SCOPED_TRACE(button);
-        RewardRun r;
+        TestGame r({.home = true});
         G::totalCoins = 1000;
         r.readyOrder("LA1", "ord1", 100, 1);
         r.readyOrder("LA2", "ord1", 100, 2);
@@ -134,7 +133,7 @@ TEST(RewardPopUp, CollectAllOfThreeOrders) {
 namespace {
 
 TEST(RewardPopUp, TheGarmentPickersSilentScanFinishesDueGarmentsAndLeavesTheCount) {
-    careerrun::CareerRun r;
+    TestGame r({.home = true});
     r.openCity(1);
     // LA2's garments: one past its ready time, one a second away (due), both in production.
     r.setRow("LA2", 1, "production", r.now() - 5000);
@@ -145,7 +144,7 @@ TEST(RewardPopUp, TheGarmentPickersSilentScanFinishesDueGarmentsAndLeavesTheCoun
     Game::currentCustID = "LA1";
     Game::currentOrderID = "ord1";
     GameObj::SELECTED_DESIGN = "dressScreen";
-    r.navigate("dressScreen", "customerOrderScreen");
+    r.openScreen("dressScreen", "customerOrderScreen");
     EXPECT_EQ(r.current(), "dressScreen");
     EXPECT_EQ(r.column("status", "LA2", 1), "ready");
     EXPECT_EQ(r.column("status", "LA2", 2), "ready");
@@ -160,14 +159,14 @@ TEST(RewardPopUp, TheGarmentPickersSilentScanFinishesDueGarmentsAndLeavesTheCoun
 // An empty scan at the picker's entry: the picker's own close takes the panel off, and nothing of the
 // panel later changes the records of what the picker opened after it.
 TEST(RewardPopUp, AnEmptySilentScanLeavesThePickersRecordsAlone) {
-    careerrun::CareerRun r;
+    TestGame r({.home = true});
     r.openCity(1);
     // LA1's first visit: the picker opens the tip popup after its silent scan.
     Game::currentCust = 1;
     Game::currentCustID = "LA1";
     Game::currentOrderID = "ord1";
     GameObj::SELECTED_DESIGN = "dressScreen";
-    r.navigate("dressScreen", "customerOrderScreen");
+    r.openScreen("dressScreen", "customerOrderScreen");
     EXPECT_FALSE(r.game().rewardPopUp);
     EXPECT_EQ(RewardPopUp::NoOfCust, 0);
     for (const char* when : {"at the entry", "later"}) {

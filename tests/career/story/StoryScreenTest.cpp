@@ -2,29 +2,30 @@
 // texts and events, and the two ways on to the city map.
 #include <gtest/gtest.h>
 
-#include "../reward/RewardRun.h"
 #include "career/story/StoryRules.h"
 #include "career/story/StoryScreen.h"
+#include "fakes/TestFiles.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
+#include "support/TestGame.h"
 
 namespace {
 
 using platform::TextField;
-using rewardtest::RewardRun;
+using testgame::TestGame;
 
-std::shared_ptr<StoryScreen> story(RewardRun& r) {
+std::shared_ptr<StoryScreen> story(TestGame& r) {
     return std::dynamic_pointer_cast<StoryScreen>(r.game().findLive("storyScreen"));
 }
 
-void openStory(RewardRun& r) {
+void openStory(TestGame& r) {
     r.send(NavigationEvent::screen("storyScreen", "challengeScreen"));
 }
 
 TEST(StoryScreen, FourPagesWithTheirTextsAndEventsThenTheCityMap) {
     for (bool tour : {false, true}) {
         SCOPED_TRACE(tour ? "Tour" : "Next");
-        RewardRun r;
+        TestGame r({.home = true});
         openStory(r);
         auto s = story(r);
         ASSERT_TRUE(s);
@@ -55,20 +56,18 @@ TEST(StoryScreen, FourPagesWithTheirTextsAndEventsThenTheCityMap) {
 }
 
 TEST(StoryScreen, LeftOnItsFirstPageByTheBackKeyItStillCountsAsSeen) {
-    const std::string dir =
-        (std::filesystem::temp_directory_path() / ("mdv_story_" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(dir);
-    const gamerun::Options o{.lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir};
+    fakes::TempDir dir{"story"};
+    const testgame::Options o{
+        .lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir.str(), .home = true};
     {
-        RewardRun r(o);
+        TestGame r(o);
         openStory(r);
         ASSERT_EQ(r.run("back\nexpect screen challengeScreen"), "");
     }
     {
-        RewardRun r(o);
+        TestGame r(o);
         EXPECT_TRUE(GameObj::isStoryShown);
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(StoryScreen, NextStandsAboveTheBottomEdgeByProfile) {
@@ -79,7 +78,7 @@ TEST(StoryScreen, NextStandsAboveTheBottomEdgeByProfile) {
     EXPECT_DOUBLE_EQ(tablet.y, 1024 - 84 * 0.8 - 10);
     EXPECT_EQ(tablet.scale, 0.8);
     for (auto device : {platform::DeviceKind::Tablet, platform::DeviceKind::Phone}) {
-        RewardRun r(gamerun::Options{.lang = "pl", .device = device, .dataDir = ""});
+        TestGame r({.lang = "pl", .device = device, .dataDir = "", .home = true});
         openStory(r);
         auto next = story(r)->getDescendant("btnNext");
         const platform::Rect b = next->getBounds(nullptr);

@@ -3,27 +3,27 @@
 // the hand-over to a due daily bonus.
 #include <gtest/gtest.h>
 
-#include "../reward/RewardRun.h"
 #include "career/tutorial/TutorialRules.h"
 #include "career/tutorial/TutorialScreen.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
+#include "support/TestGame.h"
 
 namespace {
 
 using G = GameObj;
 using platform::TextField;
-using rewardtest::RewardRun;
+using testgame::TestGame;
 
-std::shared_ptr<TutorialScreen> tut(RewardRun& r) {
+std::shared_ptr<TutorialScreen> tut(TestGame& r) {
     return std::dynamic_pointer_cast<TutorialScreen>(r.game().tutorialScreen);
 }
 
-void openTutorial(RewardRun& r) {
+void openTutorial(TestGame& r) {
     r.send(NavigationEvent::popup("addTutorialScreen", ""));
 }
 
-std::vector<std::string> events(RewardRun& r) {
+std::vector<std::string> events(TestGame& r) {
     std::vector<std::string> out;
     for (const std::string& c : r.services.log.calls())
         if (c.rfind("triggerEvent Tutorial", 0) == 0) out.push_back(c.substr(13, c.find('|') - 13));
@@ -31,7 +31,7 @@ std::vector<std::string> events(RewardRun& r) {
 }
 
 TEST(TutorialScreen, PagesFiveToEightThenTenAndTheFinish) {
-    RewardRun r;
+    TestGame r({.home = true});
     openTutorial(r);
     auto t = tut(r);
     ASSERT_TRUE(t);
@@ -64,7 +64,7 @@ TEST(TutorialScreen, PagesFiveToEightThenTenAndTheFinish) {
 TEST(TutorialScreen, SkipOnAnyPageFinishesAsNextOnTheLastDoes) {
     for (int skipOn = 5; skipOn <= 8; ++skipOn) {
         SCOPED_TRACE(skipOn);
-        RewardRun r;
+        TestGame r({.home = true});
         openTutorial(r);
         while (tut(r)->page() < skipOn) ASSERT_EQ(r.run("tap addTutorialScreen/btnNext"), "");
         ASSERT_EQ(r.run("tap addTutorialScreen/btnSkip"), "");
@@ -75,7 +75,7 @@ TEST(TutorialScreen, SkipOnAnyPageFinishesAsNextOnTheLastDoes) {
 }
 
 TEST(TutorialScreen, TheBackKeyClosesItUnseen) {
-    RewardRun r;
+    TestGame r({.home = true});
     openTutorial(r);
     ASSERT_EQ(r.run("tap addTutorialScreen/btnNext\nback"), "");
     EXPECT_FALSE(r.game().tutorialScreen);
@@ -102,7 +102,7 @@ TEST(TutorialScreen, AFinishedTutorialHandsOverToADueDailyBonus) {
                                           c.notError),
                   c.opens);
     }
-    RewardRun r;
+    TestGame r({.home = true});
     DocumentClass::netConnectionAvailable = true;
     G::daysCount = 3;
     G::notError = false;
@@ -112,7 +112,7 @@ TEST(TutorialScreen, AFinishedTutorialHandsOverToADueDailyBonus) {
 }
 
 TEST(TutorialScreen, ReadableOnAPhoneInALanguageWithLongWords) {
-    RewardRun r(gamerun::Options{.lang = "tr", .device = platform::DeviceKind::Phone, .dataDir = ""});
+    TestGame r({.lang = "tr", .device = platform::DeviceKind::Phone, .dataDir = "", .home = true});
     openTutorial(r);
     for (int i = 0; i < 4; ++i) {
         auto t = tut(r);

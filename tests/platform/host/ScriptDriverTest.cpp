@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "fakes/TestFiles.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -140,7 +141,21 @@ TEST_F(DriverFixture, FailingCommandsGiveLineAndReason) {
         {"type hello", "no input field has focus"},
         {"expect screen home", "the current screen is 'screen', not 'home'"},
         {"expect popup addPopUp", "no current popup is known (nothing reports it yet)"},
-        {"expect window x", "usage: expect screen|popup ID"},
+        {"expect window x",
+         "usage: expect screen ID|popup [ID]|text PATH VALUE|frame PATH N|LABEL|visible PATH true|false"},
+        {"expect screen", "usage: expect screen ID"},
+        {"expect text screen/btn/label Stop", "'screen/btn/label' reads \"Go\", not \"Stop\""},
+        {"expect text screen/btn/label", "'screen/btn/label' reads \"Go\", not \"\""},
+        {"expect text screen/btn Go", "'screen/btn' is not a text field (type Sprite)"},
+        {"expect text screen/nope Go", "no 'nope' under 'screen'"},
+        {"expect text", "usage: expect text PATH VALUE"},
+        {"expect frame screen/btn 1", "'screen/btn' is not a movie clip (type Sprite)"},
+        {"expect frame screen/btn", "usage: expect frame PATH N|LABEL"},
+        {"expect visible screen/btn maybe", "usage: expect visible PATH true|false"},
+        {"expect visible screen/btn false", "'screen/btn' is visible"},
+        {"expect visible screen/hiddenBtn true", "'screen/hiddenBtn' is hidden"},
+        {"expect visible screen/group/inner true",
+         "'screen/group/inner' is hidden: 'screen/group' is not visible"},
         {"print everything", "usage: print screen|popup|tree [PATH]|where PATH"},
         {"shot /proc/no/such/place.png", "cannot write /proc/no/such/place.png"},
     };
@@ -162,6 +177,107 @@ TEST_F(DriverFixture, TapReachesTheTargetThroughItsOwnChildren) {
     EXPECT_EQ(r.exitCode, 0) << r.message;
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(coverClicks, 1);
+}
+
+TEST_F(DriverFixture, ExpectChecksTextsFramesAndVisibility) {
+    auto clip = std::make_shared<MovieClip>();
+    clip->setName("lamp");
+    clip->setFrames({FrameDecl{"off", {}, nullptr}, FrameDecl{}, FrameDecl{"on", {}, nullptr}});
+    screen->addChild(clip);
+    auto spaced = std::make_shared<TextField>();
+    spaced->setName("spaced");
+    spaced->setText(" two  words ");
+    screen->addChild(spaced);
+    auto blank = std::make_shared<TextField>();
+    blank->setName("blank");
+    screen->addChild(blank);
+    ScriptResult r = driver.run("t.txt",
+                                "expect text screen/btn/label Go\n"
+                                "expect text screen/spaced \" two  words \"\n"
+                                "expect text screen/blank \"\"\n"
+                                "expect frame screen/lamp 1\nexpect frame screen/lamp off\n"
+                                "expect visible screen/btn true\nexpect visible screen/hiddenBtn false\n"
+                                "expect visible screen/group/inner false\n");
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+
+    // Between labels a clip's frame has no label of its own: only its number matches.
+    clip->gotoAndStop(2);
+    r = driver.run("t.txt", "expect frame screen/lamp 2\nexpect frame screen/lamp off\n");
+    EXPECT_EQ(r.message,
+              "t.txt:2: expect frame screen/lamp off: 'screen/lamp' shows frame 2 of 3, not 'off'");
+    clip->gotoAndStop("on");
+    r = driver.run("t.txt", "expect frame screen/lamp 1\n");
+    EXPECT_EQ(r.message,
+              "t.txt:1: expect frame screen/lamp 1: 'screen/lamp' shows frame 3 of 3 ('on'), not '1'");
+}
+
+TEST_F(DriverFixture, ExpectPopupAloneMeansNoneIsOpen) {
+    std::string popup;
+    NavigationProbe::current().currentPopup = [&] { return popup; };
+    EXPECT_EQ(driver.run("t.txt", "expect popup").exitCode, 0);
+    popup = "addPopUp";
+    EXPECT_EQ(driver.run("t.txt", "expect popup addPopUp").exitCode, 0);
+    EXPECT_EQ(driver.run("t.txt", "expect popup").message,
+              "t.txt:1: expect popup: the current popup is 'addPopUp', not none");
+}
+
+// Two strips side by side whose holders share a name, as the decorating screen's are: every
+// holder of a name is tried until the whole path matches.
+TEST_F(DriverFixture, PathsReachEverySiblingOfAName) {
+    auto panel = std::make_shared<Sprite>();
+    panel->setName("panel");
+    screen->addChild(panel);
+    int taps[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        auto holder = std::make_shared<Sprite>();
+        holder->setName("holder");
+        auto line = std::make_shared<Sprite>();
+        line->setName("line");
+        auto cell = box(k == 0 ? "print1" : "texture1", 0, 700 + 100 * k, 80, 80);
+        cell->addEventListener(MouseEvent::CLICK, [&taps, k](Event&) { ++taps[k]; });
+        line->addChild(cell);
+        line->addChild(box("shared", 100, 700 + 100 * k, 80, 80));
+        holder->addChild(line);
+        panel->addChild(holder);
+    }
+    ScriptResult r = driver.run("t.txt",
+                                "tap screen/panel/holder/line/texture1\n"
+                                "tap screen/panel/holder/line/print1\n"
+                                "print where screen/panel/holder/line/texture1\n"
+                                "print tree screen/panel/holder/line/texture1\n");
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    EXPECT_EQ(taps[0], 1);
+    EXPECT_EQ(taps[1], 1);
+    EXPECT_EQ(out.str(), "40 840\ntexture1 (Sprite)\n");
+
+    struct Case {
+        const char* path;
+        const char* error;
+    };
+    const Case cases[] = {
+        // In both subtrees: said so, with the name at which they part.
+        {"screen/panel/holder/line/shared",
+         "'screen/panel/holder/line/shared' is ambiguous: 2 nodes match, through different 'holder' under "
+         "'screen/panel'"},
+        {"screen/panel/holder",
+         "'screen/panel/holder' is ambiguous: 2 nodes match, through different 'holder' under "
+         "'screen/panel'"},
+        // In neither: the deepest name that is missing, where it was looked for first.
+        {"screen/panel/holder/line/pattern1",
+         "no 'pattern1' under 'screen/panel/holder/line' (it has: print1, shared)"},
+        {"screen/panel/holder/strip", "no 'strip' under 'screen/panel/holder' (it has: line)"},
+        {"screen/panel/drawer", "no 'drawer' under 'screen/panel' (it has: holder, holder)"},
+    };
+    for (const Case& c : cases) {
+        auto found = driver.resolve(c.path);
+        ASSERT_FALSE(found.ok()) << c.path;
+        EXPECT_EQ(found.error(), c.error);
+    }
+    r = driver.run("t.txt", "tap screen/panel/holder/line/shared");
+    EXPECT_EQ(
+        r.message,
+        "t.txt:1: tap screen/panel/holder/line/shared: 'screen/panel/holder/line/shared' is ambiguous: 2 "
+        "nodes match, through different 'holder' under 'screen/panel'");
 }
 
 TEST_F(DriverFixture, RootsComeFromTheNavigationProbe) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 
@@ -110,6 +111,58 @@ TEST(StoreCodec, RoundTripKeepsEveryKindAndValue) {
     EXPECT_EQ((*back)["contestId"].kind(), StoreValue::Kind::Null);
 }
 
+// The file text as the JSON library writes the values' tree: the form every store file has had.
+nlohmann::json treeOf(const StoreValue& v) {
+    switch (v.kind()) {
+        case StoreValue::Kind::Null:
+            return nullptr;
+        case StoreValue::Kind::Int:
+            return *v.getIf<int32_t>();
+        case StoreValue::Kind::Flag:
+            return *v.getIf<bool>();
+        case StoreValue::Kind::Text:
+            return *v.getIf<std::string>();
+        case StoreValue::Kind::Real: {
+            const double d = *v.getIf<double>();
+            if (std::isnan(d)) return {{"$real", "NaN"}};
+            if (std::isinf(d)) return {{"$real", d > 0 ? "Infinity" : "-Infinity"}};
+            return d;
+        }
+        case StoreValue::Kind::List: {
+            nlohmann::json out = nlohmann::json::array();
+            for (const auto& item : *v.getIf<List>()) out.push_back(treeOf(item));
+            return out;
+        }
+        case StoreValue::Kind::Record: {
+            nlohmann::json out = nlohmann::json::object();
+            for (const auto& [key, item] : *v.getIf<Record>())
+                out[key.starts_with("$") ? "$" + key : key] = treeOf(item);
+            return out;
+        }
+    }
+    return nullptr;
+}
+
+std::string byTree(const Record& values) {
+    nlohmann::json file = {{"version", 1}, {"values", treeOf(StoreValue(values))}};
+    return file.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+TEST(StoreCodec, TheFileTextIsTheLibrarysFormByteForByte) {
+    Record values = sampleValues();
+    values["badUtf8"] = std::string("caf\xc3 \xff\xfe end");
+    values["controls"] = std::string("a\x01b\x1f\x7f\b\f\r");
+    values["$"] = 1;
+    values["$!"] = List{Record{}, List{}, Record{{"$a", -1}, {"", ""}}};
+    values["!"] = 2;
+    values["reals"] = List{0.1, 1e-7, 1e21, 1.7e12, 123456789012345680.0, -2.5, 5e-324, 1e16};
+    for (const Record& r : {values, Record{}, Record{{"a", Record{{"b", List{List{List{}}}}}}}}) {
+        auto text = encodeStore(r);
+        ASSERT_TRUE(text.ok());
+        EXPECT_EQ(*text, byTree(r));
+    }
+}
+
 TEST(StoreCodec, EqualityIsIdentityOfTheStoredForm) {
     EXPECT_FALSE(StoreValue(1) == StoreValue(1.0));
     EXPECT_FALSE(StoreValue(0.0) == StoreValue(-0.0));
@@ -179,6 +232,7 @@ TEST(StoreCodec, FuzzedInputNeverCrashesTheReader) {
         ++accepted;
         auto again = encodeStore(*r);
         ASSERT_TRUE(again.ok());
+        EXPECT_EQ(*again, byTree(*r));
         auto back = decodeStore(*again);
         ASSERT_TRUE(back.ok()) << back.error();
         EXPECT_TRUE(StoreValue(*back) == StoreValue(*r));

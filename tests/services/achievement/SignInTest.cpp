@@ -13,14 +13,14 @@
 #include "services/eventTracker/EventTracker.h"
 #include "services/externalLink/ExternalLink.h"
 #include "services/push/AndroidPNSHelper.h"
-#include "shell/ShellFixture.h"
+#include "support/TestGame.h"
 
 namespace {
 
-class SignInTest : public shelltest::ShellFixture {
+class SignInTest : public testgame::GameTest {
   protected:
     void SetUp() override {
-        ShellFixture::SetUp();
+        GameTest::SetUp();
         ASSERT_TRUE(server.ok());
         server.on("POST", "/submit", fakes::FakeReply::json({{"result", "OK"}}));
         server.on("GET", "/android_devices/add", fakes::FakeReply::text("ok"));
@@ -30,13 +30,10 @@ class SignInTest : public shelltest::ShellFixture {
              {"gameServices", {{"clientId", "CLIENT"}}},
              {"push", {{"senderId", "123456789012"}}}});
         GameObj::applySettings();
-        context.services = &outside;
+        app->context().services = &outside;
     }
     void TearDown() override {
-        AchievementManager::restoreDefaults();
-        AndroidPNSHelper::restoreDefaults();
-        EventTracker::restoreDefaults();
-        ShellFixture::TearDown();
+        GameTest::TearDown();
         platform::Settings::current().loadJson(nlohmann::json::object());
     }
     size_t registrations() const {
@@ -51,8 +48,8 @@ class SignInTest : public shelltest::ShellFixture {
 };
 
 TEST_F(SignInTest, OneRegistrationPostForEachSignIn) {
-    launch();
-    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return registrations() == 1; }));
+    app->launch();
+    ASSERT_TRUE(fakes::runUntil(app->host().loop(), [&] { return registrations() == 1; }));
     EXPECT_TRUE(DocumentClass::GLoggedIn);
     EXPECT_EQ(DocumentClass::googlePlayerId, "local-player");
     std::optional<fakes::RecordedRequest> reg;
@@ -63,16 +60,16 @@ TEST_F(SignInTest, OneRegistrationPostForEachSignIn) {
     EXPECT_EQ(reg->formValue("googleName"), "Player");
     // Asked again while signed in: the service has its player already, nothing more is sent.
     AchievementManager::getInstance().signIn();
-    host.advance(1000);
+    app->host().advance(1000);
     EXPECT_EQ(registrations(), 1u);
     // Out and in again: one more.
     AchievementManager::getInstance().signOut();
-    host.advance(500);
+    app->host().advance(500);
     EXPECT_FALSE(DocumentClass::GLoggedIn);
     AchievementManager::getInstance().signIn();
     AchievementManager::getInstance().signIn();
-    ASSERT_TRUE(fakes::runUntil(host.loop(), [&] { return registrations() == 2; }));
-    host.advance(1000);
+    ASSERT_TRUE(fakes::runUntil(app->host().loop(), [&] { return registrations() == 2; }));
+    app->host().advance(1000);
     EXPECT_EQ(registrations(), 2u);
 }
 
@@ -82,19 +79,19 @@ TEST_F(SignInTest, OneRegistrationPostForEachSignIn) {
 TEST_F(SignInTest, TheSettingsPopupsAchievementsViewSignInAndSignOut) {
     auto fake = std::make_unique<platform::FakeGameServices>();
     platform::FakeGameServices& service = *fake;
-    env->extensions().gameServices = std::move(fake);
-    launch();
+    app->env().extensions().gameServices = std::move(fake);
+    app->launch();
     service.send(platform::GameServiceEvent::Ready);
-    host.advance(100);
+    app->host().advance(100);
     service.signedIn = true;
     service.send(platform::GameServiceEvent::SignInSucceeded);
-    host.advance(100);
+    app->host().advance(100);
     DocumentClass::netConnectionAvailable = true;
     GameObj::isTutorialShown = true;
-    screen("challengeScreen", "introScreen");
-    popup("settingScreen");
+    app->send(NavigationEvent::screen("challengeScreen", "introScreen"));
+    app->send(NavigationEvent::popup("settingScreen"));
     std::ostringstream out;
-    platform::ScriptDriver driver(host, out);
+    platform::ScriptDriver driver(app->host(), out);
     auto tap = [&] { return driver.run("test", "tap settingScreen/btnAchievement").message; };
 
     ASSERT_EQ(tap(), "");
@@ -104,7 +101,7 @@ TEST_F(SignInTest, TheSettingsPopupsAchievementsViewSignInAndSignOut) {
     EXPECT_TRUE(service.log.contains("signOut"));
     service.signedIn = false;
     service.send(platform::GameServiceEvent::SignedOut);
-    host.advance(100);
+    app->host().advance(100);
     EXPECT_FALSE(DocumentClass::GLoggedIn);
 
     ASSERT_EQ(tap(), "");
@@ -113,7 +110,7 @@ TEST_F(SignInTest, TheSettingsPopupsAchievementsViewSignInAndSignOut) {
     EXPECT_EQ(service.log.count("showAchievements"), 1u);
     service.signedIn = true;
     service.send(platform::GameServiceEvent::SignInSucceeded);
-    host.advance(100);
+    app->host().advance(100);
     EXPECT_TRUE(DocumentClass::GLoggedIn);
     EXPECT_EQ(service.log.count("showAchievements"), 2u);
 }

@@ -3,26 +3,19 @@
 // they belong; off line each shows the contest dialog's no-internet alert and opens nothing.
 #include <gtest/gtest.h>
 
-#include "app/registerAllScreens.h"
 #include "fakes/TestFiles.h"
 #include "platform/assets/Bind.h"
 #include "platform/core/Settings.h"
 #include "platform/display/TextField.h"
 #include "services/externalLink/ExternalLink.h"
-#include "shell/home/GameRun.h"
+#include "support/TestGame.h"
 
 using namespace platform;
 
 namespace {
 
-gamerun::Options allScreens() {
-    gamerun::Options o;
-    o.registerScreens = [](ScreenCatalogue& c) { registerAllScreens(c); };
-    return o;
-}
-
-struct LinkRun : gamerun::GameRun {
-    LinkRun() : gamerun::GameRun(allScreens()) {
+struct LinkRun : testgame::TestGame {
+    LinkRun() {
         settings.loadJson(nlohmann::json::parse(R"({
             "servers": {"content": "https://content.example"},
             "links": {"android": {"rate_link": "https://store.example/details?id="},

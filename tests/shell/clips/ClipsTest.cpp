@@ -1,20 +1,18 @@
 // The introduction popup's five states and the shell's small clips (shutter, rate label).
 #include <gtest/gtest.h>
 
-#include "app/registerAllScreens.h"
 #include "platform/assets/Bind.h"
 #include "platform/assets/SymbolLibrary.h"
 #include "platform/display/TextField.h"
 #include "shell/ShellSeams.h"
 #include "shell/challengePopUp/ChallengePopUp.h"
 #include "shell/clips/Clips.h"
-#include "shell/home/GameRun.h"
+#include "support/TestGame.h"
 
 using namespace platform;
 
 TEST(ChallengePopUp, EachIntroductionShowsItsTextsAndEitherButtonCloses) {
-    gamerun::GameRun run;
-    registerAllScreens(ScreenCatalogue::current());
+    testgame::TestGame run;
     ASSERT_EQ(run.run("wait 700"), "");
     struct Case {
         std::string label, message, caption;
@@ -43,7 +41,7 @@ TEST(ChallengePopUp, EachIntroductionShowsItsTextsAndEitherButtonCloses) {
 }
 
 TEST(Clips, ShutterAsksForThePopupOnceAtTheFlashEndAndRests) {
-    gamerun::GameRun run;
+    testgame::TestGame run;
     // The snapshot screen that holds the clip, counting the popups asked of it.
     struct Holder : Screen {
         explicit Holder(ScreenContext& c) : Screen(c, "", "finalScreen") {}
@@ -65,7 +63,7 @@ TEST(Clips, ShutterAsksForThePopupOnceAtTheFlashEndAndRests) {
 }
 
 TEST(Clips, RateLabelShowsTheOfferOnlyInItsSecondState) {
-    gamerun::GameRun run;
+    testgame::TestGame run;
     auto label = std::dynamic_pointer_cast<RateLabel>(SymbolLibrary::current().create("RateLabel"));
     ASSERT_TRUE(label);
     run.host().stage().addChild(label);

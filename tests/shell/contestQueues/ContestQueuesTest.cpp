@@ -3,22 +3,20 @@
 // the leaderboard's completion.
 #include <gtest/gtest.h>
 
-#include "app/registerAllScreens.h"
 #include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
 #include "fakes/TestPictures.h"
 #include "platform/display/TextField.h"
 #include "shell/contestQueues/ContestQueues.h"
-#include "shell/home/GameRun.h"
 #include "shell/overlay/LoadingOverlay.h"
+#include "support/TestGame.h"
 
 using namespace platform;
 
 namespace {
 
-struct QueueRun : gamerun::GameRun {
+struct QueueRun : testgame::TestGame {
     QueueRun() {
-        registerAllScreens(ScreenCatalogue::current());
         EXPECT_EQ(run("wait 700"), "");
         ContestQueues::instance().reset();
         for (int i = 0; i < 3; ++i) {
@@ -120,6 +118,25 @@ TEST(ContestQueues, LeaderboardOpensAfterEveryPicture) {
     EXPECT_EQ(DocumentClass::PreviousScreen, "pastThemeScreen");
     EXPECT_FALSE(GameObj::loadingVisible);
     EXPECT_TRUE(run.services.log.contains("loadBackground " + GameObj::currentBackGroundURL));
+}
+
+TEST(ContestQueues, AFailingLeaderboardPictureLeavesItsEntryWithoutOneAndTheBoardOpens) {
+    QueueRun run;
+    std::vector<LeaderboardEntry> board(3);
+    board[0].image_url = run.server.url("/p0.png");
+    board[1].image_url = run.server.url("/broken.png");
+    board[2].image_url = run.server.url("/p2.png");
+    GameObj::voteCustURL = board;
+    GameObj::Barpercent = 33;
+    DocumentClass::getInstance()->showAnimation();
+    ContestQueues::instance().fetchLeaderboard();
+    ASSERT_TRUE(fakes::runUntil(run.host().loop(),
+                                [&] { return DocumentClass::CurrentScreen == "leaderBoardScreen"; }));
+    EXPECT_FALSE(run.services.log.contains("showNOImage"));
+    EXPECT_FALSE(GameObj::loadingVisible);
+    EXPECT_TRUE(ContestQueues::instance().picture("image_0"));
+    EXPECT_FALSE(ContestQueues::instance().picture("image_1"));
+    EXPECT_TRUE(ContestQueues::instance().picture("image_2"));
 }
 
 // The overlay's bar steps by Barpercent per picture that arrives, as the pictures arrive: the

@@ -3,7 +3,6 @@
 // check answered by a loopback server in a real run.
 #include <gtest/gtest.h>
 
-#include "app/registerAllScreens.h"
 #include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
 #include "platform/assets/Bind.h"
@@ -12,8 +11,8 @@
 #include "shell/ShellSeams.h"
 #include "shell/dailyBonus/DailyBonusRules.h"
 #include "shell/dailyBonus/DailyBonusScreen.h"
-#include "shell/home/GameRun.h"
 #include "shell/hub/ChallengeScreen.h"
+#include "support/TestGame.h"
 
 using namespace platform;
 using dailybonus::DateReply;
@@ -24,16 +23,8 @@ namespace {
 constexpr int64_t T = 1'800'000'000'000;  // a window start
 constexpr int64_t H = 3'600'000;
 
-struct Fresh {
-    Fresh() {
-        GameObj::restoreDefaults();
-        DocumentClass::restoreDefaults();
-    }
-    ~Fresh() {
-        GameObj::restoreDefaults();
-        DocumentClass::restoreDefaults();
-    }
-};
+// The game's statics at their start values for the rules, and again after them.
+using Fresh = testgame::StaticsReset;
 
 }  // namespace
 
@@ -145,7 +136,7 @@ TEST(DailyBonusRules, CreditsGemsOrCoinsOncePerDay) {
 }
 
 TEST(DailyBonusScreen, ShowsTheDaysCreditsAndClaimConfirms) {
-    gamerun::GameRun run;
+    testgame::TestGame run;
     ASSERT_EQ(run.run("wait 700"), "");
     GameObj::bonusArray = {{}, {0, 20}, {3, 0}, {0, 40}, {0, 50}, {0, 500}};
     GameObj::bonusReceived.assign(6, false);
@@ -180,8 +171,7 @@ TEST(DailyBonusDateCheck, TheServersAnswerCountsTheDayAndOpensThePopup) {
         SCOPED_TRACE(body);
         fakes::FakeHttpServer server;
         server.on("GET", "/contest/validate_date", fakes::FakeReply::text(body));
-        gamerun::GameRun run;
-        registerAllScreens(ScreenCatalogue::current());
+        testgame::TestGame run;
         ASSERT_EQ(run.run("wait 700"), "");
         GameObj::BASE_URL = server.baseUrl();
         GameObj::isTutorialShown = true;

@@ -2,19 +2,21 @@
 // requests, Continue, more games, the contest unlock and what removeListeners leaves behind.
 #include <gtest/gtest.h>
 
+#include "fakes/TestFiles.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
 #include "platform/media/Sound.h"
-#include "shell/home/GameRun.h"
 #include "shell/home/IntroScreen.h"
+#include "shell/sound/SoundManager.h"
+#include "support/TestGame.h"
 
 namespace {
 
-using gamerun::GameRun;
 using platform::MovieClip;
 using platform::requireChild;
+using testgame::TestGame;
 
-std::shared_ptr<MovieClip> child(GameRun& run, const std::string& path) {
+std::shared_ptr<MovieClip> child(TestGame& run, const std::string& path) {
     auto screen = run.game().findLive("introScreen");
     if (!screen) return std::make_shared<MovieClip>();
     return requireChild<MovieClip>(*std::static_pointer_cast<MovieClip>(screen), path);
@@ -31,7 +33,7 @@ const std::string kList = "/contest_schedules?game_id=mdv_portrait_android&user_
 const std::string kVote = "/contest_schedules/?game_id=mdv_portrait_android&user_id=";
 
 TEST(IntroScreen, ArrivalStartsTheMenuMusicShowsTheControlsAndAsksForContests) {
-    GameRun run(gamerun::Options{.lang = "tr", .device = platform::DeviceKind::Tablet, .dataDir = ""});
+    TestGame run(testgame::Options{.lang = "tr", .device = platform::DeviceKind::Tablet, .dataDir = ""});
     ASSERT_EQ(run.run("wait 700\nexpect screen introScreen"), "");
     const auto& sounds = SoundManager::callBack().inGameSound();
     ASSERT_EQ(sounds.size(), 1u);
@@ -50,7 +52,7 @@ TEST(IntroScreen, ArrivalStartsTheMenuMusicShowsTheControlsAndAsksForContests) {
 }
 
 TEST(IntroScreen, ContinueLeadsThroughTheGameIntroOnceWithoutLang) {
-    GameRun run;
+    TestGame run;
     ASSERT_EQ(run.run("wait 700"), "");
     run.home.log.clear();
     ASSERT_EQ(run.run("tap introScreen/btnContinue\nexpect screen gamePlayIntroScreen"), "");
@@ -71,7 +73,7 @@ TEST(IntroScreen, ContinueLeadsThroughTheGameIntroOnceWithoutLang) {
 }
 
 TEST(IntroScreen, SoundToggleMutesAndANewHomeScreenShowsItOff) {
-    GameRun run;
+    TestGame run;
     ASSERT_EQ(run.run("wait 700\nwait 1000\ntap introScreen/SoundBtn/volumeControl"), "");
     EXPECT_FALSE(DocumentClass::soundState);
     EXPECT_TRUE(SoundManager::muteStatus);
@@ -106,7 +108,7 @@ TEST(IntroScreen, BadgeFollowsTheStoredCount) {
     for (const Case& c :
          {Case{std::nullopt, "hide"}, Case{"", "hide"}, Case{"3", "show"}, Case{"12", "show"}}) {
         SCOPED_TRACE(c.stored.value_or("<none>"));
-        GameRun run;
+        TestGame run;
         run.home.badge = c.stored;
         ASSERT_EQ(run.run("wait 700"), "");
         auto badge = child(run, "btnMoreGames/pushNotificationUI");
@@ -121,7 +123,7 @@ TEST(IntroScreen, BadgeFollowsTheStoredCount) {
 TEST(IntroScreen, MoreGamesClearsTheBadgeOnlyWithANetwork) {
     for (bool net : {false, true}) {
         SCOPED_TRACE(net);
-        GameRun run;
+        TestGame run;
         run.home.badge = "2";
         ASSERT_EQ(run.run("wait 700"), "");
         DocumentClass::netConnectionAvailable = net;
@@ -141,11 +143,10 @@ TEST(IntroScreen, MoreGamesClearsTheBadgeOnlyWithANetwork) {
 }
 
 TEST(IntroScreen, ArrivalRecordsTheContestUnlockAndSavesIt) {
-    std::string dir =
-        (std::filesystem::temp_directory_path() / ("mdv_unlock_" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(dir);
+    fakes::TempDir dir{"unlock"};
     {
-        GameRun run(gamerun::Options{.lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir});
+        TestGame run(
+            testgame::Options{.lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir.str()});
         // During the teaser the player reaches the hearts the contests need.
         ASSERT_EQ(run.run("wait 100"), "");
         GameObj::storedHeart = GameObj::challengeHeartNeed;
@@ -154,15 +155,15 @@ TEST(IntroScreen, ArrivalRecordsTheContestUnlockAndSavesIt) {
         EXPECT_TRUE(GameObj::isChallengeUnlockedPopShown);
     }
     {
-        GameRun run(gamerun::Options{.lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir});
+        TestGame run(
+            testgame::Options{.lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir.str()});
         EXPECT_TRUE(GameObj::isChallengeUnlocked);
         EXPECT_TRUE(GameObj::isChallengeUnlockedPopShown);
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(IntroScreen, HeartsShortOfTheNeedUnlockNothing) {
-    GameRun run;
+    TestGame run;
     ASSERT_EQ(run.run("wait 100"), "");
     GameObj::storedHeart = GameObj::challengeHeartNeed - 1;
     ASSERT_EQ(run.run("wait 600\nexpect screen introScreen"), "");
@@ -171,7 +172,7 @@ TEST(IntroScreen, HeartsShortOfTheNeedUnlockNothing) {
 }
 
 TEST(IntroScreen, RemovedHomeScreenAnswersNoTaps) {
-    GameRun run;
+    TestGame run;
     ASSERT_EQ(run.run("wait 700"), "");
     auto old = std::static_pointer_cast<MovieClip>(run.game().findLive("introScreen"));
     auto toggle = requireChild<MovieClip>(*old, "SoundBtn/volumeControl");
@@ -191,7 +192,7 @@ TEST(IntroScreen, RemovedHomeScreenAnswersNoTaps) {
 }
 
 TEST(IntroScreen, PhoneProfilePutsTheTopButtonsInTheBandAboveTheStage) {
-    GameRun run(gamerun::Options{.lang = "en", .device = platform::DeviceKind::Phone, .dataDir = ""});
+    TestGame run(testgame::Options{.lang = "en", .device = platform::DeviceKind::Phone, .dataDir = ""});
     ASSERT_EQ(run.run("wait 700"), "");
     EXPECT_LT(DocumentClass::topY, 0);
     EXPECT_DOUBLE_EQ(child(run, "btnMoreGames")->y(), DocumentClass::topY + 20);

@@ -2,21 +2,19 @@
 // tile's way on line and off line (one noInternetCount per refused tap), and its requests.
 #include <gtest/gtest.h>
 
-#include "app/registerAllScreens.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
 #include "shell/ShellSeams.h"
-#include "shell/home/GameRun.h"
 #include "shell/hub/ChallengeScreen.h"
 #include "shell/hub/HubRules.h"
+#include "support/TestGame.h"
 
 using namespace platform;
 
 namespace {
 
-struct HubRun : gamerun::GameRun {
-    explicit HubRun(bool tutorialSeen = true, gamerun::Options options = {}) : GameRun(std::move(options)) {
-        registerAllScreens(ScreenCatalogue::current());
+struct HubRun : testgame::TestGame {
+    explicit HubRun(bool tutorialSeen = true, testgame::Options options = {}) : TestGame(std::move(options)) {
         EXPECT_EQ(run("wait 700"), "");
         GameObj::isTutorialShown = tutorialSeen;
     }
@@ -125,7 +123,7 @@ TEST(Hub, TileTitlesKeepToTheirBoxes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lang + (c.device == DeviceKind::Phone ? " phone " : " tablet ") + c.fashionTitle);
-        gamerun::Options options;
+        testgame::Options options;
         options.lang = c.lang;
         options.device = c.device;
         HubRun run(true, options);

@@ -6,28 +6,25 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/registerAllScreens.h"
 #include "fakes/FakeHttpServer.h"
 #include "fakes/LoopRunner.h"
 #include "platform/assets/Bind.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/display/TextField.h"
 #include "shell/ShellSeams.h"
-#include "shell/home/GameRun.h"
 #include "shell/popup/PopUp.h"
 #include "shell/popup/PopUpRules.h"
 #include "state/sqlconnect.h"
+#include "support/TestGame.h"
 
-using gamerun::GameRun;
+using testgame::TestGame;
 using namespace platform;
 
 namespace {
 
-struct PopUpRun : GameRun {
+struct PopUpRun : TestGame {
     explicit PopUpRun(const std::string& lang = "en")
-        : GameRun(gamerun::Options{.lang = lang, .device = DeviceKind::Tablet, .dataDir = ""}) {
-        // The contest screens and the contest dialog, as the run registers them.
-        registerAllScreens(ScreenCatalogue::current());
+        : TestGame(testgame::Options{.lang = lang, .device = DeviceKind::Tablet, .dataDir = ""}) {
         EXPECT_EQ(run("wait 700"), "");
         services.log.clear();
     }
@@ -91,11 +88,7 @@ TEST(PopUp, EveryStateShowsItsTextsInTheChosenLanguage) {
                     for (const auto& [child, visible] : popuprules::coinsChildren(contest))
                         EXPECT_EQ(run.shown(child), visible) << child;
                 }
-                std::filesystem::path shots = std::filesystem::temp_directory_path() / "mdv_popup_shots";
-                std::filesystem::create_directories(shots);
-                EXPECT_EQ(run.run("shot " +
-                                  (shots / (label + (contest ? "-contest-" : "-") + lang + ".png")).string()),
-                          "");
+                run.shot("popup-" + label + (contest ? "-contest-" : "-") + lang);
                 ASSERT_EQ(run.run("back"), "");
                 EXPECT_FALSE(run.game().popUp);
             }

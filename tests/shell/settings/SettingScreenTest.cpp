@@ -3,20 +3,18 @@
 // sign-in detour of the achievements button and the way back after the message popup.
 #include <gtest/gtest.h>
 
-#include "app/registerAllScreens.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/TextField.h"
 #include "shell/ShellSeams.h"
-#include "shell/home/GameRun.h"
 #include "shell/settings/SettingScreen.h"
+#include "support/TestGame.h"
 
 using namespace platform;
 
 namespace {
 
-struct SettingsRun : gamerun::GameRun {
+struct SettingsRun : testgame::TestGame {
     SettingsRun() {
-        registerAllScreens(ScreenCatalogue::current());
         EXPECT_EQ(run("wait 700"), "");
         GameObj::isTutorialShown = true;
     }

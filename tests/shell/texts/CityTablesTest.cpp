@@ -1,13 +1,12 @@
 // The per-city customer tables, built from the packaged English text table and a working copy
 // of the packaged database.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "fakes/TestFiles.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/storage/Files.h"
 #include "shell/texts/CityTables.h"
@@ -16,29 +15,22 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 const char* const kCityIds[kCityCount] = {"LA",     "PARIS", "MILAN",    "LONDON",   "BERLIN",   "BARCELONA",
                                           "SYDNEY", "TOKYO", "SHANGHAI", "CAPETOWN", "SAUPAULO", "NEWYORK"};
 
 class CityTables : public ::testing::Test {
   protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        storage_ = fs::temp_directory_path() /
-                   ("mdv_citytables_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        fs::remove_all(storage_);
-        fs::create_directories(storage_);
-        db_ = std::make_unique<sqlconnect>("modivane.db", platform::build::kAppDir, storage_.string());
+        storage_.emplace("citytables");
+        db_ = std::make_unique<sqlconnect>("modivane.db", platform::build::kAppDir, storage_->str());
         ASSERT_TRUE(db_->isOpen());
-        platform::Files files(platform::build::kAppDir, storage_.string(), storage_.string());
+        platform::Files files(platform::build::kAppDir, storage_->str(), storage_->str());
         texts_ = loadTextTable("en", files).table;
         ASSERT_FALSE(texts_.empty());
     }
     void TearDown() override {
         db_.reset();
-        std::error_code ec;
-        fs::remove_all(storage_, ec);
+        storage_.reset();
     }
     // One value straight from the working copy, for comparison.
     std::string scalar(const std::string& sql, const std::vector<SqlValue>& values) {
@@ -46,7 +38,7 @@ class CityTables : public ::testing::Test {
         return db_->getResult().value_or("");
     }
 
-    fs::path storage_;
+    std::optional<fakes::TempDir> storage_;
     std::unique_ptr<sqlconnect> db_;
     TextTable texts_;
 };

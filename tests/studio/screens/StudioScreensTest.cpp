@@ -11,16 +11,18 @@
 #include "platform/display/TextField.h"
 #include "platform/media/ImageCodec.h"
 #include "state/ImageWriter.h"
-#include "studio/StudioRun.h"
+#include "studio/ingame/IngameScreen.h"
+#include "studio/picker/TrialScreen.h"
 #include "studio/tip/TipScreen.h"
+#include "support/TestGame.h"
 
 using namespace platform;
-using studiorun::StudioRun;
+using testgame::TestGame;
 
 namespace {
 
 struct Studio : ::testing::Test {
-    StudioRun r;
+    TestGame r;
 
     std::shared_ptr<TrialScreen> picker() { return r.live<TrialScreen>(GameObj::SELECTED_DESIGN); }
     std::shared_ptr<IngameScreen> ingame() { return r.live<IngameScreen>("ingameScreen"); }
@@ -188,7 +190,7 @@ TEST_F(Studio, FinishedPicturesLoadInOrderAndALateOneIsIgnored) {
     r.game().dispatchEvent(open);
     auto second = picker();
     ASSERT_TRUE(second && second != p);
-    r.navigate("customerOrderScreen", "customerScreen");
+    r.openScreen("customerOrderScreen", "customerScreen");
     r.run("wait 100");
     EXPECT_EQ(requireChild<DisplayObjectContainer>(*second, "mannequin/pant1")->numChildren(), 0);
 }
@@ -350,7 +352,7 @@ TEST_F(Studio, ClearStartOverDoneAndEdit) {
     EXPECT_EQ(IngameScreen::myCurrentDress, s->garment);
     EXPECT_FALSE(s->garment->fts->enabled());
     s->garment->setScale(0.2);
-    r.navigate("removeoutputScreen", "");
+    r.openScreen("removeoutputScreen", "");
     EXPECT_EQ(DocumentClass::CurrentScreen, "ingameScreen");
     EXPECT_FALSE(IngameScreen::myCurrentDress);
     EXPECT_DOUBLE_EQ(s->garment->scaleX(), scale);
@@ -365,7 +367,7 @@ TEST_F(Studio, ClearStartOverDoneAndEdit) {
 TEST_F(Studio, TearDownLeavesNothingListening) {
     toDecorating();
     std::weak_ptr<IngameScreen> weak = ingame();
-    r.navigate(GameObj::SELECTED_DESIGN, "customerOrderScreen");
+    r.openScreen(GameObj::SELECTED_DESIGN, "customerOrderScreen");
     EXPECT_FALSE(r.game().findLive("ingameScreen"));
     EXPECT_EQ(GameObj::inGameCoins, GameObj::totalCoins);
     r.run("wait 10000");
