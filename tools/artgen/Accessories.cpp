@@ -1,7 +1,7 @@
 // Accessories: 40 pictures of 256 x 256 on a transparent background (bows, brooches, buttons,
 // belts, flowers, pearls, jewellery and small clothing accessories), drawn in the units of a
-// 128 square. At the studio's accessory scale (0.3) a picture stands some 77 units wide, clear of
-// the free-transform tool's corner handles.
+// 128 square and kept off the corners. At the studio's accessory scale (0.3) a picture stands some
+// 77 units wide, clear of the free-transform tool's corner handles.
 #include "Art.h"
 
 namespace art {
@@ -663,8 +663,11 @@ void addAccessories(Registry& r) {
     std::vector<DrawFn> draws;
     for (const Accessory& a : accessories())
         draws.push_back([a](Canvas& c) {
+            // A margin all round keeps the art off the corners, where the tool's handles sit.
+            const double margin = kPixels * 0.08, scale = (kPixels - 2 * margin) / kSize;
             cairo_save(c.cr);
-            cairo_scale(c.cr, double(kPixels) / kSize, double(kPixels) / kSize);
+            cairo_translate(c.cr, margin, margin);
+            cairo_scale(c.cr, scale, scale);
             a(c);
             cairo_restore(c.cr);
         });
