@@ -123,7 +123,7 @@ ContainerPtr GarmentClass::layerContainer(const std::string& name) const {
 }
 
 void GarmentClass::setBackPartsVisible(bool visible) {
-    for (const char* name : {"mc_back", "overlay_Back", "cutLabel"})
+    for (const char* name : {"mc_back", "overlay_Back"})
         if (auto part = cutPart(name)) part->setVisible(visible);
 }
 

@@ -47,8 +47,7 @@ class GarmentClass : public platform::MovieClip, public GarmentLedger {
     void removeListeners();
     void showLessCoinPopup();
 
-    // ---- The output screen and Edit: the back parts are hidden in the garment picture, and so is
-    // the cut's caption (a worn garment carries no label).
+    // ---- The output screen and Edit: the back parts are hidden in the garment picture.
     void setBackPartsVisible(bool visible);
 
     // ---- Fields

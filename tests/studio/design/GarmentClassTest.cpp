@@ -472,7 +472,6 @@ TEST_F(Design, DoneThenEditRestoresTheSameLayers) {
     dress->setScale(1);
     dress->setBackPartsVisible(false);
     EXPECT_FALSE(dress->cutPart("mc_back")->visible());
-    EXPECT_FALSE(dress->cutPart("cutLabel")->visible());  // a worn garment carries no caption
     tap({384, 500});  // taps on the output screen do not reach a disabled tool
     EXPECT_EQ(matrices(), before);
 
@@ -484,7 +483,6 @@ TEST_F(Design, DoneThenEditRestoresTheSameLayers) {
     dress->fts->setEnabled(true);
     EXPECT_EQ(matrices(), before);
     EXPECT_TRUE(dress->cutPart("overlay_Back")->visible());
-    EXPECT_TRUE(dress->cutPart("cutLabel")->visible());
     EXPECT_EQ(dress->fts->getDispObj(), a);
     EXPECT_TRUE(dress->fts->handlesVisible());
     EXPECT_EQ(dress->fts->parent(), dress.get());
