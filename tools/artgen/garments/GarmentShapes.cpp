@@ -294,9 +294,9 @@ CutShape scarf(int i, Style s, Rng& r) {
         c.buttons.push_back(ellipse(kCentreX - 36, 126, 8, 6, 12));  // the knot
         return c;
     }
-    const double thick = s == Party ? 12 : 16 + (i % 4) * 3;
-    const double rx = 38 + (i % 3) * 5, ry = 20;
-    const double cy = 138;  // round the base of the neck, below the chin
+    const double thick = s == Party ? 14 : 18 + (i % 4) * 3;
+    const double rx = 38 + (i % 3) * 5, ry = 26;
+    const double cy = 134;  // round the base of the neck, below the chin
     // The loop's front half is the main surface, its back half lies behind the neck.
     Poly loop;
     for (int k = 0; k <= 16; ++k) {
@@ -447,7 +447,7 @@ CutShape beachwear(int i, Style, Rng& r) {
     c.base.push_back(mirrored(brief));
     if (form == 2) {  // halter strings up to the neck
         for (double side : {1.0, -1.0})
-            c.back.push_back(onFigure({{8, cupTop + 6}, {16, cupTop + 6}, {14, 134}, {8, 134}}, side));
+            c.base.push_back(onFigure({{8, cupTop + 6}, {16, cupTop + 6}, {14, 134}, {8, 134}}, side));
     } else {
         c.back.push_back(onFigure({{-70, 200}, {70, 200}, {70, 208}, {-70, 208}}));  // the back band
     }
