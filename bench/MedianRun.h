@@ -1,8 +1,8 @@
 #pragma once
 // Runs the registered benchmarks with their repetitions interleaved (so a busy machine slows the
 // compared figures alike and their ratio stays fair) and keeps each benchmark's median in
-// milliseconds, so a program can check its budget after the run. A flag given later on the
-// command line wins over the interleaving set here.
+// milliseconds (and its counters' medians), so a program can check its budget after the run. A flag given
+// later on the command line wins over the interleaving set here.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -17,6 +17,8 @@ class MedianReporter : public benchmark::ConsoleReporter {
         for (const Run& r : runs) {
             if (r.aggregate_name != "median") continue;
             medianMs_[r.run_name.function_name] = r.real_accumulated_time / double(r.iterations) * 1e3;
+            for (const auto& [name, counter] : r.counters)
+                counters_[r.run_name.function_name][name] = counter.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -26,8 +28,17 @@ class MedianReporter : public benchmark::ConsoleReporter {
         return it == medianMs_.end() ? -1.0 : it->second;
     }
 
+    // The median of one of its counters, or -1.
+    double counter(const std::string& name, const std::string& counterName) const {
+        auto it = counters_.find(name);
+        if (it == counters_.end()) return -1.0;
+        auto c = it->second.find(counterName);
+        return c == it->second.end() ? -1.0 : c->second;
+    }
+
   private:
     std::map<std::string, double> medianMs_;
+    std::map<std::string, std::map<std::string, double>> counters_;
 };
 
 inline void runInterleaved(int argc, char** argv, MedianReporter& reporter) {

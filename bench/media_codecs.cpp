@@ -1,15 +1,17 @@
 // Codec speed: PNG decode and encode of a 256 x 256 catalogue-sized picture, JPEG decode and
-// encode of a full 768 x 1024 stage snapshot, and decoding the whole generated catalogue (the
-// start-up preload decodes every one of those pictures once).
+// encode of a full 768 x 1024 stage snapshot, and the whole generated catalogue read from its
+// files and decoded (the start-up preload does that for every one of those pictures once), beside
+// the decoding alone.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/core/BuildInfo.h"
 #include "platform/media/ImageCodec.h"
+#include "platform/storage/FileIo.h"
 
 using namespace platform;
 
@@ -65,28 +67,52 @@ void BM_PngEncode768x1024(benchmark::State& state) {
 }
 BENCHMARK(BM_PngEncode768x1024)->Unit(benchmark::kMillisecond);
 
-// All 238 generated catalogue pictures, read into memory first: decoding only.
-void BM_DecodeCatalogue(benchmark::State& state) {
-    std::vector<std::vector<uint8_t>> files;
+// The 238 generated catalogue pictures, as the preload names them.
+std::vector<std::string> cataloguePaths() {
+    std::vector<std::string> paths;
     const std::string root = std::string(build::kAppDir) + "/..";
     for (auto [prefix, count] : {std::pair{"Patterns/Pattern", 40},
                                  {"Accessories/accessory", 40},
                                  {"Prints/Print", 83},
                                  {"Texture/Texture", 75}}) {
-        for (int n = 1; n <= count; ++n) {
-            std::ifstream in(root + "/" + prefix + std::to_string(n) + ".png", std::ios::binary);
-            files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        for (int n = 1; n <= count; ++n) paths.push_back(root + "/" + prefix + std::to_string(n) + ".png");
+    }
+    return paths;
+}
+
+// Every catalogue picture read from its file and decoded, as the picture store does it for the
+// preload (the bounded read straight into the buffer, then the decoder): what the preload costs
+// its workers.
+void BM_DecodeCatalogue(benchmark::State& state) {
+    const std::vector<std::string> paths = cataloguePaths();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const std::string& path : paths) {
+            fileio::ReadOutcome read = fileio::readRegular(path, FileKind::Picture);
+            bytes += read.bytes.size();
+            benchmark::DoNotOptimize(decodeImage(std::span<const uint8_t>(
+                reinterpret_cast<const uint8_t*>(read.bytes.data()), read.bytes.size())));
         }
     }
-    size_t bytes = 0;
-    for (auto& f : files) bytes += f.size();
-    for (auto _ : state) {
-        for (auto& f : files) benchmark::DoNotOptimize(decodeImage(f));
-    }
-    state.counters["files"] = double(files.size());
+    state.counters["files"] = double(paths.size());
     state.counters["MB"] = double(bytes) / 1e6;
 }
 BENCHMARK(BM_DecodeCatalogue)->Unit(benchmark::kMillisecond);
+
+// The same pictures already in memory: the decoder alone, for comparison.
+void BM_DecodeCatalogueFromMemory(benchmark::State& state) {
+    std::vector<std::string> files;
+    for (const std::string& path : cataloguePaths())
+        files.push_back(fileio::readRegular(path, FileKind::Picture).bytes);
+    for (auto _ : state) {
+        for (auto& f : files)
+            benchmark::DoNotOptimize(
+                decodeImage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(f.data()), f.size())));
+    }
+    state.counters["files"] = double(files.size());
+}
+BENCHMARK(BM_DecodeCatalogueFromMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

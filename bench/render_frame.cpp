@@ -1,8 +1,9 @@
 // A busy 768 x 1024 frame drawn by the renderer and by hand-written Cairo calls of the same
 // content, in one run: the renderer must stay within 4 ms (median, one core) and within 1.3
 // times the hand-written drawing. A frame with no change must not be drawn at all. A frame in
-// which only a 64 x 64 clip changed frame, or only a 20-character text changed, redraws just
-// that part: at most 0.15 times the full busy frame of the same run.
+// which only a 64 x 64 clip changed frame, only a 20-character text changed, or a 100 x 100
+// picture moved a few units (a drag), redraws just about that part: at most 0.15 times the full
+// busy frame of the same run. Each figure with a budget gets a verdict at the end.
 //
 // The content: an opaque background picture, 64 transformed pictures with transparency (some
 // smoothed, some not), 20 text fields (some two-coloured, some bold, some wrapped), a list
@@ -341,15 +342,17 @@ void BM_UnchangedFrame(benchmark::State& state) {
     state.counters["redrawn"] = double(r.framesDrawn() - drawn);
 }
 
-// One property change per frame: the frame is drawn again.
+// One property change per frame: the frame is drawn again where the picture was and is. The
+// picture steps back and forth, so it stays on the stage however many iterations run.
 void BM_OneChangePerFrame(benchmark::State& state) {
     Scene scene(content());
     Renderer r(*scene.stage);
     r.renderIfChanged();
     auto moving = scene.stage->getChildAt(5);
-    double x = moving->x();
+    const double x = moving->x();
+    int step = 0;
     for (auto _ : state) {
-        moving->setX(x += 0.5);
+        moving->setX(x + ((step++ % 2) ? 0.5 : 0));
         benchmark::DoNotOptimize(r.renderIfChanged());
     }
 }
@@ -411,6 +414,25 @@ void BM_TextChange(benchmark::State& state) {
     state.counters["redrawnShare"] = double(area) / (768.0 * 1024.0);
 }
 
+// A 100 x 100 picture dragged over the busy frame: a few units one way, then back, each frame.
+void BM_MovedPicture(benchmark::State& state) {
+    Scene scene(content());
+    auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(makePicture(100, 0xc04080)), true);
+    picture->setPosition(330, 420);
+    scene.stage->addChild(picture);
+    Renderer r(*scene.stage);
+    r.renderIfChanged();
+    int step = 0;
+    int64_t area = 0;
+    for (auto _ : state) {
+        const double d = (step++ % 2) ? 3 : -3;
+        picture->setPosition(picture->x() + d, picture->y() + d / 2);
+        benchmark::DoNotOptimize(r.renderIfChanged());
+        area = r.redrawnArea();
+    }
+    state.counters["redrawnShare"] = double(area) / (768.0 * 1024.0);
+}
+
 constexpr int kRepetitions = 15;
 BENCHMARK(BM_RendererFrame)
     ->Unit(benchmark::kMillisecond)
@@ -436,6 +458,10 @@ BENCHMARK(BM_TextChange)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MovedPicture)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -444,24 +470,34 @@ int main(int argc, char** argv) {
     bench::MedianReporter reporter;
     bench::runInterleaved(argc, argv, reporter);
     auto get = [&](const char* n) { return reporter.medianMs(n); };
+    auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
     double renderer = get("BM_RendererFrame"), hand = get("BM_HandWrittenFrame"),
            idle = get("BM_UnchangedFrame");
+    std::printf("\n");
     if (renderer > 0 && hand > 0) {
         double ratio = renderer / hand;
-        std::printf("\nbusy frame: renderer %.3f ms, hand-written Cairo %.3f ms, ratio %.2f\n", renderer,
-                    hand, ratio);
-        std::printf("budget: renderer <= 4 ms %s, ratio <= 1.3 %s\n", renderer <= 4 ? "met" : "MISSED",
-                    ratio <= 1.3 ? "met" : "MISSED");
+        std::printf(
+            "busy frame: renderer %.3f ms (budget <= 4 ms %s), hand-written Cairo %.3f ms, ratio %.2f "
+            "(budget <= 1.3 %s)\n",
+            renderer, verdict(renderer <= 4), hand, ratio, verdict(ratio <= 1.3));
     }
-    if (idle >= 0) std::printf("unchanged frame: %.6f ms (no redraw)\n", idle);
-    for (const char* name : {"BM_ClipFrameChange", "BM_TextChange", "BM_OneChangePerFrame"}) {
+    if (idle >= 0) {
+        double redrawn = reporter.counter("BM_UnchangedFrame", "redrawn");
+        std::printf("unchanged frame: %.6f ms, %.0f frames drawn (budget: none %s)\n", idle, redrawn,
+                    verdict(redrawn == 0));
+    }
+    for (const char* name :
+         {"BM_ClipFrameChange", "BM_TextChange", "BM_MovedPicture", "BM_OneChangePerFrame"}) {
         double ms = get(name);
         if (ms < 0 || renderer <= 0) continue;
         double share = ms / renderer;
-        std::printf("%s: %.3f ms, %.3f of the full busy frame%s\n", name, ms, share,
-                    std::string(name) == "BM_OneChangePerFrame"
-                        ? ""
-                        : (share <= 0.15 ? " (<= 0.15 met)" : " (<= 0.15 MISSED)"));
+        double pixels = reporter.counter(name, "redrawnShare");
+        std::printf("%s: %.3f ms, %.3f of the full busy frame", name, ms, share);
+        if (pixels >= 0) std::printf(", %.1f%% of the pixels redrawn", 100 * pixels);
+        if (std::string(name) == "BM_OneChangePerFrame")
+            std::printf(" (no budget)\n");
+        else
+            std::printf(" (budget <= 0.15 %s)\n", verdict(share <= 0.15));
     }
     benchmark::Shutdown();
     return 0;

@@ -2,7 +2,9 @@
 // (every display frame of a slide, the slide's step and the drawing of the whole stage), against
 // the renderer's busy frame of the same run (a background picture, 64 transformed catalogue
 // pictures and 20 text fields); the budget is 1.3 times the busy frame for every slide frame.
-// And building each palette (every row read, every thumbnail made): at most 20 ms.
+// And building each palette (every row read, every thumbnail made): at most 20 ms; and opening
+// the Print tab for the first time after the catalogue preload: at most 30 ms, with no picture
+// decoded again and no picture memory added.
 //
 // The print tab stands as the decorating screen builds it: the panel, both arrow pairs, the print
 // strip over the texture strip, over a full-stage background.
@@ -26,6 +28,7 @@
 #include "platform/display/TextField.h"
 #include "platform/loop/Loop.h"
 #include "platform/media/ImageCodec.h"
+#include "platform/media/PictureStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/PangoTextEngine.h"
 #include "state/PackagedDatabase.h"
@@ -270,11 +273,64 @@ void BM_BuildPalette(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildPalette)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// Opening the Print tab for the first time in a run, after the catalogue preload (whose pictures
+// go through the process's picture store, as in the game): a fresh symbol library makes the print
+// and texture strips' 158 thumbnails, each over the catalogue picture the preload decoded. Budget:
+// at most 30 ms, no picture decoded and no picture memory added.
+uint64_t gTabDecodes = 0;
+int64_t gTabAddedBytes = 0;
+double gTabMs = -1;
+
+void BM_OpenPrintTab(benchmark::State& state) {
+    World& w = world();
+    const std::string root = std::string(build::kAppDir) + "/../";
+    for (auto [prefix, count] : {std::pair{"Patterns/Pattern", 40},
+                                 {"Accessories/accessory", 40},
+                                 {"Prints/Print", 83},
+                                 {"Texture/Texture", 75}})
+        for (int n = 1; n <= count; ++n)
+            (void)PictureStore::shared().load(root + prefix + std::to_string(n) + ".png",
+                                              PictureStore::Keep::ForTheRun);
+    std::vector<double> times;
+    for (auto _ : state) {
+        SymbolLibrary fresh;
+        (void)fresh.loadFolder(build::kAppDir);
+        SymbolLibrary::setCurrent(&fresh);
+        PaletteContext ctx = w.context("print");
+        ctx.parts.symbols = &fresh;
+        const uint64_t decodes = PictureStore::shared().decodes();
+        const size_t bytes = PictureStore::shared().heldBytes();
+        auto t = Clock::now();
+        auto print = std::make_shared<PrintClass>(ctx);
+        auto texture = std::make_shared<TextureClass>(ctx);
+        print->setTexture(texture);
+        print->init();
+        texture->init();
+        const double ms = msSince(t);
+        times.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+        gTabDecodes += PictureStore::shared().decodes() - decodes;
+        gTabAddedBytes += int64_t(PictureStore::shared().heldBytes()) - int64_t(bytes);
+        print->removeAssets();
+        texture->removeAssets();
+        SymbolLibrary::setCurrent(&w.library);
+    }
+    gTabMs = median(times);
+    state.counters["median_ms"] = gTabMs;
+}
+BENCHMARK(BM_OpenPrintTab)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    if (gTabMs >= 0)
+        std::printf(
+            "opening the Print tab: %.2f ms (budget <= 30 ms %s); pictures decoded %llu, picture memory "
+            "added %lld bytes (budget: none %s)\n",
+            gTabMs, gTabMs <= 30 ? "met" : "MISSED", (unsigned long long)gTabDecodes,
+            (long long)gTabAddedBytes, gTabDecodes == 0 && gTabAddedBytes == 0 ? "met" : "MISSED");
     if (gBusyMs > 0 && !gSlideFrames.empty()) {
         std::vector<double> sorted = gSlideFrames;
         std::sort(sorted.begin(), sorted.end());

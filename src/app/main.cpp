@@ -16,6 +16,7 @@
 #include "platform/assets/Bind.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/device/LaunchOptions.h"
 #include "platform/host/AppEnvironment.h"
 #include "platform/host/DesktopHost.h"
@@ -38,7 +39,7 @@ constexpr int64_t kIdleRunMs = 1000;
 const char* kUsage =
     "usage: modivane [--headless [--script FILE]] [--show-symbol NAME [--frame N|LABEL] [--design FILE] "
     "--shot FILE]\n"
-    "                [--app-dir DIR] [--smoke-test-frames N --smoke-shot FILE]\n"
+    "                [--app-dir DIR] [--smoke-test-frames N --smoke-shot FILE] [--window-report MS]\n"
     "                [--data-dir DIR] [--documents-dir DIR] [--settings FILE] [--device tablet|phone]\n"
     "                [--lang CODE] [--launch-arg JSON] [--log-level debug|info|warn|error|off]\n"
     "                [--clock-start MS] [--help]\n";
@@ -73,6 +74,7 @@ struct HostArgs {
     std::string appDir;
     int smokeFrames = 0;
     std::string smokeShot;
+    int windowReportMs = -1;  // the benchmarks' run of the window: end MS after its first present
     // Every headless run starts its clock at the same moment unless told otherwise; a run on the
     // data of an earlier one passes a later start so that its clock goes on from where that one ended.
     int64_t clockStartMs = HeadlessHost::kDefaultWallStartMs;
@@ -110,13 +112,20 @@ std::string parseHostArgs(const std::vector<std::string>& rest, HostArgs& out) {
                                                         : nullptr;
         bool smokeFrames = name == "--smoke-test-frames";
         bool clockStart = name == "--clock-start";
-        if (!target && !smokeFrames && !clockStart) return "unknown option " + rest[i];
+        bool windowReport = name == "--window-report";
+        if (!target && !smokeFrames && !clockStart && !windowReport) return "unknown option " + rest[i];
         if (!inlineValue) {
             if (i + 1 >= rest.size()) return name + " needs a value";
             value = rest[++i];
         }
         if (value.empty()) return name + " needs a value";
-        if (smokeFrames) {
+        if (windowReport) {
+            bool digits = value.size() <= 6 && std::all_of(value.begin(), value.end(), [](unsigned char c) {
+                              return std::isdigit(c) != 0;
+                          });
+            if (!digits) return "--window-report needs a time in milliseconds";
+            out.windowReportMs = std::stoi(value);
+        } else if (smokeFrames) {
             bool digits = value.size() <= 6 && std::all_of(value.begin(), value.end(), [](unsigned char c) {
                               return std::isdigit(c) != 0;
                           });
@@ -142,6 +151,8 @@ std::string parseHostArgs(const std::vector<std::string>& rest, HostArgs& out) {
         return "--smoke-test-frames and --smoke-shot go together";
     if (out.smokeFrames > 0 && (out.headless || !out.script.empty() || !out.showSymbol.empty()))
         return "the smoke test runs the window, not --headless";
+    if (out.windowReportMs >= 0 && (out.headless || !out.script.empty() || !out.showSymbol.empty()))
+        return "--window-report runs the window, not --headless";
     if (out.clockStartGiven && !out.headless && out.script.empty() && out.showSymbol.empty())
         return "--clock-start belongs to --headless";
     return {};
@@ -264,6 +275,11 @@ int runDesktop(const AppConfig& config, const HostArgs& args) {
     DesktopOptions options;
     options.smokeFrames = args.smokeFrames;
     options.smokeShot = args.smokeShot;
+    options.reportAfterMs = args.windowReportMs;
+    // The renderer is chosen when the window opens, before the environment loads the settings
+    // for the rest of the run (the same file, read again there).
+    (void)Settings::current().loadForLaunch(config.appDir, config.launch.settingsFile);
+    options.renderer = rendererChoiceFrom(Settings::current().text(setting::kWindowRenderer, "auto"));
     // Before the window opens: its shape follows the visible area.
     showDeviceScreen(host.stage(), config);
     if (Status s = host.open(options); !s) {

@@ -10,6 +10,7 @@
 #include "contests/ChallengeHelper.h"
 #include "platform/host/Navigation.h"
 #include "services/achievement/AchievementManager.h"
+#include "services/adHelper/PLMAdHelper.h"
 #include "services/eventTracker/EventTracker.h"
 #include "services/push/AndroidPNSHelper.h"
 #include "shell/DocumentClass.h"
@@ -60,6 +61,7 @@ inline void resetGameStatics() {
     ChallengeHelper::restoreDefaults();
 
     // The outside services' modules.
+    PLMAdHelper::restoreDefaults();
     AchievementManager::restoreDefaults();
     AndroidPNSHelper::restoreDefaults();
     EventTracker::restoreDefaults();

@@ -55,6 +55,16 @@ void send(const std::string& url, bool useCache, const char* what, Parser parser
 
 std::string ChallengeHelper::lastPromoUrl_;
 
+void ChallengeHelper::claimWins() {
+    const contestwire::Keys keys = contestwire::Keys::current();
+    if (keys.base.find("://") == std::string::npos) return;
+    HttpClient* http = HttpClient::currentOrNull();
+    if (!http) return;
+    http->send(contestwire::claim(keys), [](const HttpReply& reply) {
+        if (!reply.ok()) logDebug("wins claim failed");
+    });
+}
+
 void ChallengeHelper::getChallengeStuff(const std::string& url) {
     send(contestwire::withCoinBalance(url, GameObj::totalCoins), false, "running-contest list",
          &ChallengeHelper::getContestValue);

@@ -42,6 +42,9 @@ class ChallengeHelper {
     static void getLeaderBoardImage(const std::string& url);
     // The wins. Parser getPrizes.
     static void getWins(const std::string& url);
+    // The claim of the wins just credited (POST "/contest/claim"): sent without testing the network,
+    // its reply not read, its failure ignored; cancelLoading does not touch it.
+    static void claimWins();
     // Abandons the latest request sent through this client: its transfer stops and its parser never
     // runs. Earlier requests go on. Game::cancelLoading (the overlay's cancel button) calls it.
     static void cancelLoading();

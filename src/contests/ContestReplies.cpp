@@ -6,6 +6,7 @@
 
 #include "contests/ChallengeHelper.h"
 #include "contests/ContestUi.h"
+#include "contests/rewardPopup/ChallengeRewardRules.h"
 #include "platform/core/Log.h"
 #include "platform/net/JsonReply.h"
 #include "state/GameObj.h"
@@ -141,12 +142,17 @@ void ChallengeHelper::getPrizes(const std::string& reply) {
     if (r.rows.kind == Rows::Kind::Unreadable) return;
     const Rows& rows = r.rows;
     auto read = readEach<ContestWin>(rows, contests::readContestWin);
-    GameObj::prizeArray = read.list;
+    // Wins already paid come back while their claim has not reached the server: they are neither
+    // shown nor paid again, and the claim goes out once more.
+    GameObj::prizeArray = challengereward::uncredited(read.list, GameObj::creditedWins);
     if (!read.complete) {
         contests::shellServices().noContestPopUp();
         contests::hideOverlay();
         return;
     }
     contests::hideOverlay();
-    if (rows.count() >= 1) contests::withGame([](Game& g) { g.showWinScreenPopUp(); });
+    if (!GameObj::prizeArray.empty())
+        contests::withGame([](Game& g) { g.showWinScreenPopUp(); });
+    else if (!read.list.empty())
+        ChallengeHelper::claimWins();
 }

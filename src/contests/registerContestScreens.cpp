@@ -1,18 +1,23 @@
 #include "contests/registerContestScreens.h"
 
+#include "contests/fashionList/FashionThemeScreen.h"
+#include "contests/finalScreen/FinalScreen.h"
+#include "contests/orderBoard/ChallengeOrderScreen.h"
+#include "contests/rewardPopup/ChallengeRewardPopUp.h"
+#include "contests/themeList/ThemeScreen.h"
+#include "contests/votePopup/VotePopUp.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
 
 void registerContestScreens(ScreenCatalogue& catalogue) {
-    addPlaceholderScreen(catalogue, "themeScreen", "ThemeScreen", true);
-    addPlaceholderScreen(catalogue, "fashionThemeScreen", "FashionThemeScreen", true);
+    catalogue.add<ThemeScreen>("themeScreen");
+    catalogue.add<FashionThemeScreen>("fashionThemeScreen");
     addPlaceholderScreen(catalogue, "voteThemeScreen", "VoteThemeScreen", true);
     addPlaceholderScreen(catalogue, "pastThemeScreen", "PastThemeScreen");
     addPlaceholderScreen(catalogue, "leaderBoardScreen", "LeaderBoardScreen");
-    addPlaceholderScreen(catalogue, "challengeOrderScreen", "ChallengeOrderScreen", true);
-    addPlaceholderScreen(catalogue, "finalScreen", "FinalScreen");
-    addPlaceholderPopup(catalogue, "addVotePopup", "VotePopUp", "removeVotePopup");
+    catalogue.add<ChallengeOrderScreen>("challengeOrderScreen");
+    catalogue.add<FinalScreen>("finalScreen");
+    catalogue.add<VotePopUp>("addVotePopup");
     addPlaceholderPopup(catalogue, "addVoteScreen", "VoteScreen", "removeVoteScreen");
-    addPlaceholderPopup(catalogue, "addChallengeRewardPopUp", "ChallengeRewardPopUp",
-                        "removeChallengeRewardPopUp");
+    catalogue.add<ChallengeRewardPopUp>("addChallengeRewardPopUp");
 }

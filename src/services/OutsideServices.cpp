@@ -2,11 +2,40 @@
 
 #include "contests/ChallengeHelper.h"
 #include "services/achievement/AchievementManager.h"
+#include "services/adHelper/PLMAdHelper.h"
 #include "services/eventTracker/EventTracker.h"
 #include "services/externalLink/ExternalLink.h"
 #include "services/push/AndroidPNSHelper.h"
 #include "services/push/ApplePNSHelper.h"
 
+// ---- Adverts
+void OutsideShellServices::initAdHelper(bool netAvailable, const std::string& initUrl, int widthPx,
+                                        int heightPx, bool isPhone) {
+    PLMAdHelper::getInstance().initAdHelper(netAvailable, initUrl, widthPx, heightPx, isPhone);
+}
+void OutsideShellServices::showBanner() {
+    PLMAdHelper::getInstance().showBanner();
+}
+void OutsideShellServices::hideBanner() {
+    PLMAdHelper::getInstance().hideBanner();
+}
+void OutsideShellServices::showExitBanner() {
+    PLMAdHelper::getInstance().showExitBanner();
+}
+void OutsideShellServices::hideExitBanner() {
+    PLMAdHelper::getInstance().hideExitBanner();
+}
+void OutsideShellServices::onConnectionChange(bool available) {
+    PLMAdHelper::getInstance().onConnectionChange(available);
+}
+void OutsideShellServices::updateAdFrequency() {
+    PLMAdHelper::getInstance().updateAdFrequency();
+}
+void OutsideShellServices::showInterStitial() {
+    PLMAdHelper::getInstance().showInterStitial();
+}
+
+// ---- Outside links and shared alerts
 void OutsideShellServices::onRateUsClick() {
     ExternalLink::onRateUsClick();
 }
@@ -159,7 +188,26 @@ void OutsideCareerServices::unlock(const std::string& name, int entry) {
     AchievementManager::getInstance().unlock(name, entry);
 }
 
+std::optional<career::AlsoPlayEntry> OutsideCrossPromoSource::getAlsoPlay(int index) {
+    const PromoEntry* e = PLMAdHelper::getInstance().getAlsoPlay(index);
+    if (!e) return std::nullopt;
+    return career::AlsoPlayEntry{e->index, e->campaign, e->image_url, e->click_url, e->loader->pixels()};
+}
+
+void OutsideRewardServices::updateAdFrequency() {
+    PLMAdHelper::getInstance().updateAdFrequency();
+}
+std::optional<career::PromoEntry> OutsideRewardServices::getNextYoyo() {
+    const PromoEntry* e = PLMAdHelper::getInstance().getNextYoyo();
+    if (!e) return std::nullopt;
+    return career::PromoEntry{e->campaign, e->click_url, e->loader->pixels()};
+}
+void OutsideRewardServices::noContestPopUp() {
+    ExternalLink::noContestPopUp();
+}
+
 OutsideServices::~OutsideServices() {
+    PLMAdHelper::restoreDefaults();
     AchievementManager::restoreDefaults();
     AndroidPNSHelper::restoreDefaults();
     EventTracker::restoreDefaults();

@@ -2,11 +2,14 @@
 // The services folder's side of the lower folders' seams for a run: ShellServices and HomeServices
 // whose outside links and shared alerts are ExternalLink's, whose analytics are EventTracker's,
 // whose achievements and sign-in are AchievementManager's, whose push registration and badges
-// are AndroidPNSHelper's and ApplePNSHelper's, and whose contest-server calls go to the contest
-// client (ChallengeHelper); StateServices (the achievement table, the state layer's analytics and
-// the fashion-week header picture) and the career's unlocks go to the same modules. What this
-// folder has not built yet (adverts) keeps the placeholders' logging.
+// are AndroidPNSHelper's and ApplePNSHelper's, whose adverts are PLMAdHelper's and whose
+// contest-server calls go to the contest client (ChallengeHelper); StateServices (the achievement
+// table, the state layer's analytics and the fashion-week header picture) and the career's unlocks
+// go to the same modules, and the career's cross-promotion slots and reward screen to PLMAdHelper
+// and ExternalLink.
 // main() makes one OutsideServices before the game starts and keeps it until the game is gone.
+#include "career/crossPromo/CrossPromo.h"
+#include "career/reward/RewardServices.h"
 #include "career/rules/CareerServices.h"
 #include "shell/ShellServices.h"
 #include "shell/home/HomeServices.h"
@@ -14,6 +17,16 @@
 
 class OutsideShellServices : public PlaceholderShellServices {
   public:
+    void initAdHelper(bool netAvailable, const std::string& initUrl, int widthPx, int heightPx,
+                      bool isPhone) override;
+    void showBanner() override;
+    void hideBanner() override;
+    void showExitBanner() override;
+    void hideExitBanner() override;
+    void onConnectionChange(bool available) override;
+    void updateAdFrequency() override;
+    void showInterStitial() override;
+
     void onRateUsClick() override;
     void onShareFbClick() override;
     void onShareTweeterClick() override;
@@ -81,8 +94,23 @@ class OutsideCareerServices : public career::PlaceholderCareerServices {
     void unlock(const std::string& name, int entry) override;
 };
 
+// The more-games slots of the customer list, the production screen and the reward screen: the
+// entries of PLMAdHelper's list with their pictures as they stand.
+class OutsideCrossPromoSource : public career::CrossPromoSource {
+  public:
+    std::optional<career::AlsoPlayEntry> getAlsoPlay(int index) override;
+};
+
+// The reward screen's init request again, its sticker and its no-contest alert.
+class OutsideRewardServices : public career::RewardServices {
+  public:
+    void updateAdFrequency() override;
+    std::optional<career::PromoEntry> getNextYoyo() override;
+    void noContestPopUp() override;
+};
+
 // Installs all of them for its lifetime; at its end the run's analytics tracker, game-service
-// handler and push listeners go too.
+// handler, push listeners and adverts go too.
 class OutsideServices {
   public:
     OutsideServices() = default;
@@ -95,8 +123,12 @@ class OutsideServices {
     OutsideHomeServices home_;
     OutsideStateServices state_;
     OutsideCareerServices career_;
+    OutsideCrossPromoSource crossPromo_;
+    OutsideRewardServices reward_;
     ShellServices::Scope shellScope_{shell_};
     HomeServices::Scope homeScope_{home_};
     StateServices::Scope stateScope_{state_};
     career::CareerServices::Scope careerScope_{career_};
+    career::CrossPromoSource::Scope crossPromoScope_{crossPromo_};
+    career::RewardServices::Scope rewardScope_{reward_};
 };

@@ -17,6 +17,7 @@
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
 #include "shell/StartUpServices.h"
+#include "shell/adverts/AdvertCalls.h"
 #include "shell/overlay/LoadingOverlay.h"
 #include "shell/util.h"
 #include "state/GameObj.h"
@@ -334,10 +335,8 @@ void DocumentClass::handleKeys(KeyboardEvent& event) {
     } else if (ScreenType == "popup") {
         if (auto current = game->findLive(CurrentPopup); current && current->back()) return;
         std::string closeId = removePopup();
-        if (CurrentScreen == "introScreen") {
-            context_.services->hideBanner();
-            context_.services->hideExitBanner();
-        }
+        advertcalls::apply(*context_.services,
+                           advertcalls::callsFor(advertcalls::Change::backKey, CurrentScreen));
         NavigationEvent e(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup(closeId, std::nullopt),
                           true);
         game->dispatchEvent(e);

@@ -7,9 +7,11 @@
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
+#include "shell/CataloguePictures.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
+#include "shell/adverts/AdvertCalls.h"
 #include "shell/contestQueues/ContestQueues.h"
 #include "shell/contestWire/ContestWire.h"
 #include "shell/screens/ScreenCatalogue.h"
@@ -253,10 +255,7 @@ ScreenPtr Game::create(const std::string& id, ScreenPtr Game::*field) {
 
 namespace {
 
-enum class Banner { Keep, Show, Hide };
-
 struct ScreenCase {
-    Banner banner;
     std::vector<std::pair<bool, ScreenPtr Game::*>> steps;  // true: stop, false: drop
     ScreenPtr Game::*into;
 };
@@ -267,18 +266,15 @@ constexpr bool D = false;  // drop
 const std::map<std::string, ScreenCase>& screenCases() {
     using G = Game;
     static const std::map<std::string, ScreenCase> t = {
-        {"teaser", {Banner::Keep, {}, &G::teaser}},
+        {"teaser", {{}, &G::teaser}},
         {"introScreen",
-         {Banner::Hide,
-          {{D, &G::teaser}, {S, &G::storyScreen}, {S, &G::levelSelect}, {S, &G::gamePlayIntroScreen}},
+         {{{D, &G::teaser}, {S, &G::storyScreen}, {S, &G::levelSelect}, {S, &G::gamePlayIntroScreen}},
           &G::introScreen}},
         {"gamePlayIntroScreen",
-         {Banner::Keep,
-          {{S, &G::introScreen}, {S, &G::levelSelect}, {S, &G::gamePlayIntroScreen}},
+         {{{S, &G::introScreen}, {S, &G::levelSelect}, {S, &G::gamePlayIntroScreen}},
           &G::gamePlayIntroScreen}},
         {"challengeScreen",
-         {Banner::Show,
-          {{S, &G::introScreen},
+         {{{S, &G::introScreen},
            {S, &G::themeScreen},
            {S, &G::fashionThemeScreen},
            {S, &G::voteThemeScreen},
@@ -286,10 +282,9 @@ const std::map<std::string, ScreenCase>& screenCases() {
            {D, &G::rewardScreen},
            {D, &G::outputScreen}},
           &G::challengeScreen}},
-        {"storyScreen", {Banner::Hide, {{S, &G::introScreen}, {S, &G::levelSelect}}, &G::storyScreen}},
+        {"storyScreen", {{{S, &G::introScreen}, {S, &G::levelSelect}}, &G::storyScreen}},
         {"levelSelect",
-         {Banner::Show,
-          {{S, &G::challengeScreen},
+         {{{S, &G::challengeScreen},
            {S, &G::voteThemeScreen},
            {S, &G::themeScreen},
            {S, &G::fashionThemeScreen},
@@ -306,8 +301,7 @@ const std::map<std::string, ScreenCase>& screenCases() {
            {D, &G::outputScreen}},
           &G::levelSelect}},
         {"customerScreen",
-         {Banner::Show,
-          {{S, &G::levelSelect},
+         {{{S, &G::levelSelect},
            {S, &G::customerOrderScreen},
            {S, &G::trialScreen},
            {D, &G::rewardScreen},
@@ -315,8 +309,7 @@ const std::map<std::string, ScreenCase>& screenCases() {
            {S, &G::productionScreen}},
           &G::customerScreen}},
         {"customerOrderScreen",
-         {Banner::Show,
-          {{S, &G::customerScreen},
+         {{{S, &G::customerScreen},
            {S, &G::productionScreen},
            {S, &G::trialScreen},
            {D, &G::rewardScreen},
@@ -324,16 +317,12 @@ const std::map<std::string, ScreenCase>& screenCases() {
            {S, &G::customerOrderScreen}},
           &G::customerOrderScreen}},
         {"ingameScreen",
-         {Banner::Show,
-          {{S, &G::trialScreen}, {D, &G::outputScreen}, {S, &G::ingameScreen}},
-          &G::ingameScreen}},
-        {"outputScreen", {Banner::Show, {}, &G::outputScreen}},
-        {"productionScreen",
-         {Banner::Show, {{D, &G::outputScreen}, {S, &G::ingameScreen}}, &G::productionScreen}},
-        {"rewardScreen", {Banner::Keep, {{D, &G::finalScreen}}, &G::rewardScreen}},
+         {{{S, &G::trialScreen}, {D, &G::outputScreen}, {S, &G::ingameScreen}}, &G::ingameScreen}},
+        {"outputScreen", {{}, &G::outputScreen}},
+        {"productionScreen", {{{D, &G::outputScreen}, {S, &G::ingameScreen}}, &G::productionScreen}},
+        {"rewardScreen", {{{D, &G::finalScreen}}, &G::rewardScreen}},
         {"themeScreen",
-         {Banner::Show,
-          {{S, &G::challengeScreen},
+         {{{S, &G::challengeScreen},
            {S, &G::challengeOrderScreen},
            {S, &G::themeScreen},
            {S, &G::fashionThemeScreen},
@@ -342,8 +331,7 @@ const std::map<std::string, ScreenCase>& screenCases() {
            {D, &G::outputScreen}},
           &G::themeScreen}},
         {"fashionThemeScreen",
-         {Banner::Show,
-          {{S, &G::challengeScreen},
+         {{{S, &G::challengeScreen},
            {S, &G::challengeOrderScreen},
            {S, &G::fashionThemeScreen},
            {S, &G::themeScreen},
@@ -352,16 +340,14 @@ const std::map<std::string, ScreenCase>& screenCases() {
            {D, &G::outputScreen}},
           &G::fashionThemeScreen}},
         {"voteThemeScreen",
-         {Banner::Show,
-          {{S, &G::challengeScreen},
+         {{{S, &G::challengeScreen},
            {S, &G::themeScreen},
            {S, &G::fashionThemeScreen},
            {S, &G::voteThemeScreen},
            {S, &G::ingameScreen}},
           &G::voteThemeScreen}},
         {"pastThemeScreen",
-         {Banner::Show,
-          {{S, &G::challengeScreen},
+         {{{S, &G::challengeScreen},
            {S, &G::pastThemeScreen},
            {S, &G::themeScreen},
            {S, &G::fashionThemeScreen},
@@ -370,8 +356,7 @@ const std::map<std::string, ScreenCase>& screenCases() {
            {D, &G::outputScreen}},
           &G::pastThemeScreen}},
         {"leaderBoardScreen",
-         {Banner::Show,
-          {{S, &G::challengeScreen},
+         {{{S, &G::challengeScreen},
            {S, &G::pastThemeScreen},
            {D, &G::leaderBoardScreen},
            {S, &G::themeScreen},
@@ -379,8 +364,7 @@ const std::map<std::string, ScreenCase>& screenCases() {
            {S, &G::voteThemeScreen}},
           &G::leaderBoardScreen}},
         {"challengeOrderScreen",
-         {Banner::Show,
-          {{S, &G::themeScreen},
+         {{{S, &G::themeScreen},
            {S, &G::fashionThemeScreen},
            {S, &G::productionScreen},
            {S, &G::challengeOrderScreen},
@@ -389,8 +373,7 @@ const std::map<std::string, ScreenCase>& screenCases() {
            {D, &G::outputScreen}},
           &G::challengeOrderScreen}},
         {"finalScreen",
-         {Banner::Show,
-          {{S, &G::challengeOrderScreen},
+         {{{S, &G::challengeOrderScreen},
            {S, &G::themeScreen},
            {S, &G::fashionThemeScreen},
            {S, &G::customerScreen},
@@ -402,7 +385,6 @@ const std::map<std::string, ScreenCase>& screenCases() {
 
 const ScreenCase& garmentCase() {
     static const ScreenCase c{
-        Banner::Show,
         {{S, &Game::customerOrderScreen}, {S, &Game::customerScreen}, {S, &Game::ingameScreen}},
         &Game::trialScreen};
     return c;
@@ -423,9 +405,7 @@ void Game::screenCase(const std::string& id) {
         c = &it->second;
     }
     if (!c) return;  // an id without a case changes only the records
-    if (c->banner == Banner::Show) services.showBanner();
-    if (c->banner == Banner::Hide) services.hideBanner();
-    if (id == "introScreen") services.hideExitBanner();
+    advertcalls::apply(services, advertcalls::callsFor(advertcalls::Change::openScreen, id));
     if (id == "teaser") shellseams::removeAllSounds();
     for (auto& [stop, field] : c->steps) apply({stop, field});
     create(id, c->into);
@@ -442,7 +422,8 @@ void Game::removeOutput() {
     ShellServices& services = *context()->services;
     DocumentClass::CurrentScreen = "ingameScreen";
     DocumentClass::PreviousScreen = GameObj::SELECTED_DESIGN;
-    services.showBanner();
+    advertcalls::apply(services,
+                       advertcalls::callsFor(advertcalls::Change::openScreen, "removeoutputScreen"));
     if (ScreenPtr out = outputScreen) {
         out->resetDB();
         take(&Game::outputScreen, false);
@@ -474,7 +455,7 @@ void Game::popupCase(const std::string& popupId) {
     for (const PopupCase& c : cases) {
         if (popupId == c.open) {
             if (popupId == "addDesignerScreen" && !currenPopUpLabel) return;
-            if (popupId == "addTutorialScreen") services.hideBanner();
+            advertcalls::apply(services, advertcalls::callsFor(advertcalls::Change::openPopup, popupId));
             ScreenPtr made = create(popupId, c.field);
             if (c.labelled) {
                 if (auto popup = std::dynamic_pointer_cast<Popup>(made)) {
@@ -486,7 +467,7 @@ void Game::popupCase(const std::string& popupId) {
         }
         if (popupId != c.close) continue;
         // The close cases: the popup off, then the records.
-        if (popupId == "removeTutorialScreen") services.showBanner();
+        advertcalls::apply(services, advertcalls::callsFor(advertcalls::Change::closePopup, popupId));
         bool stop = popupId == "removePreviewScreen" || popupId == "removeVotePopup";
         take(c.field, stop);
         if (popupId == "removeTipPopup") {
@@ -633,13 +614,15 @@ void Game::updateReward() {
 }
 
 // =====================================================================================
-// Catalogue picture preload: one picture in flight, in number order, kind after kind
+// Catalogue picture preload: one picture in flight, in number order, kind after kind; each
+// picture is read and decoded on a worker of the loop and arrives on a later turn, so the loop
+// (and the first frame) never waits for the whole catalogue
 // =====================================================================================
 
 namespace {
 
 struct KindInfo {
-    const char* path;
+    CatalogueKind kind;
     const char* node;
     int32_t count;
     std::vector<SharedPixels>* list;
@@ -648,14 +631,14 @@ struct KindInfo {
 KindInfo info(int kind) {
     switch (kind) {
         case 0:
-            return {"../Patterns/Pattern", "pattern", GameObj::patternCount, &GameObj::_PatternArray};
+            return {CatalogueKind::Patterns, "pattern", GameObj::patternCount, &GameObj::_PatternArray};
         case 1:
-            return {"../Accessories/accessory", "accessory", GameObj::accessoryCount,
+            return {CatalogueKind::Accessories, "accessory", GameObj::accessoryCount,
                     &GameObj::_AccessoryArray};
         case 2:
-            return {"../Prints/Print", "print", GameObj::printCount, &GameObj::_PrintArray};
+            return {CatalogueKind::Prints, "print", GameObj::printCount, &GameObj::_PrintArray};
         default:
-            return {"../Texture/Texture", "texture", GameObj::textureCount, &GameObj::_TextureArray};
+            return {CatalogueKind::Textures, "texture", GameObj::textureCount, &GameObj::_TextureArray};
     }
 }
 
@@ -676,7 +659,7 @@ void Game::loadTexture() {
 
 void Game::loadNext(Kind kind) {
     KindInfo k = info(int(kind));
-    urlStr = std::string(k.path) + std::to_string(counter) + ".png";
+    urlStr = cataloguePicturePath(k.kind, counter);
     loader_ = std::make_unique<PictureLoader>();
     std::weak_ptr<DisplayObject> weak = self();
     loader_->load(urlStr, [this, weak, kind](const Result<SharedPixels>& r) {

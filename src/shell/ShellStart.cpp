@@ -32,7 +32,10 @@ void installNavigationProbe() {
     probe.findRoot = [](const std::string& id) -> platform::DisplayObjectPtr {
         Game* game = Game::getInstance();
         if (!game) return nullptr;
-        return game->findLive(id);
+        if (platform::DisplayObjectPtr live = game->findLive(id)) return live;
+        // The host's layers above the game, such as the advert placeholders ("adverts"), by name.
+        platform::Stage* stage = game->stage();
+        return stage && id != "root" ? stage->getChildByName(id) : nullptr;
     };
     probe.currentScreen = [] { return DocumentClass::CurrentScreen; };
     probe.currentPopup = [] {

@@ -27,26 +27,65 @@ const json* member(const json& object, const char* name) {
     return it == object.end() ? nullptr : &*it;
 }
 
-// An integer member: a whole number within the signed 32-bit range, anything else (absent included) 0.
-Int32 wholeMember(const json& x, const char* name) {
-    const json* v = member(x, name);
-    if (!v || !v->is_number()) return 0;
-    if (v->is_number_integer()) {
-        if (v->is_number_unsigned()) {
-            auto u = v->get<uint64_t>();
-            return u <= uint64_t(INT32_MAX) ? Int32(int32_t(u)) : Int32(0);
-        }
-        auto i = v->get<int64_t>();
-        return i >= INT32_MIN && i <= INT32_MAX ? Int32(int32_t(i)) : Int32(0);
+// A value of the reply refused: said once, and the value in force stays.
+void refuse(std::string_view what, const json& value, std::string_view why) {
+    platform::logWarn("remote configuration: ", what, " ", value.dump(), " refused (", why,
+                      "); the value in force stays");
+}
+
+// A whole number within the signed 32-bit range, or nothing.
+std::optional<int64_t> wholeValue(const json& v) {
+    if (!v.is_number()) return std::nullopt;
+    if (v.is_number_unsigned()) {
+        auto u = v.get<uint64_t>();
+        return u <= uint64_t(INT32_MAX) ? std::optional<int64_t>(int64_t(u)) : std::nullopt;
     }
-    double d = v->get<double>();
-    if (!std::isfinite(d) || std::trunc(d) != d || d < INT32_MIN || d > INT32_MAX) return 0;
-    return Int32(int32_t(d));
+    if (v.is_number_integer()) {
+        auto i = v.get<int64_t>();
+        return i >= INT32_MIN && i <= INT32_MAX ? std::optional<int64_t>(i) : std::nullopt;
+    }
+    double d = v.get<double>();
+    if (!std::isfinite(d) || std::trunc(d) != d || d < INT32_MIN || d > INT32_MAX) return std::nullopt;
+    return int64_t(d);
+}
+
+enum class Sign { any, notNegative };
+
+// An integer member into its target. An absent member gives 0. A value that is there but is no whole
+// number within 32 bits, or that is below 0 where only amounts make sense, is refused: the target keeps
+// the value in force.
+void takeWhole(const json& x, const char* name, Int32& target, Sign sign = Sign::notNegative) {
+    const json* v = member(x, name);
+    if (!v) {
+        target = 0;
+        return;
+    }
+    const std::optional<int64_t> whole = wholeValue(*v);
+    if (!whole) return refuse(name, *v, "not a whole number");
+    if (sign == Sign::notNegative && *whole < 0) return refuse(name, *v, "a negative amount");
+    target = Int32(int32_t(*whole));
+}
+
+// A number of the reply that is usable as an amount: finite and not negative (and whole when asked).
+bool usableAmount(const json* v, bool whole) {
+    if (!v || !v->is_number()) return false;
+    const double d = v->get<double>();
+    return std::isfinite(d) && d >= 0 && (!whole || std::trunc(d) == d);
 }
 
 const json* numberMember(const json& object, const char* name) {
     const json* v = member(object, name);
     return v && v->is_number() ? v : nullptr;
+}
+
+// A city's requirement: hearts S and coins C, each a whole number not below 0.
+bool usableCity(const json& city) {
+    return usableAmount(numberMember(city, "S"), true) && usableAmount(numberMember(city, "C"), true);
+}
+
+// A garment's production time T: seconds, not below 0.
+bool usableTime(const json& garment) {
+    return usableAmount(numberMember(garment, "T"), false);
 }
 
 std::string textOf(const json* v) {
@@ -84,8 +123,8 @@ void applyStartWallet(const json& x) {
     const platform::Store* coin = D::sharedObjectDataStartUp;
     const bool marked = coin && savecodec::readFlag(coin->get("previouslyViewed"));
     if (G::coinUpdated || marked) return;
-    G::totalCoins = wholeMember(x, "ingame_coin");
-    G::totalGems = wholeMember(x, "ingame_gem");
+    takeWhole(x, "ingame_coin", G::totalCoins);
+    takeWhole(x, "ingame_gem", G::totalGems);
     G::coinUpdated = true;
     SavedGame::flushSharedObjectData();
     SavedGame::flushCoinDB();
@@ -99,15 +138,21 @@ constexpr std::size_t kTimeEntries = 11;                      // the garment typ
 
 void applyMultipliers(const json& x) {
     const json* object = member(x, "coin_multiplier");
+    // One multiplier for each of the hearts 1 to 5: a longer table would put its members on the wrong
+    // hearts (by name as text "10" comes second), so it is refused whole.
+    if (object && object->is_object() && object->size() > kMultiplierEntries - 1)
+        return refuse("coin_multiplier", *object, "more members than the hearts 1 to 5");
     std::size_t k = 1;
     for (const auto& [name, value] : BackendContent::getSortedHeartPairs(object ? *object : json())) {
         if (k >= kMultiplierEntries) break;
-        // A member that is no number keeps its place in the order but leaves the entry as it was.
-        if (value.is_number()) {
+        // A member that is no usable number keeps its place in the order but leaves the entry as it was.
+        if (usableAmount(&value, false)) {
             if (G::coinMultiplier.size() <= k) G::coinMultiplier.resize(k + 1, 0);
             if (G::coinMultiplierListed.size() <= k) G::coinMultiplierListed.resize(k + 1, false);
             G::coinMultiplier[k] = value.get<double>();
             G::coinMultiplierListed[k] = true;
+        } else {
+            refuse("coin_multiplier " + name, value, "a multiplier is a number, not negative");
         }
         ++k;
     }
@@ -116,6 +161,10 @@ void applyMultipliers(const json& x) {
 void applyCities(const json& x) {
     const json* object = member(x, "city_unlock");
     if (!object) return;
+    if (object->is_object())
+        for (auto it = object->begin(); it != object->end(); ++it)
+            if (!usableCity(it.value()))
+                refuse("city_unlock " + it.key(), it.value(), "requirements are whole numbers, not negative");
     // A city without usable numbers sorts by the hearts its own slot holds now, and keeps that slot.
     auto currentHearts = [](const std::string& name) -> std::optional<double> {
         const int slot = CityTable::numberOf(name);
@@ -127,9 +176,8 @@ void applyCities(const json& x) {
     std::size_t k = 1;
     for (const auto& [hearts, city] : BackendContent::getSortedCityPairs(*object, currentHearts)) {
         if (k >= kCityEntries) break;
-        const json* s = numberMember(city, "S");
         const json* c = numberMember(city, "C");
-        if (s && c) {
+        if (usableCity(city)) {
             if (G::dynamicHeartArray.size() <= k) G::dynamicHeartArray.resize(k + 1);
             G::dynamicHeartArray[k] = {hearts, c->get<double>()};
         }
@@ -141,6 +189,13 @@ void applyCities(const json& x) {
 void applyTimes(const json& x) {
     const json* object = member(x, "canvas_time_seconds");
     if (!object) return;
+    if (object->is_object())
+        for (auto list = object->begin(); list != object->end(); ++list)
+            if (list.value().is_object())
+                for (auto t = list.value().begin(); t != list.value().end(); ++t)
+                    if (!usableTime(t.value()))
+                        refuse("canvas_time_seconds " + list.key() + " " + t.key(), t.value(),
+                               "a time is a number of seconds, not negative");
     if (G::itemTimeArray.size() < 13) G::itemTimeArray.resize(13);
     for (std::size_t list = 0; list < 13; ++list) {
         const json* times = member(*object, timeListMember(list).c_str());
@@ -163,7 +218,7 @@ void applyTimes(const json& x) {
 }
 
 // False when the daily bonus or one of its days is missing: applying stops there. A day that is there
-// without {g, c} numbers keeps its values.
+// without whole, non-negative {g, c} amounts keeps its values.
 bool applyDailyBonus(const json& x) {
     const json* bonus = member(x, "daily_bonus");
     if (!bonus) return false;
@@ -174,7 +229,11 @@ bool applyDailyBonus(const json& x) {
         if (!entry) return false;
         const json* gems = numberMember(*entry, "g");
         const json* coins = numberMember(*entry, "c");
-        if (gems && coins) G::bonusArray[d] = {gems->get<double>(), coins->get<double>()};
+        if (!usableAmount(gems, true) || !usableAmount(coins, true)) {
+            refuse("daily_bonus " + day, *entry, "amounts are whole numbers, not negative");
+            continue;
+        }
+        G::bonusArray[d] = {gems->get<double>(), coins->get<double>()};
     }
     return true;
 }
@@ -238,9 +297,8 @@ std::vector<std::pair<double, json>> BackendContent::getSortedCityPairs(const js
     std::vector<std::pair<double, json>> out;
     if (!object.is_object()) return out;
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const json* s = numberMember(it.value(), "S");
         std::optional<double> key;
-        if (s && numberMember(it.value(), "C")) key = s->get<double>();
+        if (usableCity(it.value())) key = numberMember(it.value(), "S")->get<double>();
         if (!key && fallback) key = fallback(it.key());
         out.emplace_back(key.value_or(std::nan("")), it.value());
     }
@@ -253,9 +311,8 @@ std::vector<std::pair<double, std::string>> BackendContent::getSortedTimePairs(c
     std::vector<std::pair<double, std::string>> out;
     if (!object.is_object()) return out;
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const json* t = numberMember(it.value(), "T");
         std::optional<double> key;
-        if (t) key = t->get<double>();
+        if (usableTime(it.value())) key = numberMember(it.value(), "T")->get<double>();
         if (!key && fallback) key = fallback(it.key());
         out.emplace_back(key.value_or(std::nan("")), it.key());
     }
@@ -278,14 +335,15 @@ bool BackendContent::updateValues(const json& reply, std::string_view sourceUrl)
 
     applyStartWallet(x);
 
-    G::levelUpGems = wholeMember(x, "levelup_gems");
-    G::instantFinish_Gems = wholeMember(x, "InstantFinish_gems");
-    D::WatchAAdHour = wholeMember(x, "applovin_hour");
-    D::WatchAAdMinute = wholeMember(x, "applovin_minute");
-    G::ApplovinGems = wholeMember(x, "applovin_gem");
-    G::ApplovinFrequency = wholeMember(x, "applovin_freq");
-    G::challengeHeartNeed = wholeMember(x, "MultiplayerHeartNeed");
-    G::IncentivizedRating = wholeMember(x, "dynamic_rateus");
+    takeWhole(x, "levelup_gems", G::levelUpGems);
+    takeWhole(x, "InstantFinish_gems", G::instantFinish_Gems);
+    takeWhole(x, "applovin_hour", D::WatchAAdHour);
+    takeWhole(x, "applovin_minute", D::WatchAAdMinute);
+    takeWhole(x, "applovin_gem", G::ApplovinGems);
+    takeWhole(x, "applovin_freq", G::ApplovinFrequency);
+    // 0 or less opens the contests at once; the switch is on only at 1.
+    takeWhole(x, "MultiplayerHeartNeed", G::challengeHeartNeed, Sign::any);
+    takeWhole(x, "dynamic_rateus", G::IncentivizedRating, Sign::any);
 
     applyMultipliers(x);
     applyCities(x);

@@ -173,6 +173,7 @@ std::string GameObj::currentBackGroundURL;
 std::vector<PastContestEntry> GameObj::pastContestArray;
 std::string GameObj::themeName;
 std::vector<ContestWin> GameObj::prizeArray;
+std::vector<std::string> GameObj::creditedWins;
 bool GameObj::resubmitClick;
 
 // ---- Voting
@@ -362,6 +363,7 @@ void GameObj::restoreDefaults() {
     pastContestArray.clear();
     themeName.clear();
     prizeArray.clear();
+    creditedWins.clear();
     resubmitClick = false;
 
     ContestArray.clear();

@@ -231,6 +231,9 @@ class GameObj {
     static std::vector<PastContestEntry> pastContestArray;
     static std::string themeName;
     static std::vector<ContestWin> prizeArray;
+    // The contest ids of the wins already paid into the wallet, kept in the coin store with the
+    // wallet itself, so a win the server lists again (its claim lost) is never paid twice. Coin store.
+    static std::vector<std::string> creditedWins;
     static bool resubmitClick;
 
     // ---- Voting

@@ -165,6 +165,8 @@ void writeCoinStoreValues(Store& coin) {
     coin.set("totalGems", toStore(G::totalGems));
     coin.set("ApplovinGems", toStore(G::ApplovinGems));
     coin.set("ApplovinFrequency", toStore(G::ApplovinFrequency));
+    // Written once there is a paid win, so a wallet that never won keeps its first-run form.
+    if (!G::creditedWins.empty()) coin.set("creditedWins", toStore(G::creditedWins));
 }
 
 bool mainStoreInitialised() {
@@ -216,6 +218,7 @@ void loadPath(Store& main, Store& coin) {
     if (readFlag(coin.get("previouslyViewed"))) {
         G::totalCoins = readInt(coin.get("totalCoins"));
         G::totalGems = readInt(coin.get("totalGems"));
+        G::creditedWins = readTexts(coin.get("creditedWins"), G::creditedWins);
     } else {
         G::totalCoins = readInt(main.get("totalCoins"));
         G::totalGems = readInt(main.get("totalGems"));
@@ -236,6 +239,7 @@ void takeWalletFromCoinStore(const Store& coin) {
     if (coin.has("totalGems")) G::totalGems = readInt(coin.get("totalGems"));
     if (coin.has("ApplovinGems")) G::ApplovinGems = readInt(coin.get("ApplovinGems"));
     if (coin.has("ApplovinFrequency")) G::ApplovinFrequency = readInt(coin.get("ApplovinFrequency"));
+    G::creditedWins = readTexts(coin.get("creditedWins"), G::creditedWins);
 }
 
 void firstRunPath(Store& main, Store& coin) {
@@ -353,6 +357,8 @@ void SavedGame::flushCoinDB() {
     Store& coin = *D::sharedObjectDataStartUp;
     coin.set("totalCoins", toStore(G::totalCoins));
     coin.set("totalGems", toStore(G::totalGems));
+    // The paid contest wins go with the wallet that holds them.
+    if (!G::creditedWins.empty()) coin.set("creditedWins", toStore(G::creditedWins));
     coin.set("previouslyViewed", StoreValue(true));
     (void)coin.flush();  // logged by the store on failure, as above
 }

@@ -544,6 +544,81 @@ bool sqlconnect::endStep() {
     return true;
 }
 
+namespace {
+
+// The one value of a query of one row and column, or nullopt.
+std::optional<std::string> scalar(sqlite3* db, const std::string& query, const std::string& arg = {}) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, query.c_str(), -1, &st, nullptr) != SQLITE_OK) return std::nullopt;
+    if (!arg.empty()) sqlite3_bind_text(st, 1, arg.c_str(), -1, SQLITE_TRANSIENT);
+    std::optional<std::string> out;
+    if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL)
+        out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    return out;
+}
+
+// "CREATE TABLE t ..." / "INSERT INTO t ..." made to name the table in another schema.
+std::optional<std::string> inSchema(const std::string& statement, const std::string& lead,
+                                    const std::string& table, const std::string& schema) {
+    const std::string was = lead + table + " ";
+    if (statement.rfind(was, 0) != 0) return std::nullopt;
+    return lead + schema + "." + table + " " + statement.substr(was.size());
+}
+
+constexpr const char* kExpected = "mdv_expected";
+
+// Whether the main table holds what a rebuild from the generation leaves: the same declaration as
+// the engine keeps it, no index or trigger of its own (a rebuild drops them), and the same rows
+// under the same row numbers. The expected table is built in the attached database in memory.
+bool tableAsRebuilt(sqlite3* db, const SeedGeneration& g) {
+    // The orders table gets its index back after a rebuild, and its rows change in play anyway.
+    if (g.table == "orders") return false;
+    auto create = inSchema(dataClass::declaration(g.table), "CREATE TABLE ", g.table, kExpected);
+    auto insert = inSchema(g.insertStatement(), "INSERT INTO ", g.table, kExpected);
+    if (!create || !insert || sqlite3_exec(db, create->c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, insert->c_str(), -1, &st, nullptr) != SQLITE_OK) return false;
+    for (const auto& row : g.rows) {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        for (std::size_t i = 0; i < row.size(); ++i) bindValue(st, int(i) + 1, row[i]);
+        sqlite3_step(st);  // a row the rebuild could not insert fails alone here too
+    }
+    sqlite3_finalize(st);
+    auto inMain = scalar(db, "SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = ?", g.table);
+    auto expected = scalar(
+        db, std::string("SELECT sql FROM ") + kExpected + ".sqlite_master WHERE type = 'table' AND name = ?",
+        g.table);
+    if (!inMain || !expected || *inMain != *expected) return false;
+    auto extras = scalar(db,
+                         "SELECT COUNT(*) FROM main.sqlite_master WHERE tbl_name = ? AND type IN ('index', "
+                         "'trigger') AND sql IS NOT NULL",
+                         g.table);
+    if (extras != "0") return false;
+    const std::string t = g.table, e = std::string(kExpected) + "." + g.table;
+    auto same = scalar(db, "SELECT (SELECT COUNT(*) FROM main." + t + ") = (SELECT COUNT(*) FROM " + e +
+                               ") AND NOT EXISTS (SELECT rowid, * FROM main." + t +
+                               " EXCEPT SELECT rowid, * FROM " + e + ")");
+    return same == "1";
+}
+
+}  // namespace
+
+bool sqlconnect::alreadyRebuilt(std::initializer_list<const SeedGeneration*> generations) {
+    // The check attaches a database, which cannot happen inside a caller's transaction.
+    if (!db_ || readOnly_ || !sqlite3_get_autocommit(db_)) return false;
+    const std::string attach = std::string("ATTACH DATABASE ':memory:' AS ") + kExpected;
+    if (sqlite3_exec(db_, attach.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    // One transaction for the expected rows; it writes only the database in memory.
+    bool same = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const SeedGeneration* g : generations) same = same && tableAsRebuilt(db_, *g);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, (std::string("DETACH DATABASE ") + kExpected).c_str(), nullptr, nullptr, nullptr);
+    return same;
+}
+
 void sqlconnect::rebuild(const SeedGeneration& generation) {
     deleteTable("DROP TABLE " + generation.table);
     createTable(dataClass::declaration(generation.table));
@@ -589,12 +664,15 @@ bool sqlconnect::handleInsertQuery() {
 }
 
 bool sqlconnect::handleInsertQueryforV4() {
+    if (alreadyRebuilt({&dataClass::accArray})) return true;
     if (!beginStep()) return false;
     rebuild(dataClass::accArray);
     return endStep();
 }
 
 bool sqlconnect::handleInsertQueryforV6() {
+    if (alreadyRebuilt({&dataClass::printsArray2, &dataClass::texturesArray2, &dataClass::canvasArray1}))
+        return true;
     if (!beginStep()) return false;
     rebuild(dataClass::printsArray2);
     rebuild(dataClass::texturesArray2);
@@ -620,6 +698,10 @@ bool sqlconnect::handleOrderUpdateForV1_9() {
 }
 
 bool sqlconnect::handleOrderUpdateForV_2_0() {
+    // Run at every start, when the tables are nearly always as the step leaves them: a commit then
+    // would change nothing and cost the disk's syncs.
+    if (alreadyRebuilt({&dataClass::canvasArray3, &dataClass::printsArray3, &dataClass::texturesArray3}))
+        return true;
     if (!beginStep()) return false;
     rebuild(dataClass::canvasArray3);
     rebuild(dataClass::printsArray3);

@@ -13,6 +13,7 @@
 // as the order reset records them, so the next load pays them. When no usable database can be had,
 // usable() is false: the shell tells the player instead of playing on without one.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,7 +73,9 @@ class sqlconnect {
     static constexpr int kBusyTimeoutMs = 3000;
 
     // Rebuild steps for databases of earlier versions. Each runs its statements in one transaction
-    // and returns whether that transaction committed (false: the database is as it was before).
+    // and returns whether that transaction committed (false: the database is as it was before). A
+    // step made only of rebuilds whose tables already hold what it would leave commits nothing and
+    // returns true.
     bool handleInsertQuery();
     bool handleInsertQueryforV4();
     bool handleInsertQueryforV6();
@@ -94,6 +97,9 @@ class sqlconnect {
     bool beginStep();
     bool endStep();
     void rebuild(const SeedGeneration& generation);
+    // Whether every table already holds exactly what rebuild() would leave in it; checked without
+    // writing to the file (false inside a caller's transaction, where it cannot check).
+    bool alreadyRebuilt(std::initializer_list<const SeedGeneration*> generations);
     void append(const SeedGeneration& generation, std::size_t first = 0, std::size_t count = SIZE_MAX);
 
     sqlite3* db_ = nullptr;

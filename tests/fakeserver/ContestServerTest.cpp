@@ -489,6 +489,19 @@ TEST_F(ContestServerTest, CannedRoutesOverrideTheStatefulAnswers) {
     EXPECT_EQ(result(get(wins())), "busy");
     EXPECT_EQ(row(result(get(voting())), "contest_id", "c2")["theme"], "Night & Day");
     EXPECT_EQ(get(server.url("/probe")).status, 200);
+
+    // A canned picture is a PNG of the size asked for; one without its size is named as a fault.
+    ASSERT_EQ(fakes::addCannedRoutes(server, json::parse(R"([
+        {"path": "/promo/one.png", "picture": {"width": 120, "height": 80, "text": "Game One"}}])")),
+              "");
+    const HttpReply pic = get(server.url("/promo/one.png"));
+    EXPECT_EQ(pic.contentType, "image/png");
+    auto decoded = platform::decodeImage(pic.body);
+    ASSERT_TRUE(decoded.ok());
+    EXPECT_EQ(decoded->width, 120);
+    EXPECT_EQ(decoded->height, 80);
+    EXPECT_NE(fakes::addCannedRoutes(server, json::parse(R"([{"path": "/x.png", "picture": {"width": 9}}])")),
+              "");
 }
 
 TEST_F(ContestServerTest, NoRowsComeAsTheEmptyTextOrAsAnEmptyList) {

@@ -25,10 +25,10 @@
 #include "fakes/LoopRunner.h"
 #include "fakes/TestClock.h"
 #include "fakes/TestFiles.h"
-#include "platform/assets/PictureFiles.h"
 #include "platform/assets/SymbolLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/media/PictureStore.h"
 #include "platform/media/Sound.h"
 #include "platform/net/PictureLoader.h"
 #include "platform/storage/Files.h"
@@ -201,7 +201,9 @@ TEST_F(Install, EveryReaderRefusesAFifoADeviceAndAHugeFile) {
          }},
         {"symbol picture", FileKind::Picture, "app/game/pictures/logo.png",
          [](Install& t) {
-             auto r = readPictureFile((t.app / "pictures/logo.png").string());
+             // What the symbol library reads its picture children through.
+             auto r = PictureStore::shared().load((t.app / "pictures/logo.png").string(),
+                                                  PictureStore::Keep::ForTheRun);
              return r ? std::string("(loaded)") : r.error();
          }},
         {"design picture", FileKind::Picture, "data/ModivaneResource/LA1ord1item1.png",

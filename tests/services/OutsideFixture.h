@@ -17,6 +17,7 @@
 #include "platform/loop/Loop.h"
 #include "platform/storage/Store.h"
 #include "services/achievement/AchievementManager.h"
+#include "services/adHelper/PLMAdHelper.h"
 #include "services/eventTracker/EventTracker.h"
 #include "services/push/AndroidPNSHelper.h"
 #include "shell/DocumentClass.h"

@@ -4,6 +4,8 @@
 #include "fakes/LoopRunner.h"
 #include "fakes/TestFiles.h"
 #include "platform/core/BuildInfo.h"
+#include "platform/display/Bitmap.h"
+#include "platform/media/PictureStore.h"
 #include "shell/util.h"
 #include "support/TestGame.h"
 
@@ -141,6 +143,33 @@ TEST_F(RootServicesTest, PreloadFillsTheFourListsInNumberOrder) {
     for (size_t n = 1; n < GameObj::_TextureArray.size(); ++n) EXPECT_TRUE(GameObj::_TextureArray[n]) << n;
     EXPECT_EQ(Game::loadAssets->name(), "texture75");
     EXPECT_EQ(app->game().counter, 1);
+}
+
+TEST_F(RootServicesTest, PreloadTakesOnePictureATurnAndTheThumbnailsShareItsPictures) {
+    auto loaded = [] {
+        return GameObj::_PatternArray.size() + GameObj::_AccessoryArray.size() + GameObj::_PrintArray.size() +
+               GameObj::_TextureArray.size();
+    };
+    app->launch();
+    // The loop is given back between pictures: a turn brings at most one.
+    for (int turn = 0; turn < 30; ++turn) {
+        const size_t before = loaded();
+        app->host().loop().drain();
+        EXPECT_LE(loaded() - before, 1u) << "turn " << turn;
+    }
+    ASSERT_TRUE(fakes::runUntil(
+        app->host().loop(), [] { return Game::getInstance()->preloadDone(); }, 60'000, 30'000));
+    // The strips' thumbnails show the catalogue pictures themselves: nothing is decoded again.
+    const uint64_t decodes = platform::PictureStore::shared().decodes();
+    auto thumb = app->env().symbols().create("PrintThumbnailStates");
+    ASSERT_TRUE(thumb);
+    for (int n : {1, 7, 83}) {
+        thumb->gotoAndStop(n);
+        auto* pic = dynamic_cast<platform::Bitmap*>(thumb->getChildByName("pic" + std::to_string(n)).get());
+        ASSERT_TRUE(pic) << n;
+        EXPECT_EQ(pic->bitmapData()->sharedPixels(), GameObj::_PrintArray[size_t(n)]) << n;
+    }
+    EXPECT_EQ(platform::PictureStore::shared().decodes(), decodes);
 }
 
 TEST_F(RootServicesTest, AMissingPictureLeavesAnEmptyEntryAndTheChainGoesOn) {

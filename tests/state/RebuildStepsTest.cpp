@@ -2,6 +2,7 @@
 // repeated step, and a database of the oldest form brought forward by every step in upgrade order.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,15 @@ void withConnection(const TempDir& app, const TempDir& storage,
     sqlconnect sql("modivane.db", app.str(), storage.str());
     ASSERT_TRUE(sql.isOpen());
     steps(sql);
+}
+
+// The file's change counter (header bytes 24 to 27): one more for every commit to the file.
+uint32_t changeCounter(const std::string& db) {
+    std::ifstream in(db, std::ios::binary);
+    unsigned char b[4] = {};
+    in.seekg(24);
+    in.read(reinterpret_cast<char*>(b), 4);
+    return (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | b[3];
 }
 
 Table dump(const std::string& db, const std::string& table) {
@@ -115,6 +125,42 @@ TEST(RebuildSteps, RepeatingTheLatestStepChangesNothing) {
     expectSameTables(dbIn(once), dbIn(twice));
     // ... and it gives the packaged catalogue back.
     expectSameTables(dbIn(once), dbIn(packagedAppFolder()));
+}
+
+// The latest step runs at every start; when its tables already hold what it writes it must not
+// commit (each commit costs the disk's syncs), and any difference still gets them rebuilt.
+TEST(RebuildSteps, TheLatestStepCommitsOnlyWhenItsTablesDiffer) {
+    struct Case {
+        const char* what;
+        const char* change;  // made before the step; empty: none
+        int commits;
+        const char* check;  // after the step
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"as packaged", "", 0, "SELECT COUNT(ID) FROM prints WHERE state = 'lock'", "83"},
+        {"a print unlocked", "UPDATE prints SET state = 'unlock' WHERE ID = 7", 1,
+         "SELECT state FROM prints WHERE ID = 7", "lock"},
+        {"a texture row too many",
+         "INSERT INTO textures (ID, label, state, type, coins) VALUES (999, 'x', 'lock', 'x', 1)", 1,
+         "SELECT COUNT(*) FROM textures WHERE ID = 999", "0"},
+        {"a canvas row gone", "DELETE FROM canvas WHERE ID = 3", 1,
+         "SELECT COUNT(*) FROM canvas WHERE ID = 3", "1"},
+        {"an index of its own", "CREATE INDEX canvasLabel ON canvas (label)", 1,
+         "SELECT COUNT(*) FROM sqlite_master WHERE name = 'canvasLabel'", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir storage;
+        withConnection(packagedAppFolder(), storage, [&](sqlconnect& s) {
+            if (*c.change) s.updateTable(c.change);
+            const uint32_t before = changeCounter(dbIn(storage));
+            EXPECT_TRUE(s.handleOrderUpdateForV_2_0());
+            EXPECT_EQ(changeCounter(dbIn(storage)) - before, uint32_t(c.commits));
+        });
+        EXPECT_EQ(scalar(dbIn(storage), c.check), c.expected);
+        expectSameTables(dbIn(storage), dbIn(packagedAppFolder()));
+    }
 }
 
 TEST(RebuildSteps, ShoesAndBagsAreAddedOnceAndKeepTheirTimes) {

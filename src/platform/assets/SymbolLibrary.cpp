@@ -18,13 +18,13 @@
 #include <optional>
 #include <set>
 
-#include "platform/assets/PictureFiles.h"
 #include "platform/assets/SymbolDefs.h"
 #include "platform/assets/SymbolOutline.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
+#include "platform/media/PictureStore.h"
 #include "platform/storage/FileIo.h"
 
 namespace platform {
@@ -213,12 +213,14 @@ SharedPixels loadPicture(SymbolLibraryData& d, const ChildDef& ch) {
     auto it = d.pictures.find(ch.picture.path);
     if (it != d.pictures.end()) return it->second;
     std::string file = (std::filesystem::path(d.pictureRoot) / ch.picture.path).lexically_normal().string();
-    auto pixels = readPictureFile(file);
+    // Through the process's picture store: a catalogue picture the preload already decoded (a
+    // thumbnail of the studio's strips) is shared, not decoded again.
+    auto picture = PictureStore::shared().load(file, PictureStore::Keep::ForTheRun);
     SharedPixels shared;
-    if (pixels)
-        shared = std::make_shared<const PixelBuffer>(std::move(pixels.value()));
+    if (picture)
+        shared = picture->pixels;
     else
-        logError(ch.where, ": cannot load picture ", q(ch.picture.path), ": ", pixels.error());
+        logError(ch.where, ": cannot load picture ", q(ch.picture.path), ": ", picture.error());
     d.pictures.emplace(ch.picture.path, shared);
     return shared;
 }

@@ -16,15 +16,19 @@ ScrollList::ScrollList(DisplayObjectContainer& parent, DisplayObjectPtr content,
     // Measured before the mask is set, as the whole list and not the part the window shows.
     const double contentHeight = content->height();
     const Rect& w = window;
-    // Presses and the wheel between the rows (and beneath a short list) still belong to the list.
-    auto area = std::make_shared<Sprite>();
-    area->setName("scrollArea");
-    area->graphics().beginFill(0x000000, 0);
-    area->graphics().drawRect(0, 0, std::max(w.width, 1.0), std::max(w.height, 0.0));
-    area->graphics().endFill();
-    area->setPosition(w.x, w.y);
-    parent.addChildAt(area, parent.getChildIndex(content.get()));
-    area_ = area;
+    const bool scrolls = bar.value_or(contentHeight > w.height);
+    if (scrolls) {
+        // Presses and the wheel between the rows still belong to the list: a press area beneath it
+        // where the list shows, and no further (a short list leaves the rest of its window free).
+        auto area = std::make_shared<Sprite>();
+        area->setName("scrollArea");
+        area->graphics().beginFill(0x000000, 0);
+        area->graphics().drawRect(0, 0, std::max(w.width, 1.0), std::clamp(contentHeight, 0.0, w.height));
+        area->graphics().endFill();
+        area->setPosition(w.x, w.y);
+        parent.addChildAt(area, parent.getChildIndex(content.get()));
+        area_ = area;
+    }
     auto mask = std::make_shared<Sprite>();
     mask->setName("mask");
     mask->graphics().beginFill(0x000000, 1);
@@ -35,7 +39,7 @@ ScrollList::ScrollList(DisplayObjectContainer& parent, DisplayObjectPtr content,
     content->setMask(mask);
     mask_ = mask;
     listen(content_);
-    listen(area_);
+    if (area_) listen(area_);
     // After a drag the release must not tap the row it ends on: the click is stopped on its way
     // down to the row, or at the content itself.
     auto swallow = [this](Event& e) {
@@ -47,7 +51,7 @@ ScrollList::ScrollList(DisplayObjectContainer& parent, DisplayObjectPtr content,
     listeners_.push_back({content_, content_->addEventListener(MouseEvent::CLICK, [swallow](Event& e) {
                               if (e.eventPhase == EventPhase::AtTarget) swallow(e);
                           })});
-    if (!bar.value_or(contentHeight > w.height)) return;
+    if (!scrolls) return;
     auto track = symbols.create("Track");
     track->setName("track");
     track->setPosition(trackX, w.y);

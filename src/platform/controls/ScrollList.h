@@ -27,9 +27,10 @@ class ScrollList {
     // window: where the content shows, in the parent's space; the caller places the content with its
     // top at the window's top, and scrolling moves it up from there. trackX: the track's x in the
     // parent's space. bar: whether the track and the slider appear; by default when the content is
-    // taller than the window. Adds content to parent (unless it is its child already), an invisible
-    // "scrollArea" just beneath it that takes presses and the wheel between the rows, then the
-    // window's mask ("mask") and, with a bar, "track" and "slider" above it, in that order.
+    // taller than the window. Adds content to parent (unless it is its child already); with a bar an
+    // invisible "scrollArea" just beneath it, as far as the list reaches in the window, that takes
+    // presses and the wheel between the rows; then the window's mask ("mask") and, with a bar,
+    // "track" and "slider" above it, in that order.
     ScrollList(DisplayObjectContainer& parent, DisplayObjectPtr content, const Rect& window, double trackX,
                const SymbolLibrary& symbols, std::optional<bool> bar = std::nullopt);
     ~ScrollList();

@@ -56,6 +56,9 @@ inline constexpr std::string_view kLinksAndroid = "links.android";
 inline constexpr std::string_view kLinksIos = "links.ios";
 inline constexpr std::string_view kMoreGamesAndroid = "links.moreGamesAndroid";
 inline constexpr std::string_view kMoreGamesIos = "links.moreGamesIos";
+// The desktop window's renderer: "auto" (GL unless it rasterises on the CPU), "software" or
+// "accelerated".
+inline constexpr std::string_view kWindowRenderer = "window.renderer";
 
 // The game's achievements, in table order; each has a service id under kAchievementIdPrefix.
 inline constexpr std::array<std::string_view, 17> kAchievementNames = {"MDV_COMPLETE_FIRST_CUST",

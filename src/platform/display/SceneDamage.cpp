@@ -53,19 +53,27 @@ SceneDamage::Taken SceneDamage::take() {
 
 void mergeRects(std::vector<Rect>& rects, size_t maxCount) {
     std::erase_if(rects, [](const Rect& r) { return r.isEmpty(); });
+    constexpr double kNone = std::numeric_limits<double>::infinity();
     for (;;) {
-        size_t bestA = 0, bestB = 0;
-        double best = std::numeric_limits<double>::infinity();
+        if (rects.size() < 2) return;
+        // The cheapest pair of all, and the cheapest of those that are free to join: drawn
+        // apart, their overlap would be drawn twice, so joined they cost no more.
+        size_t a0 = 0, b0 = 0, fa = 0, fb = 0;
+        double best = kNone, bestFree = kNone;
         for (size_t a = 0; a < rects.size(); ++a) {
             for (size_t b = a + 1; b < rects.size(); ++b) {
-                double cost = unionCost(rects[a], rects[b]);
-                if (cost < best) best = cost, bestA = a, bestB = b;
+                const double cost = unionCost(rects[a], rects[b]);
+                if (cost < best) best = cost, a0 = a, b0 = b;
+                if (cost < bestFree && area(rects[a].united(rects[b])) <= area(rects[a]) + area(rects[b]))
+                    bestFree = cost, fa = a, fb = b;
             }
         }
-        if (rects.size() <= maxCount && !(best <= 0)) return;
-        if (rects.size() < 2) return;
-        rects[bestA] = rects[bestA].united(rects[bestB]);
-        rects.erase(rects.begin() + std::ptrdiff_t(bestB));
+        if (rects.size() <= maxCount) {
+            if (bestFree == kNone) return;
+            a0 = fa, b0 = fb;
+        }
+        rects[a0] = rects[a0].united(rects[b0]);
+        rects.erase(rects.begin() + std::ptrdiff_t(b0));
     }
 }
 

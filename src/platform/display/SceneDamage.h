@@ -49,8 +49,9 @@ class SceneDamage {
 };
 
 // Merges rectangles until at most maxCount remain, always joining the pair whose union adds the
-// least area that neither covered; pairs whose union costs nothing extra (one holds the other,
-// or they overlap enough) are joined even below maxCount.
+// least area that neither covered; pairs whose union is no larger than the two together (one
+// holds the other, or they overlap at least as much as the union adds) are joined even below
+// maxCount.
 void mergeRects(std::vector<Rect>& rects, size_t maxCount);
 
 }  // namespace platform

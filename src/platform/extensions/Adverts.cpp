@@ -140,8 +140,9 @@ class DesktopAdvert : public Advert, public std::enable_shared_from_this<Desktop
         AdPlacement p;
         p.id = id_;
         p.kind = kind_;
-        p.label = kind_ == AdKind::Interstitial ? "Advert: interstitial (click to close)"
-                                                : std::string("Advert: ") + adKindName(kind_);
+        p.label = kind_ == AdKind::Interstitial      ? "Advert: interstitial (click to close)"
+                  : kind_ == AdKind::MediumRectangle ? "Advert: medium rectangle"
+                                                     : "Advert: banner";
         p.x = kind_ == AdKind::Interstitial ? 0 : x_;
         p.y = kind_ == AdKind::Interstitial ? 0 : y_;
         p.width = creative_.width;

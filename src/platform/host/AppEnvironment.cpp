@@ -26,7 +26,9 @@ AppEnvironment::AppEnvironment(const AppConfig& config, Stage* stage) {
     httpInstalled_.emplace(*http_);
     random_ = std::make_unique<Random>(config.headless ? Random::kFixedSeed : Random::entropySeed());
     randomInstalled_.emplace(*random_);
-    if (stage) adPresenter_ = std::make_unique<StageAdPresenter>(*stage, device_->screenWidthPx());
+    if (stage)
+        adPresenter_ =
+            std::make_unique<StageAdPresenter>(*stage, device_->screenWidthPx(), device_->screenHeightPx());
     extensions_ =
         makeDesktopExtensions(Settings::current(), *device_, o.resolvedDataDir(), adPresenter_.get());
     extensionsInstalled_.emplace(extensions_);

@@ -4,8 +4,10 @@
 
 namespace platform {
 
-StageAdPresenter::StageAdPresenter(Stage& stage, int screenWidthPx)
-    : stage_(stage), unitsPerPixel_(screenWidthPx > 0 ? Stage::kWidth / screenWidthPx : 1.0) {
+StageAdPresenter::StageAdPresenter(Stage& stage, int screenWidthPx, int screenHeightPx)
+    : stage_(stage),
+      unitsPerPixel_(screenWidthPx > 0 ? Stage::kWidth / screenWidthPx : 1.0),
+      top_(screenHeightPx > 0 ? (Stage::kHeight - screenHeightPx * unitsPerPixel_) / 2 : 0) {
     layer_ = std::make_shared<Sprite>();
     layer_->setName("adverts");
 }
@@ -23,7 +25,7 @@ void StageAdPresenter::present(const AdPlacement& p) {
         layer_->addChild(node);
     }
     double w = p.width * unitsPerPixel_, h = p.height * unitsPerPixel_;
-    node->setPosition(p.x * unitsPerPixel_, p.y * unitsPerPixel_);
+    node->setPosition(p.x * unitsPerPixel_, top_ + p.y * unitsPerPixel_);
     node->graphics().clear();
     node->graphics().lineStyle(2, 0x5a5a5a);
     node->graphics().beginFill(0xe4e4e4, p.kind == AdKind::Interstitial ? 0.97 : 0.92);
@@ -37,6 +39,8 @@ void StageAdPresenter::present(const AdPlacement& p) {
     f.bold = true;
     f.align = TextAlign::Center;
     label->setFormat(f);
+    label->setMultiline(true);
+    label->setWordWrap(true);
     label->setWidth(w);
     label->setText(p.label);
     label->setY((h - label->textHeight()) / 2 - TextField::kGutter);

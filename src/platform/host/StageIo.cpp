@@ -20,6 +20,10 @@ bool StageDrawer::drawIfChanged() {
     return true;
 }
 
+bool StageDrawer::hasChanges() const {
+    return impl_->renderer.hasChanges();
+}
+
 const PixelBuffer& StageDrawer::pixels() const {
     return impl_->renderer.pixels();
 }

@@ -22,6 +22,8 @@ class StageDrawer {
     // Redraws the frame when anything on the stage changed since the last draw (or the scale
     // did); true when it did.
     bool drawIfChanged();
+    // Something changed that the next drawIfChanged() will look at.
+    bool hasChanges() const;
     const PixelBuffer& pixels() const;
     // The parts of pixels() the last draw changed (all of it after a whole frame).
     const std::vector<PixelRect>& redrawn() const;

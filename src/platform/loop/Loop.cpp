@@ -77,6 +77,24 @@ void Loop::removePump(TaskId id) {
     }
 }
 
+void Loop::offload(Callback work, Callback done) {
+    offload_.submit(std::move(work), std::move(done));
+}
+
+void Loop::runOffloaded() {
+    if (offload_.pending() == 0) return;
+    for (Callback& done : offload_.take(virtual_ != nullptr)) {
+        if (done) done();
+    }
+}
+
+size_t Loop::frameListenerCount() const {
+    size_t n = 0;
+    for (const auto& [id, fn] : frameListeners_)
+        if (fn) ++n;
+    return n;
+}
+
 void Loop::runPosted() {
     // Callbacks posted while running go to the next batch, in order.
     while (!posted_.empty()) {
@@ -123,6 +141,7 @@ void Loop::runFrame() {
 }
 
 void Loop::drain() {
+    runOffloaded();
     runPosted();
     runPumps(0);
     runDue(now());
@@ -143,6 +162,9 @@ void Loop::runFor(int64_t ms) {
             if (left <= 0 || !runPumps(int(std::min<int64_t>(left, 5)))) break;
         }
         virtual_->advanceTo(step);
+        // Each step is a turn: the offloaded work handed over before it comes back now.
+        runOffloaded();
+        runPosted();
         runDue(now());
         if (now() >= nextFrame) runFrame();
         if (now() >= end) break;
@@ -151,23 +173,40 @@ void Loop::runFor(int64_t ms) {
 }
 
 int Loop::runOnce() {
+    runOffloaded();
     runPosted();
-    runPumps(0);
+    const bool pumping = runPumps(0);
     runDue(now());
     int64_t t = now();
+    const int64_t frameMs = 1000 / kFramesPerSecond;
     if (t >= nextFrameAt_) {
-        runFrame();
-        // Frame times come from the frame index, so the rate stays exact (33 ms steps drift).
-        nextFrameAt_ = realFrameBase_ + frameTime(++realFrameIndex_);
-        if (nextFrameAt_ < t) {  // fell behind: skip the missed frames
-            realFrameBase_ = t;
-            realFrameIndex_ = 1;
-            nextFrameAt_ = t + frameTime(1);
+        if (frameListenerCount() == 0) {
+            // Nobody listens: the frames that passed are counted, not run, so an idle loop need
+            // not wake for them. The rate keeps its phase.
+            // The first frame after t: the least index whose frame time is past t.
+            const int64_t due = ((t - realFrameBase_ + 1) * kFramesPerSecond + 999) / 1000;
+            frames_ += due - realFrameIndex_;
+            realFrameIndex_ = due;
+            nextFrameAt_ = realFrameBase_ + frameTime(realFrameIndex_);
+            runPosted();
+        } else {
+            runFrame();
+            // Frame times come from the frame index, so the rate stays exact (33 ms steps drift).
+            nextFrameAt_ = realFrameBase_ + frameTime(++realFrameIndex_);
+            if (nextFrameAt_ < t) {  // fell behind: skip the missed frames
+                realFrameBase_ = t;
+                realFrameIndex_ = 1;
+                nextFrameAt_ = t + frameTime(1);
+            }
         }
     }
-    int64_t wake = nextFrameAt_;
+    if (offload_.ready() > 0 || !posted_.empty()) return 0;
+    // Something animates, or outside I/O is under way (its pump is polled once a turn): the next
+    // frame. Otherwise the next due task, and the host's input or a worker wakes it earlier.
+    const bool busy = pumping || frameListenerCount() > 0;
+    int64_t wake = busy ? nextFrameAt_ : now() + kIdleSleepMs;
     if (!tasks_.empty()) wake = std::min(wake, tasks_.begin()->first.first);
-    return int(std::clamp<int64_t>(wake - now(), 0, 1000 / kFramesPerSecond));
+    return int(std::clamp<int64_t>(wake - now(), 0, busy ? frameMs : kIdleSleepMs));
 }
 
 LoopSubscription& LoopSubscription::operator=(LoopSubscription&& o) noexcept {

@@ -1,7 +1,13 @@
 #pragma once
 // The one game thread's loop. Everything the game does runs from here: display frames at a fixed
 // rate, scheduled callbacks (timers and tweens are built on them), posted completions (file
-// writes, decodes, HTTP replies) and pumps that poll outside I/O.
+// writes, decodes, HTTP replies), pumps that poll outside I/O, and the completions of work done
+// on worker threads (offload: picture decoding).
+//
+// A turn of the loop runs the offloaded completions that are ready, then what is posted (until
+// nothing is), the pumps, the due tasks and, when one is due, a display frame. Offloaded
+// completions come one batch a turn, so a chain of offloaded work (the catalogue preload: each
+// completion hands over the next picture) gives the loop back between its pieces.
 //
 // Time comes from a Clock: real in the desktop host, virtual in headless runs, where it moves
 // only when runFor() is called (the driver's "wait"). The wall clock follows the same clock, so
@@ -14,6 +20,7 @@
 
 #include "platform/core/Installed.h"
 #include "platform/core/LifeToken.h"
+#include "platform/loop/OffloadQueue.h"
 
 namespace platform {
 
@@ -85,18 +92,38 @@ class Loop : public Installed<Loop> {
     TaskId addPump(Pump pump);
     void removePump(TaskId id);
 
+    // Runs work on a worker thread, then done on the loop. work must not touch the loop, the
+    // display or game state (it gets values and gives values back through what it captures).
+    // Completions come in the order the work was handed over, each on a later turn than the
+    // one that handed it over; a turn runs those handed over before it. In virtual time a turn
+    // waits for that work, so headless runs stay deterministic; in real time it takes only what
+    // has finished, and the host is woken when more has (setWakeup).
+    void offload(Callback work, Callback done);
+    // Called on a worker thread when offloaded work finishes; the desktop host wakes its wait.
+    void setWakeup(Callback wake) { offload_.setWakeup(std::move(wake)); }
+    // Offloaded work whose completion has not run yet.
+    size_t offloadPending() const { return offload_.pending(); }
+
     // Headless: advance virtual time by ms, running every frame, due task, posted callback and
     // pump on the way. While a pump reports outstanding work, each virtual frame step also waits
     // for it for up to kPumpBlockPerStepMs of real time, so loopback replies arrive within a
     // driver "wait" deterministically enough for tests.
     static constexpr int kPumpBlockPerStepMs = 20;
     void runFor(int64_t ms);
-    // Runs posted callbacks and due tasks without advancing time.
+    // One turn without advancing time: offloaded completions, posted callbacks, pumps and due
+    // tasks.
     void drain();
 
     // Desktop: one turn of a real-time loop. Runs what is due, a frame when one is due, and
-    // returns how many ms the host may sleep before the next turn.
+    // returns how many ms the host may sleep before the next turn: 0 when offloaded work is
+    // ready; at most a frame while frame listeners are registered (something animates) or a
+    // pump has work outstanding; else until the next due task, at most kIdleSleepMs (the host
+    // wakes earlier on input, and on offloaded work through setWakeup). Frames that pass with
+    // no listener are counted in frameCount() without being run.
     int runOnce();
+    static constexpr int kIdleSleepMs = 10'000;
+    // Frame listeners that would run in the next frame.
+    size_t frameListenerCount() const;
 
     int64_t frameCount() const { return frames_; }
 
@@ -111,6 +138,8 @@ class Loop : public Installed<Loop> {
     };
     void runDue(int64_t upTo);
     void runPosted();
+    // The offloaded completions of one turn (in virtual time, after waiting for their work).
+    void runOffloaded();
     bool runPumps(int maxBlockMs);
     void runFrame();
 
@@ -127,6 +156,8 @@ class Loop : public Installed<Loop> {
     int64_t realFrameBase_ = 0;
     int64_t realFrameIndex_ = 0;
     LifeToken life_;
+    // Last member: destroyed first, so no worker outlives what the loop's completions touch.
+    OffloadQueue offload_;
 };
 
 // A frame listener or scheduled task owned by whoever holds this handle: destroying or resetting

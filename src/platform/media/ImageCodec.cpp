@@ -1,6 +1,5 @@
 #include "platform/media/ImageCodec.h"
 
-#include <cairo.h>
 #include <png.h>
 #include <turbojpeg.h>
 
@@ -9,6 +8,7 @@
 #include <csetjmp>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -33,11 +33,6 @@ Status checkDimensions(uint64_t width, uint64_t height) {
     return Status::success();
 }
 
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-
 struct TjDeleter {
     void operator()(void* h) const { tjDestroy(h); }
 };
@@ -45,20 +40,6 @@ using TjPtr = std::unique_ptr<void, TjDeleter>;
 
 std::string tjMessage(void* handle) {
     return tjGetErrorStr2(handle);
-}
-
-struct ReadCursor {
-    const uint8_t* data;
-    size_t size;
-    size_t pos;
-};
-
-cairo_status_t readFromCursor(void* closure, unsigned char* out, unsigned int length) {
-    auto* c = static_cast<ReadCursor*>(closure);
-    if (length > c->size - c->pos) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(out, c->data + c->pos, length);
-    c->pos += length;
-    return CAIRO_STATUS_SUCCESS;
 }
 
 // libpng reports errors by longjmp; the message is kept for the Result.
@@ -88,55 +69,91 @@ void packRow(const uint32_t* src, int width, bool alpha, uint8_t* dst) {
     }
 }
 
-Result<PixelBuffer> decodePng(const std::vector<uint8_t>& bytes) {
+// The reading side of libpng: the bytes in memory, errors by longjmp with the message kept.
+struct PngReader {
+    const uint8_t* data;
+    size_t size;
+    size_t pos = 0;
+    std::string error;
+};
+void pngRead(png_structp png, png_bytep out, png_size_t length) {
+    auto* r = static_cast<PngReader*>(png_get_io_ptr(png));
+    if (length > r->size - r->pos) png_error(png, "the picture data ends early");
+    std::memcpy(out, r->data + r->pos, length);
+    r->pos += length;
+}
+[[noreturn]] void pngReadError(png_structp png, png_const_charp message) {
+    static_cast<PngReader*>(png_get_error_ptr(png))->error = message;
+    png_longjmp(png, 1);
+}
+
+// libpng's rows come as bytes R, G, B, A (a filler for opaque pictures); they become native
+// premultiplied 0xAARRGGBB words in place, as Cairo's own PNG reader makes them.
+void premultiplyRows(png_structp, png_row_infop row, png_bytep data) {
+    for (png_size_t i = 0; i < row->rowbytes; i += 4) {
+        uint8_t* p = &data[i];
+        const uint32_t argb = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        const uint32_t word = premultiply(argb);
+        std::memcpy(p, &word, 4);
+    }
+}
+
+// Decodes into out, which has the declared size; the libpng state and the jump live here, away
+// from anything with a destructor. Returns the error text, empty on success.
+std::string readPngInto(PngReader& reader, PixelBuffer& out) {
+    // Made before the jump point and not changed after it: a longjmp leaves locals changed in
+    // between undefined.
+    std::vector<png_bytep> rows(size_t(out.height));
+    for (size_t y = 0; y < rows.size(); ++y)
+        rows[y] = reinterpret_cast<png_bytep>(&out.pixels[y * size_t(out.width)]);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, pngReadError, pngWarning);
+    if (!png) return "decoder unavailable";
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return reader.error.empty() ? std::string("cannot decode") : reader.error;
+    }
+    png_set_read_fn(png, &reader, pngRead);
+    png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
+    png_read_info(png, info);
+    png_uint_32 w = 0, h = 0;
+    int depth = 0, colour = 0, interlace = 0;
+    png_get_IHDR(png, info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
+    if (int(w) != out.width || int(h) != out.height) png_error(png, "the header changed while read");
+    if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (depth == 16) png_set_strip_16(png);
+    if (depth < 8) png_set_packing(png);
+    if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (interlace != PNG_INTERLACE_NONE) png_set_interlace_handling(png);
+    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_set_read_user_transform_fn(png, premultiplyRows);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != png_size_t(out.strideBytes())) png_error(png, "unexpected row layout");
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return {};
+}
+
+Result<PixelBuffer> decodePng(std::span<const uint8_t> bytes) {
     // The decoder allocates the whole picture as soon as it has read the header, so the declared
     // size is checked here first. IHDR must be the first chunk and is 13 bytes long.
     if (bytes.size() < 8 + 8 + 13 || readBigEndian32(&bytes[8]) != 13 ||
         std::memcmp(&bytes[12], "IHDR", 4) != 0) {
         return Error{"PNG: missing or malformed header"};
     }
-    if (Status s = checkDimensions(readBigEndian32(&bytes[16]), readBigEndian32(&bytes[20])); !s) {
-        return Error{"PNG: " + s.error()};
-    }
-
-    ReadCursor cursor{bytes.data(), bytes.size(), 0};
-    SurfacePtr surface(cairo_image_surface_create_from_png_stream(readFromCursor, &cursor));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        return Error{std::string("PNG: ") + cairo_status_to_string(cairo_surface_status(surface.get()))};
-    }
-    cairo_format_t format = cairo_image_surface_get_format(surface.get());
-    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) {
-        // Not produced for any PNG today; convert rather than misread the memory if it ever is.
-        int w = cairo_image_surface_get_width(surface.get());
-        int h = cairo_image_surface_get_height(surface.get());
-        SurfacePtr converted(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-        cairo_t* cr = cairo_create(converted.get());
-        cairo_set_source_surface(cr, surface.get(), 0, 0);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        surface = std::move(converted);
-        format = CAIRO_FORMAT_ARGB32;
-    }
-    cairo_surface_flush(surface.get());
-    int w = cairo_image_surface_get_width(surface.get());
-    int h = cairo_image_surface_get_height(surface.get());
-    int stride = cairo_image_surface_get_stride(surface.get());
-    const unsigned char* src = cairo_image_surface_get_data(surface.get());
-    if (!src || w <= 0 || h <= 0) return Error{"PNG: no pixel data"};
-
-    PixelBuffer out(w, h);
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(&out.pixels[size_t(y) * size_t(w)], src + size_t(y) * size_t(stride), size_t(w) * 4);
-    }
-    if (format == CAIRO_FORMAT_RGB24) {
-        // The top byte of an RGB24 word is unspecified.
-        for (uint32_t& p : out.pixels) p |= 0xff000000u;
-    }
+    const uint32_t w = readBigEndian32(&bytes[16]), h = readBigEndian32(&bytes[20]);
+    if (Status s = checkDimensions(w, h); !s) return Error{"PNG: " + s.error()};
+    // Every word is written by the decoder, so the buffer is not cleared first.
+    PixelBuffer out = PixelBuffer::uninitialised(int(w), int(h));
+    PngReader reader{bytes.data(), bytes.size(), 0, {}};
+    if (std::string error = readPngInto(reader, out); !error.empty()) return Error{"PNG: " + error};
     return out;
 }
 
-Result<PixelBuffer> decodeJpeg(const std::vector<uint8_t>& bytes) {
+Result<PixelBuffer> decodeJpeg(std::span<const uint8_t> bytes) {
     TjPtr handle(tjInitDecompress());
     if (!handle) return Error{"JPEG: decoder unavailable"};
     int w = 0, h = 0, subsamp = 0, colorspace = 0;
@@ -147,7 +164,7 @@ Result<PixelBuffer> decodeJpeg(const std::vector<uint8_t>& bytes) {
     if (Status s = checkDimensions(uint64_t(std::max(w, 0)), uint64_t(std::max(h, 0))); !s) {
         return Error{"JPEG: " + s.error()};
     }
-    PixelBuffer out(w, h);
+    PixelBuffer out = PixelBuffer::uninitialised(w, h);
     // Warnings count as failures: a truncated or damaged file would otherwise come out as a
     // picture with a grey lower part. The scan limit stops progressive files built to burn CPU.
     int flags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
@@ -169,14 +186,14 @@ Status checkBuffer(const PixelBuffer& pixels) {
 
 }  // namespace
 
-ImageFormat detectImageFormat(const std::vector<uint8_t>& bytes) {
+ImageFormat detectImageFormat(std::span<const uint8_t> bytes) {
     if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPngSignature, 8) == 0) return ImageFormat::Png;
     if (bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff)
         return ImageFormat::Jpeg;
     return ImageFormat::Unknown;
 }
 
-Result<PixelBuffer> decodeImage(const std::vector<uint8_t>& bytes) {
+Result<PixelBuffer> decodeImage(std::span<const uint8_t> bytes) {
     switch (detectImageFormat(bytes)) {
         case ImageFormat::Png:
             return decodePng(bytes);

@@ -8,6 +8,7 @@
 // the limits below is refused before any pixel memory is allocated.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,10 @@ inline constexpr size_t kMaxImagePixelBytes = size_t(200) * 1024 * 1024;
 enum class ImageFormat { Unknown, Png, Jpeg };
 
 // Recognises a picture by its leading signature bytes, whatever its file name says.
-ImageFormat detectImageFormat(const std::vector<uint8_t>& bytes);
+ImageFormat detectImageFormat(std::span<const uint8_t> bytes);
 
 // Decodes a PNG or a JPEG. JPEG pixels come out opaque; PNG keeps its transparency.
-Result<PixelBuffer> decodeImage(const std::vector<uint8_t>& bytes);
+Result<PixelBuffer> decodeImage(std::span<const uint8_t> bytes);
 
 // Lossless: decoding the result gives back exactly the same premultiplied pixels (for pixels
 // whose colour channels do not exceed their alpha, which is every valid premultiplied pixel).

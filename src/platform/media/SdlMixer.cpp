@@ -21,8 +21,17 @@ class SdlMixer final : public Mixer {
   public:
     SdlMixer(int freq, Uint16 format, int channels) : freq_(freq), format_(format), outChannels_(channels) {
         allocated_ = Mix_AllocateChannels(kInitialChannels);
+        // A voice that ends wakes a host asleep in its event wait, so its completion is reported
+        // now rather than at the next input (the pump polls on the next turn). Called on the audio
+        // thread, where only a thread-safe call belongs.
+        Mix_ChannelFinished([](int) {
+            SDL_Event e{};
+            e.type = SDL_USEREVENT;
+            SDL_PushEvent(&e);
+        });
     }
     ~SdlMixer() override {
+        Mix_ChannelFinished(nullptr);
         stopAll();
         alive_.renew();
         if (pumpLoop_ && Loop::currentOrNull() == pumpLoop_) pumpLoop_->removePump(pumpId_);

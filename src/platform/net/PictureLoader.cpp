@@ -1,24 +1,16 @@
 #include "platform/net/PictureLoader.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Log.h"
 #include "platform/media/ImageCodec.h"
-#include "platform/storage/FileIo.h"
+#include "platform/media/PictureStore.h"
 #include "platform/storage/Files.h"
 
 namespace platform {
-namespace {
-Result<std::vector<uint8_t>> readWholeFile(const std::string& path) {
-    auto read = fileio::readRegular(path, FileKind::Picture);
-    if (read.problem == fileio::ReadProblem::absent) return Error{"picture file not found: " + path};
-    if (read.problem != fileio::ReadProblem::none) return Error{"picture file " + path + ": " + read.why};
-    return std::vector<uint8_t>(read.bytes.begin(), read.bytes.end());
-}
-}  // namespace
-
-Result<PixelBuffer> PictureLoader::decode(const std::vector<uint8_t>& bytes) {
+Result<PixelBuffer> PictureLoader::decode(std::span<const uint8_t> bytes) {
     return decodeImage(bytes);
 }
 
@@ -66,25 +58,35 @@ void PictureLoader::load(std::string source, Done done) {
         return;
     }
 
+    // A file: read and decoded on a worker of the loop, through the picture store, so a picture
+    // another part of the game already shows is not decoded again. Pictures of the application
+    // folder (relative paths) are kept by the store for the run.
     auto resolved = resolvePath(source);
-    std::string path = resolved ? *resolved : source;
-    std::string refusal;
-    if (!resolved) refusal = resolved.error();
-    auto task = [this, alive, gen, path, refusal] {
+    const std::string path = resolved ? *resolved : source;
+    const std::string refusal = resolved ? std::string() : resolved.error();
+    const auto keep = std::filesystem::path(source).is_absolute() ? PictureStore::Keep::WhileUsed
+                                                                  : PictureStore::Keep::ForTheRun;
+    auto result = std::make_shared<std::optional<Result<PictureStore::Picture>>>();
+    auto work = [result, path, refusal, keep] {
+        if (!refusal.empty())
+            result->emplace(Error{refusal});
+        else
+            result->emplace(PictureStore::shared().load(path, keep));
+    };
+    auto arrived = [this, alive, gen, result] {
         if (alive.expired() || gen != generation_) return;
-        if (!refusal.empty()) return finish(gen, Error{refusal});
-        auto bytes = readWholeFile(path);
-        if (!bytes) return finish(gen, Error{bytes.error()});
-        bytesLoaded_ = bytes->size();
-        auto pixels = decode(*bytes);
-        if (!pixels) return finish(gen, Error{"picture file " + path + ": " + pixels.error()});
-        finish(gen, SharedPixels(std::make_shared<const PixelBuffer>(std::move(*pixels))));
+        if (!*result) return finish(gen, Error{"picture file could not be read"});
+        Result<PictureStore::Picture>& r = **result;
+        if (!r) return finish(gen, Error{r.error()});
+        bytesLoaded_ = r->fileBytes;
+        finish(gen, r->pixels);
     };
     if (loop) {
-        loop->post(std::move(task));
+        loop->offload(std::move(work), std::move(arrived));
     } else {
         logError("picture loader: no loop");
-        task();
+        work();
+        arrived();
     }
 }
 

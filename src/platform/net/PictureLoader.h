@@ -1,8 +1,10 @@
 #pragma once
 // Loads one picture into pixels, from a file or from an http(s) address, asynchronously: the
-// result always comes on a later loop turn, never inside load(). A missing file is noticed in
-// load() and reported on the very next loop turn; other files are read and decoded on that turn
-// too. A download is decoded when its reply arrives. Decoding (PNG, JPEG) runs on the loop.
+// result always comes on a later loop turn, never inside load(). A file is read and decoded on a
+// worker of the loop (Loop::offload), through the process's PictureStore, so a picture already
+// decoded for the symbol library or an earlier load comes back without a second decode; the
+// completion runs on the loop, in the order the loads were started. A download is decoded on
+// the loop when its reply arrives.
 //
 // A source that contains "://" is an address and goes through HttpClient (which refuses any
 // scheme but http and https); anything else is a file path, absolute or relative to the
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,7 +55,7 @@ class PictureLoader {
     static Result<std::string> resolvePath(const std::string& path);
 
     // PNG or JPEG bytes to premultiplied pixels (the media codec).
-    static Result<PixelBuffer> decode(const std::vector<uint8_t>& bytes);
+    static Result<PixelBuffer> decode(std::span<const uint8_t> bytes);
 
   private:
     void finish(uint64_t generation, Result<SharedPixels> result);

@@ -109,6 +109,10 @@ void Renderer::followVisibleRect() {
     }
 }
 
+bool Renderer::hasChanges() const {
+    return forceNext_ || drawnRevision_ != DisplayObject::sceneRevision() || stage_.visibleRect() != visible_;
+}
+
 bool Renderer::renderIfChanged() {
     followVisibleRect();
     const uint64_t revision = DisplayObject::sceneRevision();
@@ -141,16 +145,11 @@ std::vector<PixelRect> Renderer::passes(const std::vector<Rect>& stageRects, boo
     std::vector<Rect> boxes;
     for (const Rect& r : stageRects) {
         // One pixel more on each side for anti-aliased edges and hairlines, out to whole pixels.
-        // A pass spans whole rows: Cairo splits an outline where it crosses a clip's left or
-        // right side, and the split changes how it samples the coverage of the whole row, so a
-        // clip narrower than the picture would shade edges a few units off. Cut only above and
-        // below, every pixel comes out as in a whole frame.
         double l = std::floor(r.x * scale_ + originX_ - 1), t = std::floor(r.y * scale_ + originY_ - 1);
         double rt = std::ceil(r.right() * scale_ + originX_ + 1),
                b = std::ceil(r.bottom() * scale_ + originY_ + 1);
-        if (Rect{l, t, rt - l, b - t}.intersected({0, 0, w, h}).isEmpty()) continue;
-        Rect band = Rect{0, t, w, b - t}.intersected({0, 0, w, h});
-        if (!band.isEmpty()) boxes.push_back(band);
+        Rect box = Rect{l, t, rt - l, b - t}.intersected({0, 0, w, h});
+        if (!box.isEmpty()) boxes.push_back(box);
     }
     mergeRects(boxes, kMaxPasses);
     double area = 0;
@@ -215,13 +214,21 @@ void Renderer::draw(const std::vector<PixelRect>& parts) {
         // Cairo's rasteriser treats the first and last pixel rows of a clip a little differently
         // from the same rows inside a larger one. A pass therefore draws a few rows more than
         // its part and puts their old pixels back afterwards, so every pixel it keeps matches a
-        // whole frame.
-        const PixelRect drawn = whole ? part : widened(part, kPassMargin);
-        if (!whole) saveRing(drawn, part);
+        // whole frame. Sideways it goes further: an outline cut by a clip's left or right side
+        // is shaded a few units off along the rows where the cut falls, so outlines are drawn
+        // across the band's whole width (only those that reach into the part are visited) and
+        // everything else stays inside the part and its margin (SceneDrawer::setFocus). The
+        // band's pixels outside the part are put back afterwards.
+        const PixelRect focus = whole ? part : widened(part, kPassMargin);
+        const PixelRect band = whole ? part : PixelRect{0, focus.y, pixels_.width, focus.height};
+        if (!whole) saveRing(band, part);
         cairo_save(cr_);
         cairo_identity_matrix(cr_);
         if (!whole) {
-            cairo_rectangle(cr_, drawn.x, drawn.y, drawn.width, drawn.height);
+            cairo_rectangle(cr_, band.x, band.y, band.width, band.height);
+            cairo_clip(cr_);
+            cairo_save(cr_);
+            cairo_rectangle(cr_, focus.x, focus.y, focus.width, focus.height);
             cairo_clip(cr_);
         }
         // Each pass starts from the background, as a whole frame does.
@@ -230,11 +237,13 @@ void Renderer::draw(const std::vector<PixelRect>& parts) {
                              (background_ & 0xff) / 255.0);
         cairo_paint(cr_);
         cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+        if (!whole) cairo_restore(cr_);
         SceneDrawer drawer(cr_, cache, text,
-                           {double(drawn.x), double(drawn.y), double(drawn.width), double(drawn.height)});
+                           {double(band.x), double(band.y), double(band.width), double(band.height)});
+        drawer.setFocus({double(focus.x), double(focus.y), double(focus.width), double(focus.height)});
         drawer.drawTree(stage_, toDevice);
         cairo_restore(cr_);
-        if (!whole) restoreRing(drawn, part);
+        if (!whole) restoreRing(band, part);
     }
     cairo_surface_flush(surface_);
     ++framesDrawn_;

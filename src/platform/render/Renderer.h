@@ -6,11 +6,11 @@
 // exactly the visible area, and follows it when the host changes it.
 //
 // A frame is drawn only when the scene revision, the scale or the background moved since the
-// last drawn frame, and then only where the display tree marked a change (SceneDamage): the rows
-// those rectangles cover, widened by a pixel and merged into a few bands, are cleared and drawn
-// again under a clip, visiting only the nodes that reach into them. A change of unknown place,
-// changes over most of the stage, a new scale or background, or damage another renderer took,
-// draw the whole frame.
+// last drawn frame, and then only where the display tree marked a change (SceneDamage): those
+// rectangles, widened by a pixel and merged into a few parts, are cleared and drawn again,
+// visiting only the nodes that reach into them (a moved picture costs about its own area). A
+// change of unknown place, changes over most of the stage, a new scale or background, or damage
+// another renderer took, draw the whole frame.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +50,10 @@ class Renderer {
     // Draws when something changed since the last drawn frame, only where it changed; returns
     // whether it drew. Changes that show nowhere (off stage, under hidden parents) draw nothing.
     bool renderIfChanged();
+    // Whether renderIfChanged() would look for something to draw: the scene, the scale or the
+    // background changed since the last drawn frame (the change may still turn out to be out
+    // of sight).
+    bool hasChanges() const;
     // Draws the whole frame now. The marked damage stays for the next renderIfChanged().
     void render();
     // Off: renderIfChanged() draws whole frames, as exact as render() (a smoothed picture may
@@ -75,7 +79,7 @@ class Renderer {
     void followVisibleRect();
     void makeSurface();
     void releaseSurface();
-    // The damage as bands of whole pixel rows, merged into passes; whole: draw the whole frame.
+    // The damage in whole pixels, merged into passes; whole: draw the whole frame.
     std::vector<PixelRect> passes(const std::vector<Rect>& stageRects, bool& whole) const;
     // Draws the given parts of the picture; none: all of it.
     void draw(const std::vector<PixelRect>& parts);

@@ -186,10 +186,24 @@ cairo_matrix_t toCairo(const Matrix& m) {
 //-------------------------------------------------------------------------------------------------
 
 SceneDrawer::SceneDrawer(cairo_t* cr, RenderCache& cache, PangoTextEngine& text, Rect deviceClip)
-    : cr_(cr), cache_(cache), text_(text), clip_(deviceClip) {
+    : cr_(cr), cache_(cache), text_(text), clip_(deviceClip), focus_(deviceClip) {
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+}
+
+void SceneDrawer::setFocus(const Rect& focus) {
+    focus_ = focus.intersected(clip_);
+    narrowed_ = focus_ != clip_;
+}
+
+bool SceneDrawer::clipToFocus() {
+    if (!narrowed_ || outlineClips_ > 0) return false;
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_rectangle(cr_, focus_.x, focus_.y, focus_.width, focus_.height);
+    cairo_clip(cr_);
+    return true;
 }
 
 void SceneDrawer::setMatrix(const Matrix& m) {
@@ -265,7 +279,8 @@ void SceneDrawer::drawNode(const DisplayObject& n, const Matrix& m, const ColorT
 
     cairo_save(cr_);
     clip_ = area;
-    if (pathMask) clipToMaskPath(*mask, maskM);
+    const bool outline = pathMask && clipToMaskPath(*mask, maskM);
+    if (outline) ++outlineClips_;
     if (layered) {
         cairo_identity_matrix(cr_);
         cairo_rectangle(cr_, area.x, area.y, area.width, area.height);
@@ -316,6 +331,7 @@ void SceneDrawer::drawNode(const DisplayObject& n, const Matrix& m, const ColorT
     }
     cairo_restore(cr_);
     clip_ = outerClip;
+    if (outline) --outlineClips_;
 }
 
 void SceneDrawer::drawChildren(const DisplayObject& n, const Matrix& m, const ColorTransform& ct) {
@@ -343,7 +359,7 @@ bool SceneDrawer::visibleArea(const Rect& local, const Matrix& m) const {
     Rect r = m.applyBounds(local);
     // One pixel of slack for anti-aliased edges and hairlines.
     r = {r.x - 1, r.y - 1, r.width + 2, r.height + 2};
-    return !r.intersected(clip_).isEmpty();
+    return !r.intersected(clip_).intersected(focus_).isEmpty();
 }
 
 Rect SceneDrawer::deviceBounds(const DisplayObject& n, const Matrix& m) const {
@@ -376,6 +392,10 @@ void SceneDrawer::drawGraphics(const Graphics& g, const Matrix& m, const ColorTr
         doFill = doFill && fc.a > 0;
         doStroke = doStroke && lc.a > 0;
         if (!doFill && !doStroke) continue;
+        // An upright rectangle has no edge a focus side could cut.
+        const bool boxed =
+            !doStroke && s.kind == GraphicsShape::Kind::Rect && m.b == 0 && m.c == 0 && clipToFocus();
+        if (boxed) setMatrix(m);
         cairo_new_path(cr_);
         shapePath(cr_, s, false);
         if (doFill) {
@@ -385,6 +405,7 @@ void SceneDrawer::drawGraphics(const Graphics& g, const Matrix& m, const ColorTr
             else
                 cairo_fill(cr_);
         }
+        if (boxed) cairo_restore(cr_);
         if (doStroke) {
             cairo_set_source_rgba(cr_, lc.r, lc.g, lc.b, lc.a);
             if (s.line.thickness > 0) {
@@ -405,10 +426,17 @@ void SceneDrawer::drawBitmap(const Bitmap& b, const Matrix& m, const ColorTransf
     const BitmapDataPtr& data = b.bitmapData();
     if (!data || data->width() <= 0 || data->height() <= 0) return;
     if (!visibleArea(b.drawnContentBounds(), m)) return;
-    cairo_filter_t filter = (forceSmoothing_ || b.smoothing()) ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST;
+    // A picture is painted through its pattern, with no outline: the focus may clip it.
+    const bool boxed = clipToFocus();
     setMatrix(m);
+    paintBitmap(*data, forceSmoothing_ || b.smoothing(), ct);
+    if (boxed) cairo_restore(cr_);
+}
+
+void SceneDrawer::paintBitmap(const BitmapData& data, bool smooth, const ColorTransform& ct) {
+    const cairo_filter_t filter = smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST;
     if (!maskMode_ && isFlatTint(ct) && !isAlphaOnly(ct)) {
-        cairo_pattern_t* p = cache_.pattern(*data);
+        cairo_pattern_t* p = cache_.pattern(data);
         if (!p) return;
         cairo_pattern_set_filter(p, filter);
         auto ch = [](double v) { return std::clamp(v, 0.0, 255.0) / 255.0; };
@@ -420,13 +448,13 @@ void SceneDrawer::drawBitmap(const Bitmap& b, const Matrix& m, const ColorTransf
     double alpha = 1;
     cairo_pattern_t* p = nullptr;
     if (maskMode_ || ct.isIdentity()) {
-        p = cache_.pattern(*data);
+        p = cache_.pattern(data);
     } else if (isAlphaOnly(ct)) {
         alpha = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
         if (alpha <= 0) return;
-        p = cache_.pattern(*data);
+        p = cache_.pattern(data);
     } else {
-        p = cache_.transformedPattern(*data, ct);
+        p = cache_.transformedPattern(data, ct);
     }
     if (!p) return;
     cairo_pattern_set_filter(p, filter);
@@ -496,7 +524,7 @@ void SceneDrawer::drawMask(const DisplayObject& mask, const Matrix& m) {
     maskMode_ = saved;
 }
 
-void SceneDrawer::clipToMaskPath(const DisplayObject& mask, const Matrix& m) {
+bool SceneDrawer::clipToMaskPath(const DisplayObject& mask, const Matrix& m) {
     const Graphics& g = *graphicsOf(mask);
     if (g.shapes().size() == 1 && g.shapes()[0].kind == GraphicsShape::Kind::Rect && m.b == 0 && m.c == 0) {
         // An upright rectangle snapped to whole pixels is clipped by boxes, with no mask at all.
@@ -505,7 +533,7 @@ void SceneDrawer::clipToMaskPath(const DisplayObject& mask, const Matrix& m) {
         cairo_identity_matrix(cr_);
         cairo_rectangle(cr_, l, t, std::round(r.right()) - l, std::round(r.bottom()) - t);
         cairo_clip(cr_);
-        return;
+        return false;
     }
     setMatrix(m);
     cairo_new_path(cr_);
@@ -515,6 +543,7 @@ void SceneDrawer::clipToMaskPath(const DisplayObject& mask, const Matrix& m) {
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
     cairo_clip(cr_);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    return true;
 }
 
 }  // namespace platform

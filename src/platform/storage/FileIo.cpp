@@ -173,10 +173,16 @@ ReadOutcome readRegular(const std::string& path, std::size_t maxBytes) {
         ::close(fd);
         return out;
     }
-    out.bytes.reserve(std::size_t(st.st_size));
-    char buf[65536];
+    // The size is known: the bytes go straight into the result, in one read for a file the
+    // kernel hands over whole (a picture before its decode). A file that grows meanwhile is read
+    // on, to the limit; one that shrinks ends where it ends.
+    const std::size_t expected = std::size_t(st.st_size);
+    out.bytes.resize(expected);
+    std::size_t got = 0;
+    char more[4096];
     while (true) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        const bool within = got < expected;
+        ssize_t n = ::read(fd, within ? out.bytes.data() + got : more, within ? expected - got : sizeof more);
         if (n < 0) {
             if (errno == EINTR) continue;
             out.problem = ReadProblem::unreadable;
@@ -184,15 +190,21 @@ ReadOutcome readRegular(const std::string& path, std::size_t maxBytes) {
             out.bytes.clear();
             break;
         }
-        if (n == 0) break;
-        // A file that grows while it is read stops at the limit too.
-        if (out.bytes.size() + std::size_t(n) > maxBytes) {
-            out.problem = ReadProblem::damaged;
-            out.why = tooLarge(maxBytes);
-            out.bytes.clear();
+        if (n == 0) {
+            out.bytes.resize(got);
             break;
         }
-        out.bytes.append(buf, size_t(n));
+        if (!within) {
+            // A file that grows while it is read stops at the limit too.
+            if (got + std::size_t(n) > maxBytes) {
+                out.problem = ReadProblem::damaged;
+                out.why = tooLarge(maxBytes);
+                out.bytes.clear();
+                break;
+            }
+            out.bytes.append(more, size_t(n));
+        }
+        got += std::size_t(n);
     }
     ::close(fd);
     return out;

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
+#include "shell/CataloguePictures.h"
 #include "state/GameObj.h"
 #include "studio/StudioLinks.h"
 #include "studio/design/GarmentArt.h"
@@ -24,6 +25,13 @@ const char* kindName(int layer) {
 const char* containerName(int layer) {
     static const char* names[] = {"patternContainer", "printContainer", "textureContainer", "accContainer"};
     return names[layer];
+}
+
+// The layers in their order: pattern, print, texture, accessory.
+CatalogueKind catalogueKind(int layer) {
+    static const CatalogueKind kinds[] = {CatalogueKind::Patterns, CatalogueKind::Prints,
+                                          CatalogueKind::Textures, CatalogueKind::Accessories};
+    return kinds[layer];
 }
 
 const std::vector<SharedPixels>& pictures(int layer) {
@@ -162,8 +170,10 @@ void GarmentClass::place(Layer kind, const ContainerPtr& holder, int number, dou
     ContainerPtr container = layerContainer(containerName(k));
     const auto& list = pictures(k);
     SharedPixels pixels = number > 0 && number < int(list.size()) ? list[size_t(number)] : nullptr;
-    // The strips offer only rows whose pictures the shell preloads; one that has not arrived yet
-    // is not placed, so nothing is charged for a layer that could not be seen.
+    // A picture the preload has not reached yet is read now (once: the preload finds it in the
+    // picture store later). One that cannot be had is not placed, so nothing is charged for a
+    // layer that could not be seen.
+    if (!pixels) pixels = cataloguePicture(catalogueKind(k), number);
     if (!holder || !container || !pixels || pixels->empty() || !fts) {
         logWarn("design object: ", kindName(k), " ", number,
                 " cannot be placed (no picture or no container)");

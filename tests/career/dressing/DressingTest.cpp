@@ -183,6 +183,7 @@ TEST_F(Dressing, EveryFigureCarriesTheAnchorsItsBodyIsDrawnOn) {
         const Point chin = mark("chin"), handL = mark("handLeft"), handR = mark("handRight");
         EXPECT_DOUBLE_EQ(chin.y, dressing::kChinY);
         EXPECT_DOUBLE_EQ(handL.x, dressing::kHandLeft.x);
+        EXPECT_DOUBLE_EQ(handR.x, dressing::kHandRight.x);
         EXPECT_DOUBLE_EQ(mark("floor").y, dressing::kFloorY);
         // The body itself, without its underwear and shoes: skin at the anchors.
         for (const char* part : {"inner1", "inner2", "defaultShoes"})

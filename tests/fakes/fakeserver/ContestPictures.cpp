@@ -210,4 +210,20 @@ std::string playerIcon(const std::string& playerId, const std::string& name) {
     return d.png();
 }
 
+std::string labelPicture(int width, int height, const std::string& text) {
+    width = std::clamp(width, 1, 2048);
+    height = std::clamp(height, 1, 2048);
+    Drawing d(width, height);
+    cairo_t* cr = d.cr();
+    d.colour(colourOf(text, 0.65, 0.8));
+    cairo_paint(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_set_line_width(cr, std::max(2, std::min(width, height) / 40));
+    cairo_rectangle(cr, 2, 2, width - 4, height - 4);
+    cairo_stroke(cr);
+    const double size = std::clamp(std::min(width, height) / 6.0, 10.0, 48.0);
+    d.text(text, width / 2.0, height / 2.0 - size, size, width - 8, kWhite);
+    return d.png();
+}
+
 }  // namespace fakes

@@ -1,7 +1,8 @@
 #pragma once
 // The pictures the fake contest server hands out, drawn on the fly with Cairo: small PNGs that
 // say what they stand for, so a screenshot shows which contest or entry a picture came from.
-// Called by ContestState for every picture address that has no uploaded bytes behind it.
+// Called by ContestState for every picture address that has no uploaded bytes behind it, and by
+// the canned routes for their "picture" replies.
 #include <cstdint>
 #include <string>
 
@@ -16,5 +17,8 @@ std::string promoBand(const std::string& contestId, const std::string& theme);
 std::string entryPicture(int64_t entryId, const std::string& player, const std::string& theme);
 // A player's icon: 150 x 150 with the initials.
 std::string playerIcon(const std::string& playerId, const std::string& name);
+// A picture of width x height (each 1 to 2048) saying text, on a colour of its own: the canned
+// routes' pictures, such as the content server's promotion pictures.
+std::string labelPicture(int width, int height, const std::string& text);
 
 }  // namespace fakes

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "fakes/fakeserver/ContestPictures.h"
+
 namespace fakes {
 namespace {
 
@@ -245,6 +247,14 @@ std::string addCannedRoutes(FakeHttpServer& server, const nlohmann::json& routes
         FakeReply reply;
         if (r.contains("json")) {
             reply = FakeReply::json(r["json"]);
+        } else if (r.contains("picture")) {
+            const nlohmann::json& p = r["picture"];
+            if (!p.is_object() || !p.value("width", nlohmann::json()).is_number_integer() ||
+                !p.value("height", nlohmann::json()).is_number_integer())
+                return "a \"picture\" needs a whole \"width\" and \"height\": " + r.dump();
+            reply = FakeReply::bytes(
+                labelPicture(p["width"].get<int>(), p["height"].get<int>(), p.value("text", std::string())),
+                "image/png");
         } else {
             reply = FakeReply::text(r.value("body", std::string()));
         }

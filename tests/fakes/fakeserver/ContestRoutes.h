@@ -20,9 +20,10 @@ namespace fakes {
 
 void installContestRoutes(FakeHttpServer& server, std::shared_ptr<ContestState> state);
 
-// Adds canned routes (a list of {"method", "path", "status", "json" | "body", "contentType",
-// "delay", "hang"}) and, unless they hold one, GET /probe answering 200. Returns an error text
-// for a route it cannot read, empty when all were added.
+// Adds canned routes (a list of {"method", "path", "status", "json" | "body" | "picture",
+// "contentType", "delay", "hang"}; "picture" is {"width", "height", "text"}, a PNG drawn by
+// labelPicture) and, unless they hold one, GET /probe answering 200. Returns an error text for a
+// route it cannot read, empty when all were added.
 std::string addCannedRoutes(FakeHttpServer& server, const nlohmann::json& routes);
 
 }  // namespace fakes

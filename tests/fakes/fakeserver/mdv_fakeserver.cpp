@@ -28,10 +28,12 @@
 // ROUTES.json is a list of routes, or an object {"routes": [...], "settings": {...}}. A route:
 //   {"method": "GET", "path": "/contest/validate_date", "status": 200, "json": {"result": "OK"},
 //    "delay": 100}
-// with "body" (text) in place of "json", optional "contentType", and "hang": true for a server that
-// never answers. method defaults to GET ("*" is any), status to 200. "settings" is merged over the
-// written settings; "{BASE}" in its texts becomes the server's address. Unless a route says
-// otherwise, GET /probe answers 200, so the game counts the network as up.
+// with "body" (text) or "picture": {"width": 300, "height": 200, "text": "..."} (a PNG that says
+// the text) in place of "json", optional "contentType", and "hang": true for a server that never
+// answers. method defaults to GET ("*" is any), status to 200. "settings" is merged over the
+// written settings; "{BASE}" in its texts and in the routes' replies becomes the server's address
+// (so a reply can name pictures the fake serves). Unless a route says otherwise, GET /probe
+// answers 200, so the game counts the network as up.
 //
 // The contest server (with --scenario or --state) speaks the game's contest protocol: the running
 // and voting lists, vote pages, votes, the past list, leaderboards, entry uploads (the PNG is kept
@@ -271,6 +273,8 @@ int main(int argc, char** argv) {
         state->setPort(server->port());
         fakes::installContestRoutes(*server, state);
     }
+    const std::string base = server->baseUrl();
+    replaceBase(routes, base);
     try {
         if (std::string e = fakes::addCannedRoutes(*server, routes); !e.empty())
             return fail(3, routesFile + ": " + e);
@@ -278,7 +282,6 @@ int main(int argc, char** argv) {
         return fail(3, routesFile + ": " + e.what());
     }
 
-    const std::string base = server->baseUrl();
     json settings = {{"servers",
                       {{"contest", base},
                        {"content", base},

@@ -63,3 +63,21 @@ TEST_F(AdFixture, InterstitialCoversTheStageAndClosesOnClick) {
     EXPECT_NE(std::find(events.begin(), events.end(), AdEvent::Clicked), events.end());
     EXPECT_NE(std::find(events.begin(), events.end(), AdEvent::Closed), events.end());
 }
+
+TEST(StageAdPresenter, OnAPhoneTheScreenStartsAboveTheStage) {
+    Loop loop{std::make_unique<VirtualClock>(0)};
+    Loop::Scope installed{loop};
+    auto stage = std::make_shared<Stage>();
+    // 1080 x 1920 pixels show the stage's width: 1365.3 units tall, 170.7 of them above the stage.
+    StageAdPresenter presenter{*stage, 1080, 1920};
+    DesktopAdMediation ads{1080, 1920, 420, &presenter};
+    auto ad = ads.create(AdKind::Interstitial, "unit-3");
+    ad->load();
+    loop.runFor(DesktopAdMediation::kLoadDelayMs + 50);
+    ad->show();
+    ASSERT_EQ(presenter.layer()->numChildren(), 1);
+    auto node = presenter.layer()->getChildAt(0);
+    EXPECT_NEAR(node->y(), -170.67, 0.01);
+    EXPECT_NEAR(node->height(), 1365.33, 3.0);  // and its outline
+    EXPECT_DOUBLE_EQ(node->x(), 0);
+}

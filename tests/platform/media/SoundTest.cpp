@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -336,7 +337,9 @@ TEST(SdlSound, PlaysOnAnAudioDeviceAndReportsCompletion) {
     stopped->stop();
     auto start = std::chrono::steady_clock::now();
     while (!completed && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(loop.runOnce()));
+        // An idle loop would sleep until its next task; the desktop host is woken from that by the
+        // SDL event the mixer pushes when a voice ends. A short sleep stands for that wait here.
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(loop.runOnce(), 5)));
     }
     EXPECT_TRUE(completed);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(90));

@@ -317,33 +317,78 @@ TEST_F(PartialRedrawTest, ChangesOutOfSightDrawNothing) {
     EXPECT_TRUE(matchesWholeFrame());
 }
 
-TEST_F(PartialRedrawTest, RedrawsRowsOfTheChangeOnly) {
-    stage->addChild(box(0, 0, 768, 1024, 0xeeeeee));
-    auto small = box(0, 0, 30, 20, 0x000080);
-    small->setPosition(100, 400.5);
-    stage->addChild(small);
-    start();
-    small->setY(410.5);
-    ASSERT_TRUE(matchesWholeFrame());
-    // Rows 400..430 plus a pixel of anti-aliasing either side, whole rows wide.
-    ASSERT_EQ(kept->redrawn().size(), 1u);
-    const PixelRect r = kept->redrawn()[0];
-    EXPECT_EQ(r.x, 0);
-    EXPECT_EQ(r.width, 768);
-    EXPECT_LE(r.y, 400);
-    EXPECT_GE(r.y + r.height, 431);
-    EXPECT_LE(r.height, 36);
+TEST_F(PartialRedrawTest, RedrawsAboutTheChangedAreaOnly) {
+    // Over a background with outlines that cross any part's sides (a turned ellipse, a round
+    // rectangle, a hairline), so pixels beside a slanted edge must come out exact too.
+    auto build = [](Stage& s) {
+        s.addChild(box(0, 0, 768, 1024, 0xeeeeee));
+        auto under = std::make_shared<Shape>();
+        under->graphics().beginFill(0x3366aa, 0.7);
+        under->graphics().drawEllipse(-300, -60, 600, 120);
+        under->graphics().endFill();
+        under->graphics().lineStyle(3, 0x802020);
+        under->graphics().drawRoundRect(-200, -150, 400, 300, 60);
+        under->graphics().lineStyle(0, 0x000000);
+        under->graphics().drawPolyline({{-380, -20}, {380, 40}});
+        under->setPosition(384, 470);
+        under->setRotation(17);
+        s.addChild(under);
+    };
+    struct Case {
+        const char* what;
+        double scale;
+        double w, h;  // the moved node's size, at (300.5, 400.5) before the move
+        bool picture;
+        double dx, dy;
+    };
+    const std::vector<Case> cases = {
+        {"a small box moved down", 1, 30, 20, false, 0, 10},
+        {"a picture moved a little", 1, 100, 100, true, 3, 2},
+        {"a picture moved a little, drawn smaller", 0.75, 100, 100, true, -4, 5},
+        {"a picture moved along a row", 1, 100, 100, true, 40, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage = std::make_shared<Stage>();
+        build(*stage);
+        DisplayObjectPtr moved;
+        if (c.picture)
+            moved = std::make_shared<Bitmap>(picture(int(c.w), int(c.h), 0xc08040), true);
+        else
+            moved = box(0, 0, c.w, c.h, 0x000080);
+        moved->setPosition(300.5, 400.5);
+        stage->addChild(moved);
+        start(c.scale);
+        moved->setPosition(moved->x() + c.dx, moved->y() + c.dy);
+        ASSERT_TRUE(matchesWholeFrame());
+        // The old and the new place, plus anti-aliasing and whole pixels: columns as well as rows.
+        const Rect before{300.5 * c.scale, 400.5 * c.scale, c.w * c.scale, c.h * c.scale};
+        const Rect after{before.x + c.dx * c.scale, before.y + c.dy * c.scale, before.width, before.height};
+        const Rect around = before.united(after);
+        for (const PixelRect& r : kept->redrawn()) {
+            EXPECT_GE(r.x, around.x - 3);
+            EXPECT_GE(r.y, around.y - 3);
+            EXPECT_LE(r.x + r.width, around.right() + 3);
+            EXPECT_LE(r.y + r.height, around.bottom() + 3);
+        }
+        EXPECT_LE(double(kept->redrawnArea()), (around.width + 6) * (around.height + 6));
+        EXPECT_GE(double(kept->redrawnArea()), before.width * before.height);
+    }
 
-    // Two changes far apart stay two passes; the rows between are left alone.
-    auto other = box(0, 0, 30, 20, 0x800000);
-    other->setPosition(500, 900);
-    stage->addChild(other);
-    kept->renderIfChanged();
-    small->setX(140);
-    other->setX(520);
+    // Two changes far apart are drawn apart; the pixels between are left alone.
+    stage = std::make_shared<Stage>();
+    build(*stage);
+    auto a = box(0, 0, 30, 20, 0x800000), b = box(0, 0, 30, 20, 0x008000);
+    a->setPosition(100, 400);
+    b->setPosition(500, 900);
+    stage->addChild(a);
+    stage->addChild(b);
+    start();
+    a->setX(140);
+    b->setX(520);
     ASSERT_TRUE(matchesWholeFrame());
-    EXPECT_EQ(kept->redrawn().size(), 2u);
-    EXPECT_LT(kept->redrawnArea(), 768 * 80);
+    EXPECT_GE(kept->redrawn().size(), 2u);
+    EXPECT_LT(kept->redrawnArea(), 2 * 80 * 30);
 }
 
 TEST_F(PartialRedrawTest, FallsBackToAWholeFrame) {
@@ -414,6 +459,9 @@ TEST(MergeRects, KeepsEveryAreaCovered) {
          3},
         {"empty ones dropped", {{0, 0, 0, 10}, {5, 5, 10, 10}}, 4, 1},
         {"side by side", {{0, 0, 10, 10}, {10, 0, 10, 10}}, 4, 1},
+        // A node moved a little: drawn apart, the overlap would be drawn twice.
+        {"overlapping mostly", {{0, 0, 100, 100}, {3, 2, 100, 100}}, 4, 1},
+        {"overlapping at a corner", {{0, 0, 100, 100}, {90, 90, 100, 100}}, 4, 2},
     };
     for (const Case& c : cases) {
         std::vector<Rect> out = c.in;

@@ -6,6 +6,7 @@
 #include "fakes/TestFiles.h"
 #include "platform/assets/Bind.h"
 #include "platform/core/Settings.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "services/externalLink/ExternalLink.h"
 #include "support/TestGame.h"
@@ -29,8 +30,8 @@ struct LinkRun : testgame::TestGame {
     // The state the contest dialog was opened at (its stand-in shows it).
     std::string dialogState() {
         if (!game().votePopUp) return "(no dialog)";
-        std::string shown = requireChild<TextField>(*game().votePopUp, "panel/state")->text();
-        return shown.size() > 8 ? shown.substr(7, shown.size() - 8) : shown;
+        auto dialog = std::dynamic_pointer_cast<platform::MovieClip>(game().votePopUp);
+        return dialog ? dialog->currentLabel() : "(not a clip)";
     }
     int unlockedCuts() {
         DocumentClass::sqlConn->selectTable("SELECT COUNT(*) FROM canvas WHERE state = 'unlock'");

@@ -116,28 +116,37 @@ TEST(RemoteConfiguration, ACoinChangeBeforeTheFirstReplyKeepsTheWallet) {
 }
 
 TEST(RemoteConfiguration, WholeNumberMembers) {
+    // A value that is there but is no whole amount is refused: the value in force (3) stays.
     struct Case {
         json value;
         int32_t expected;
     };
     const std::vector<Case> cases = {{2, 2},
                                      {2.0, 2},
-                                     {-3, -3},
-                                     {2.5, 0},
-                                     {"2", 0},
-                                     {true, 0},
-                                     {nullptr, 0},
-                                     {4294967296.0, 0},
+                                     {0, 0},
+                                     {-3, 3},
+                                     {2.5, 3},
+                                     {"2", 3},
+                                     {true, 3},
+                                     {nullptr, 3},
+                                     {4294967296.0, 3},
                                      {2147483647, 2147483647},
-                                     {2147483648u, 0},
-                                     {json::array({2}), 0}};
+                                     {2147483648u, 3},
+                                     {json::array({2}), 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.dump());
         Started env;
         BackendContent::updateValues(replyWith({{"levelup_gems", c.value}}), kSource);
         EXPECT_EQ(G::levelUpGems, c.expected);
     }
-    // Absent members give 0 as well, the start wallet included.
+    {
+        // Below 0 opens the contests at once: a value, not a fault.
+        Started env;
+        BackendContent::updateValues(replyWith({{"MultiplayerHeartNeed", -3}, {"ingame_coin", -5}}), kSource);
+        EXPECT_EQ(G::challengeHeartNeed, -3);
+        EXPECT_EQ(G::totalCoins, 3000);
+    }
+    // Absent members give 0, the start wallet included.
     Started env;
     BackendContent::updateValues(replyWith(json::object()), kSource);
     EXPECT_EQ(G::instantFinish_Gems, 0);
@@ -148,25 +157,67 @@ TEST(RemoteConfiguration, WholeNumberMembers) {
 
 TEST(RemoteConfiguration, Multipliers) {
     Started env;
-    json multipliers = json::object();
-    for (int k = 1; k <= 10; ++k) multipliers[std::to_string(k)] = k * 10;
-    multipliers["4"] = "not a number";
+    json multipliers = {{"1", 10}, {"2", 20}, {"3", "not a number"}, {"4", -1}, {"5", 50}};
     BackendContent::updateValues(replyWith({{"coin_multiplier", multipliers}}), kSource);
     SavedGame::flushSharedObjectData();
-    // Members in text order: 1, 10, 2, 3, 4 ... so "10" fills entry 2 and "4" leaves entry 5 as it was;
-    // the list keeps its six entries (hearts 0 to 5), whatever the reply's length.
+    // Entry k from the k-th member by name; one that is no number, or is negative, leaves its entry.
     ASSERT_EQ(G::coinMultiplier.size(), 6u);
-    EXPECT_EQ(G::coinMultiplier, (std::vector<double>{0, 10, 100, 20, 30, 3}));
+    EXPECT_EQ(G::coinMultiplier, (std::vector<double>{0, 10, 20, 2, 2.5, 50}));
     // Saved in the configuration's form: each entry it set as a one-element list, the others bare.
     using List = StoreValue::List;
-    EXPECT_EQ(env.mainFile().at("coinMultiplier"),
-              (StoreValue(List{0.0, List{10.0}, List{100.0}, List{20.0}, List{30.0}, 3.0})));
+    const StoreValue saved(List{0.0, List{10.0}, List{20.0}, 2.0, 2.5, List{50.0}});
+    EXPECT_EQ(env.mainFile().at("coinMultiplier"), saved);
     // ... and read back as the numbers they hold, still in that form at the next save.
     env.restart();
     SavedGame::initSharedObjectData();
-    EXPECT_EQ(G::coinMultiplier, (std::vector<double>{0, 10, 100, 20, 30, 3}));
-    EXPECT_EQ(env.mainFile().at("coinMultiplier"),
-              (StoreValue(List{0.0, List{10.0}, List{100.0}, List{20.0}, List{30.0}, 3.0})));
+    EXPECT_EQ(G::coinMultiplier, (std::vector<double>{0, 10, 20, 2, 2.5, 50}));
+    EXPECT_EQ(env.mainFile().at("coinMultiplier"), saved);
+
+    // A table longer than the hearts 1 to 5 would put "10" on entry 2: refused whole.
+    json ten = json::object();
+    for (int k = 1; k <= 10; ++k) ten[std::to_string(k)] = k * 100;
+    BackendContent::updateValues(replyWith({{"coin_multiplier", ten}}), kSource);
+    EXPECT_EQ(G::coinMultiplier, (std::vector<double>{0, 10, 20, 2, 2.5, 50}));
+}
+
+TEST(RemoteConfiguration, ABadValueIsRefusedAndTheOthersApply) {
+    Started env;
+    BackendContent::updateValues(fullReply(), kSource);
+    const auto citiesBefore = G::dynamicHeartArray;
+    const auto day2Before = G::bonusArray[2];
+
+    json reply = fullReply();
+    json& x = reply["result"]["extras"];
+    x["levelup_gems"] = -1;
+    x["InstantFinish_gems"] = 6;
+    x["city_unlock"]["PARIS"] = {{"S", 20.5}, {"C", 500}};  // hearts are whole
+    x["city_unlock"]["MILAN"] = {{"S", 30}, {"C", -1000}};  // coins are not negative
+    x["city_unlock"]["LONDON"]["C"] = 1600;
+    x["daily_bonus"]["Day_2"] = {{"g", 1}, {"c", -200}};
+    x["daily_bonus"]["Day_3"]["c"] = 333;
+    x["canvas_time_seconds"]["LA"]["top"] = {{"T", -20}};
+    x["canvas_time_seconds"]["LA"]["dress"] = {{"T", 3}};
+    BackendContent::updateValues(reply, kSource);
+
+    EXPECT_EQ(G::levelUpGems, 4);
+    EXPECT_EQ(G::instantFinish_Gems, 6);
+    // The refused cities keep their slots and values; the others apply, and the ladder follows.
+    EXPECT_EQ(G::dynamicHeartArray[2], citiesBefore[2]);
+    EXPECT_EQ(G::dynamicHeartArray[3], citiesBefore[3]);
+    EXPECT_EQ(G::dynamicHeartArray[4], (std::vector<double>{40, 1600}));
+    EXPECT_EQ(env.dbValue("SELECT money FROM city WHERE ID = ?", {"LONDON"}), "1600");
+    EXPECT_EQ(env.dbValue("SELECT money FROM city WHERE ID = ?", {"MILAN"}), "1000");
+    EXPECT_EQ(G::bonusArray[2], day2Before);
+    EXPECT_EQ(G::bonusArray[3], (std::vector<double>{2, 333}));
+    // The top keeps the time it had (20 s) and sorts by it; the dress moves first.
+    const auto& la = G::itemTimeArray[0];
+    EXPECT_EQ(la[0].item, "dress");
+    EXPECT_EQ(la[1].item, "scarf");
+    EXPECT_EQ(la[2].item, "top");
+    EXPECT_EQ(la[2].time, 20);
+    // The reply is saved as a whole.
+    EXPECT_EQ(env.mainFile().at("levelUpGems"), StoreValue(4));
+    EXPECT_EQ(env.mainFile().at("instantFinish_Gems"), StoreValue(6));
 }
 
 TEST(RemoteConfiguration, AMemberWithoutItsNumberKeepsItsSlot) {

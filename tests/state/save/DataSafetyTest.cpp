@@ -277,6 +277,10 @@ TEST(DataSafety, LockedWorkingDatabase) {
     D::sqlConn.reset();
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(dbPath(env).c_str(), &other), SQLITE_OK);
+    // A print unlocked by hand, so the rebuild step below has something to write.
+    ASSERT_EQ(
+        sqlite3_exec(other, "UPDATE prints SET state = 'unlock' WHERE ID = 1", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     WarningCapture warnings;

@@ -10,12 +10,16 @@
 
 #include "platform/assets/SymbolLibrary.h"
 #include "platform/core/BuildInfo.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputRouter.h"
 #include "platform/loop/Loop.h"
 #include "platform/media/ImageCodec.h"
+#include "platform/media/PictureStore.h"
+#include "platform/net/PictureLoader.h"
 #include "platform/render/BitmapOps.h"
 #include "platform/storage/FileIo.h"
+#include "shell/CataloguePictures.h"
 #include "state/DocumentGlobals.h"
 #include "state/GameObj.h"
 #include "state/StateTestSupport.h"
@@ -182,6 +186,25 @@ TEST_F(Design, ATintOnTheColourTabColoursTheGarmentAndItsBack) {
     EXPECT_TRUE(part("patternContainer")->colorTransform().isIdentity());
     EXPECT_TRUE(GarmentClass::isColorAdded);
     EXPECT_EQ(dress->baseColor, 0x123456u);
+}
+
+// A player quicker than the preload: the picture is read then, from the picture store, and the
+// preload later gets the very same pixels. A number the catalogue does not have places nothing.
+TEST_F(Design, APictureThePreloadHasNotReachedIsReadThen) {
+    open("dressScreen", 2, 3);
+    GameObj::_PrintArray = {nullptr};
+    auto placed = print(60);
+    ASSERT_EQ(part("printContainer")->numChildren(), 1);
+    auto* bitmap = dynamic_cast<Bitmap*>(placed->getChildAt(0).get());
+    ASSERT_TRUE(bitmap);
+    auto path = PictureLoader::resolvePath(cataloguePicturePath(CatalogueKind::Prints, 60));
+    ASSERT_TRUE(path);
+    auto stored = PictureStore::shared().load(*path, PictureStore::Keep::ForTheRun);
+    ASSERT_TRUE(stored) << stored.error();
+    EXPECT_EQ(bitmap->bitmapData()->sharedPixels(), stored->pixels);
+    const int coins = GameObj::inGameCoins;
+    print(GameObj::printCount + 1);
+    EXPECT_EQ(GameObj::inGameCoins, coins) << "nothing charged for a picture that is not there";
 }
 
 TEST_F(Design, ACoinCheckRefusesAndChangesNothing) {

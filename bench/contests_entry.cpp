@@ -1,0 +1,120 @@
+// The contest entry screen's budget: the gallery snapshot plus the entry picture (render, crop,
+// encode both) for one dressed model, at most 60 ms. A headless game on the entry screen with the
+// real symbol library and a dress and shoes worn.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "MedianRun.h"
+#include "app/registerAllScreens.h"
+#include "app/resetGameStatics.h"
+#include "career/CareerSeams.h"
+#include "contests/finalScreen/FinalScreen.h"
+#include "platform/core/BuildInfo.h"
+#include "platform/host/AppEnvironment.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/render/BitmapOps.h"
+#include "platform/storage/Files.h"
+#include "shell/DocumentClass.h"
+#include "shell/Game.h"
+#include "shell/NavigationEvent.h"
+#include "shell/ShellStart.h"
+#include "state/GameObj.h"
+#include "state/ImageWriter.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+    fs::path data = fs::temp_directory_path() / ("mdv_bench_entry_" + std::to_string(::getpid()));
+    HeadlessHost host;
+    CareerSeams careerSeams;
+    std::unique_ptr<AppEnvironment> env;
+    ScreenContext context;
+    std::shared_ptr<DocumentClass> root;
+
+    Run() {
+        fs::remove_all(data);
+        AppConfig config;
+        config.headless = true;
+        config.appDir = build::kAppDir;
+        config.launch.appDir = build::kAppDir;
+        config.launch.dataDir = data.string();
+        config.launch.documentsDir = (data / "docs").string();
+        resetGameStatics();
+        env = std::make_unique<AppEnvironment>(config, &host.stage());
+        registerAllScreens(ScreenCatalogue::current());
+        context = makeScreenContext(*env, host.stage());
+        root = DocumentClass::launch(context);
+        host.advance(700);
+
+        ContestRecord r;
+        r.theme = "Garden Party";
+        r.allItem = r.origItem = {"dress", "shoes"};
+        r.orderLength = 2;
+        for (const char* kind : {"dress", "shoes"}) {
+            r.outfits[kind].status = "ready";
+            r.outfits[kind].output = kind;
+            r.outfits[kind].itemLabel = kind;
+            BitmapData garment(kind == std::string("dress") ? 220 : 90,
+                               kind == std::string("dress") ? 380 : 40, false, 0xFFCC2244);
+            (void)Files::current().write(Root::Storage, ImageWriter::contestPicturePath(r.theme, kind),
+                                         *encodePng(garment));
+        }
+        GameObj::runningContest["101"] = r;
+        GameObj::runningContestIDs = {"101"};
+        GameObj::contestId = "101";
+        GameObj::GameMode = "Challenge";
+        NavigationEvent e(NavigationEvent::CHANGE_SCREEN,
+                          NavigationEvent::screen("finalScreen", "challengeOrderScreen"), true);
+        Game::getInstance()->dispatchEvent(e);
+        host.advance(300);
+    }
+    ~Run() {
+        host.stage().removeChild(root);
+        root.reset();
+        env.reset();
+        std::error_code ec;
+        fs::remove_all(data, ec);
+    }
+};
+
+void BM_SnapshotAndEntryPicture(benchmark::State& state) {
+    Run run;
+    auto screen = std::dynamic_pointer_cast<FinalScreen>(Game::getInstance()->findLive("finalScreen"));
+    if (!screen || !screen->dressed()) {
+        state.SkipWithError("the entry screen is not up with its model dressed");
+        return;
+    }
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::vector<uint8_t> jpeg = screen->snapshotPicture();
+        const std::vector<uint8_t> png = screen->entryPicture();
+        bytes = jpeg.size() + png.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
+BENCHMARK(BM_SnapshotAndEntryPicture)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::MedianReporter reporter;
+    bench::runInterleaved(argc, argv, reporter);
+    if (double ms = reporter.medianMs("BM_SnapshotAndEntryPicture"); ms >= 0)
+        std::printf("BM_SnapshotAndEntryPicture %.2f ms: budget <= 60 ms %s\n", ms,
+                    ms <= 60 ? "met" : "MISSED");
+    benchmark::Shutdown();
+    return 0;
+}
