@@ -1,7 +1,8 @@
 // The figure dressing measured, not looked at: every cut of every garment kind, made as the output
 // screen makes it (a tinted design photographed on the dress form) and worn by each of the 35
 // figures in its kind's holder, stands inside the part of the body that kind is worn on, covers
-// what it hides, and stays on the screens that show a dressed figure. The figures themselves
+// what it hides, and stays on the screens that show a dressed figure (the output screen, the
+// preview and the contest entry). The figures themselves
 // carry the anchors the garments are drawn on.
 #include <gtest/gtest.h>
 
@@ -282,9 +283,10 @@ TEST_F(Dressing, AGarmentCoversWhatItHides) {
 }
 
 TEST_F(Dressing, ADressedFigureStaysOnTheScreensThatShowIt) {
-    // The output screen's and the preview popup's figures, as their art stands them.
+    // The output screen's, the preview popup's and the contest entry's figures, as their art stands
+    // them.
     std::vector<Placement> placements;
-    for (const char* screen : {"OutputScreen", "PreviewScreen"}) {
+    for (const char* screen : {"OutputScreen", "PreviewScreen", "FinalScreen"}) {
         auto clip = shots->library().create(screen);
         auto figure = requireChild<DisplayObject>(*clip, "cust");
         placements.push_back({screen, figure->matrix()});
