@@ -1,4 +1,5 @@
-// Figures of the saved game: a save after one change (72 keys into two stores, both flushed to disk),
+// Figures of the saved game: a save after one change (the changed keys of both stores in one
+// transaction of the working database),
 // the load of a later start (the working database opened and checked, both stores read, every key
 // converted, and the step keyed on the build's label, which runs at every start), the same start with
 // a label that no step names, the order reset over its 168 pairs, and applying a full remote
@@ -40,9 +41,9 @@ struct Process {
         DocumentGlobals::_gameVersion = "4.2.0";
         stores = std::make_unique<platform::Stores>(storage.string());
         platform::Stores::setCurrent(stores.get());
-        SavedGame::openStores(*stores);
         DocumentGlobals::sqlConn = std::make_unique<sqlconnect>(
             "modivane.db", statetest::packagedAppFolder().str(), storage.string());
+        SavedGame::openStores(*stores);
     }
     ~Process() {
         DocumentGlobals::sqlConn.reset();

@@ -202,14 +202,20 @@ int showSymbol(HeadlessHost& host, const HostArgs& args, const std::string& appD
     return 0;
 }
 
-// A game with no usable working database would play on and lose every change it makes: the start
-// stops with a clear message instead (the state layer has logged why at warn level).
+// A game with no usable working database, or one whose saved game could not be read or saved at
+// start, would play on and lose every change it makes: the start stops with a clear message instead
+// (the state layer has logged the details at warn level).
 bool databaseUnusable(const AppConfig& config) {
-    if (DocumentClass::sqlConn && DocumentClass::sqlConn->usable()) return false;
-    std::fprintf(stderr,
-                 "modivane: the game's database in %s cannot be opened or written (see the log); the game "
-                 "stops so that no progress is lost\n",
-                 config.launch.resolvedDataDir().c_str());
+    const sqlconnect* sql = DocumentClass::sqlConn.get();
+    std::string why = !sql ? std::string("no database") : sql->problem();
+    if (why.empty() && sql && !sql->usable()) why = "it cannot be written";
+    if (why.empty()) why = DocumentClass::startProblem();
+    if (why.empty()) return false;
+    std::fprintf(
+        stderr,
+        "modivane: the game's database in %s cannot be opened or written (%s); the game stops so that "
+        "no progress is lost\n",
+        config.launch.resolvedDataDir().c_str(), why.c_str());
     return true;
 }
 

@@ -55,6 +55,7 @@ inline void resetGameStatics() {
     // The career.
     career::RewardCollector::NoOfCust = 0;
     career::RewardProgress::levelCountIncreased = false;
+    career::DeliveryPayout::handedOver.reset();
     CustomerOrderScreen::pendingFinish.reset();
 
     // The contest client.

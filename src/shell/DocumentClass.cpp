@@ -16,7 +16,6 @@
 #include "shell/NavigationEvent.h"
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
-#include "shell/StartUpServices.h"
 #include "shell/adverts/AdvertCalls.h"
 #include "shell/overlay/LoadingOverlay.h"
 #include "shell/util.h"
@@ -99,6 +98,13 @@ DocumentClass* DocumentClass::getInstance() {
     return root_;
 }
 
+void DocumentClass::SaveFailedNotice::actionRefused(const std::string&) {
+    Game* game = Game::getInstance();
+    if (!game) return;
+    NavigationEvent e(NavigationEvent::CHANGE_SCREEN, NavigationEvent::popup("addPopUp", "saveFailed"), true);
+    game->dispatchEvent(e);
+}
+
 Game* DocumentClass::GameMc() const {
     return dynamic_cast<Game*>(getChildByName("GameMc").get());
 }
@@ -129,8 +135,7 @@ void DocumentClass::startUp() {
     // 4. Root and container.
     instance = Game::getInstance();
     root_ = this;
-    // 5. Stores.
-    if (context_.stores) openStores(*context_.stores);
+    // 5. Stores: the saved game's two live in the working database, so they open with it (step 9).
     // 6. Network.
     checkNetConnection();
     // 7. Listeners on the application. The platform has no network-change notice of its own; the
@@ -155,15 +160,19 @@ void DocumentClass::startUp() {
         calculateAppEdges();
     else
         scope_.listen(*this, Event::ADDED_TO_STAGE, [this](Event&) { calculateAppEdges(); });
-    // 9. Database: copied from the application folder on first run, then opened.
+    // 9. Database: copied from the application folder on first run, then opened; the saved game's
+    // stores in it (moved in from their files at the first start of this version).
+    // A connection left by an earlier root of this process goes first: it holds the file's lock.
+    sqlConn.reset();
+    sharedObjectData = sharedObjectDataStartUp = nullptr;
     if (context_.files)
         sqlConn = std::make_unique<sqlconnect>("modivane.db", context_.files->rootPath(Root::App),
                                                context_.files->rootPath(Root::Storage));
+    if (context_.stores && sqlConn && sqlConn->usable()) openStores(*context_.stores);
     // 10. Analytics.
     svc.initTracker();
     // 11. Saved game with its ladder and order reset, then the language table and city tables.
     if (sharedObjectData && sharedObjectDataStartUp) initSharedObjectData();
-    StartUpServices::current().afterSavedGameLoad();
     shellseams::loadLanguageTable(context_);
     shellseams::buildCityTables();
     // 12. Local notifications: every pending one cancelled, the two return visits scheduled.

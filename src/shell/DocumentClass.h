@@ -24,6 +24,7 @@
 #include "shell/screens/ScreenContext.h"
 #include "shell/texts/TextTable.h"
 #include "state/DocumentGlobals.h"
+#include "state/GameAction.h"
 #include "state/SavedGame.h"
 
 class Game;
@@ -126,8 +127,16 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
     static void scheduleNotification(int32_t id, int64_t delaySeconds, const std::string& text,
                                      const std::string& type);
 
+    // The player's notice of a game action that could not be saved: the message popup at "saveFailed".
+    class SaveFailedNotice : public RefusedActionNotice {
+      public:
+        void actionRefused(const std::string& action) override;
+    };
+
     ScreenContext& context_;
     platform::ListenerScope scope_;
     std::unique_ptr<platform::NetworkProbe> probe_;
+    SaveFailedNotice saveFailedNotice_;
+    RefusedActionNotice::Scope saveFailedInstalled_{saveFailedNotice_};
     static DocumentClass* root_;
 };

@@ -9,6 +9,7 @@
 #include "platform/storage/Store.h"
 #include "state/CityTable.h"
 #include "state/DocumentGlobals.h"
+#include "state/GameAction.h"
 #include "state/GameObj.h"
 #include "state/SaveCodec.h"
 #include "state/SavedGame.h"
@@ -123,11 +124,13 @@ void applyStartWallet(const json& x) {
     const platform::Store* coin = D::sharedObjectDataStartUp;
     const bool marked = coin && savecodec::readFlag(coin->get("previouslyViewed"));
     if (G::coinUpdated || marked) return;
+    GameAction action("start wallet");
     takeWhole(x, "ingame_coin", G::totalCoins);
     takeWhole(x, "ingame_gem", G::totalGems);
     G::coinUpdated = true;
     SavedGame::flushSharedObjectData();
     SavedGame::flushCoinDB();
+    action.commit();
 }
 
 // The longest lists a reply may make: the game reads no entry beyond these, and a hostile reply must

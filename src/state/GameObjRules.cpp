@@ -27,17 +27,12 @@ void GameObj::calculateItem() {
     sqlconnect& sql = *DocumentGlobals::sqlConn;
     // One transaction for the five tables: one commit and its disk syncs at every start instead of
     // five, and never a catalogue half opened. Inside a caller's transaction the statements join it.
-    sql.updateTable("BEGIN");
-    const bool own = sql.lastOutcome() != StatementOutcome::failed;
+    if (!sql.begin()) return;
     for (const char* table : {"textures", "accessories", "patterns", "prints", "canvas"})
         sql.updateTable("UPDATE " + std::string(table) + " SET state = ?", {unlock});
-    if (!own) return;
-    sql.updateTable("COMMIT");
-    if (sql.lastOutcome() == StatementOutcome::failed) {
-        // Nothing is lost: the next start opens the catalogue again.
-        sql.updateTable("ROLLBACK");
+    // Nothing is lost by a refused commit: the next start opens the catalogue again.
+    if (!sql.commit())
         platform::logWarn("start-up unlock: not committed; the catalogue opens at the next start");
-    }
 }
 
 void GameObj::updateCityHeartsRequirement() {

@@ -1,9 +1,8 @@
 // The order reset at start: every career order back to its starting state, and the coins spent on
 // garments in production or ready owed back to the player (previousScore, paid by the load).
 //
-// The reset and the record of what it owes are one database transaction, so a start cut short after
-// the orders were reset still knows the coins: the next load pays the part of the record that the coin
-// store has not marked paid (SavedGame.cpp).
+// It runs inside the load's transaction, so the reset rows and the payout of what they owe are saved
+// together or not at all (SavedGame.cpp).
 #include <charconv>
 #include <string>
 
@@ -30,21 +29,7 @@ int64_t wholeNumber(const std::optional<std::string>& text) {
     return 0;
 }
 
-bool ran(sqlconnect& sql, std::string_view statement, const std::vector<SqlValue>& values = {}) {
-    sql.updateTable(statement, values);
-    return sql.lastOutcome() != StatementOutcome::failed;
-}
-
 }  // namespace
-
-double SavedGame::owedCoinsRecorded() {
-    if (!D::sqlConn || !D::sqlConn->isOpen()) return 0;
-    sqlconnect& sql = *D::sqlConn;
-    // A failed look-up (no such table yet) leaves the text result as it was: read it only on success.
-    sql.selectTable("SELECT total FROM coinsOwed WHERE ID = 1");
-    if (sql.lastOutcome() != StatementOutcome::row) return 0;
-    return static_cast<double>(wholeNumber(sql.getResult()));
-}
 
 bool SavedGame::checkForCustomerState() {
     if (!D::sqlConn || !D::sqlConn->isOpen()) {
@@ -53,7 +38,7 @@ bool SavedGame::checkForCustomerState() {
     }
     sqlconnect& sql = *D::sqlConn;
 
-    if (!ran(sql, "BEGIN")) {
+    if (!sql.begin()) {
         platform::logWarn("order reset: no transaction; orders left as they are");
         return false;
     }
@@ -86,17 +71,8 @@ bool SavedGame::checkForCustomerState() {
             {"start", "0", "0", "0", "", custID, orderID});
     }
 
-    bool recorded = true;
-    if (owed != 0) {
-        const int64_t total = static_cast<int64_t>(owedCoinsRecorded()) + owed;
-        recorded =
-            ran(sql,
-                "CREATE TABLE IF NOT EXISTS coinsOwed (ID INTEGER PRIMARY KEY NOT NULL, total INTEGER)") &&
-            ran(sql, "INSERT OR REPLACE INTO coinsOwed (ID, total) VALUES (1, ?)", {total});
-    }
-    if (!recorded || !ran(sql, "COMMIT")) {
-        // Without the record the coins would be lost with the reset: keep the orders as they were.
-        sql.updateTable("ROLLBACK");
+    if (!sql.commit()) {
+        // Without the payout the coins would be lost with the reset: the orders stay as they were.
         platform::logWarn("order reset: not committed; orders left as they are");
         return false;
     }

@@ -7,9 +7,12 @@
 #include "platform/loop/Loop.h"
 #include "platform/storage/Store.h"
 #include "state/DocumentGlobals.h"
+#include "state/GameAction.h"
 #include "state/GameObj.h"
 #include "state/SaveCodec.h"
+#include "state/SavedStores.h"
 #include "state/StateServices.h"
+#include "state/sqlconnect.h"
 
 using platform::Store;
 using platform::StoreValue;
@@ -173,31 +176,10 @@ bool mainStoreInitialised() {
     return D::sharedObjectData && D::sharedObjectData->has("previouslyViewed");
 }
 
-// Coins of the database's owed record that the coin store has not yet seen paid.
-double unpaidOwedCoins() {
-    double recorded = SavedGame::owedCoinsRecorded();
-    double paid =
-        D::sharedObjectDataStartUp ? readReal(D::sharedObjectDataStartUp->get(SavedGame::kOwedPaidKey)) : 0;
-    if (std::isnan(paid)) paid = 0;
-    return recorded > paid ? recorded - paid : 0;
-}
-
-// Marks the whole owed record as paid; the caller's next coin-store flush makes it durable together
-// with the wallet that holds the payment.
-void markOwedCoinsPaid(Store& coin) {
-    double recorded = SavedGame::owedCoinsRecorded();
-    double paid = readReal(coin.get(SavedGame::kOwedPaidKey));
-    if (std::isnan(paid)) paid = 0;
-    if (recorded != paid) coin.set(SavedGame::kOwedPaidKey, StoreValue(recorded));
-}
-
 void loadPath(Store& main, Store& coin) {
     // The keys the ladder tests come first.
     for (const SavedKey& key : savedKeyTable())
         if (key.beforeLadder) key.load(main.get(key.name));
-
-    // Coins owed by a reset whose start was cut short before it could pay them.
-    D::previousScore += Int32(unpaidOwedCoins());
 
     if (D::gamePlatform == "android") SavedGame::handleVersionVar();
 
@@ -242,15 +224,20 @@ void takeWalletFromCoinStore(const Store& coin) {
     G::creditedWins = readTexts(coin.get("creditedWins"), G::creditedWins);
 }
 
+// Whether the coin store says it held the player's wallet (only flushCoinDB sets its marker).
+bool coinStoreMarked(const Store& coin) {
+    return readFlag(coin.get("previouslyViewed"));
+}
+
 void firstRunPath(Store& main, Store& coin) {
     StateServices& services = StateServices::current();
-    const bool lost = mainStoreLost(main);
+    // A main store that was there but could not be used, or one that lost its first-run mark while
+    // the coin store was in use, is no first start: the wallet the coin store holds must survive.
+    const bool lost = mainStoreLost(main) || coinStoreMarked(coin);
     if (lost) {
         platform::logWarn("saved game: the main store could not be used; progress starts again, the wallet ",
                           coin.has("totalCoins") ? "is kept from the coin store" : "starts new");
         takeWalletFromCoinStore(coin);
-        // Owed coins the coin store has not seen paid still belong to this player.
-        D::previousScore += Int32(unpaidOwedCoins());
     } else {
         services.triggerEvent("New Users", "Tap");
     }
@@ -264,22 +251,57 @@ void firstRunPath(Store& main, Store& coin) {
     if (Store* achievements = services.achievementStore())
         achievements->set("_achievementArr", services.achievementArr());
 
-    if (!lost) {
-        writeCoinStoreValues(coin);
-        // A database kept from an earlier install may hold a record of owed coins; they belonged to the
-        // saved game that is gone, so this install starts with them counted as paid.
-        if (SavedGame::owedCoinsRecorded() > 0) markOwedCoinsPaid(coin);
-    }
-    // A failed flush is logged by the store, whose values stay in memory for the next one.
-    (void)main.flush();
-    (void)coin.flush();
+    if (!lost) writeCoinStoreValues(coin);
 }
+
+std::string gStartProblem;
+
+// The wallet and the coin store's values: with the saved keys, what an action may change.
+constexpr std::size_t kWalletValues = 4;
 
 }  // namespace
 
-void SavedGame::openStores(platform::Stores& stores) {
-    D::sharedObjectData = &stores.open(G::_gameName);
-    D::sharedObjectDataStartUp = &stores.open("MDV_coin");
+bool SavedGame::openStores(platform::Stores& stores) {
+    gStartProblem.clear();
+    if (!D::sqlConn) {
+        gStartProblem = "no database";
+        return false;
+    }
+    return savedstores::open(stores, *D::sqlConn, gStartProblem);
+}
+
+const std::string& SavedGame::startProblem() {
+    return gStartProblem;
+}
+
+std::vector<StoreValue> SavedGame::captureSavedStatics() {
+    std::vector<StoreValue> out;
+    out.reserve(savedKeyTable().size() + kWalletValues + 4);
+    for (const SavedKey& key : savedKeyTable()) out.push_back(key.save());
+    out.push_back(toStore(G::totalCoins));
+    out.push_back(toStore(G::totalGems));
+    out.push_back(toStore(G::ApplovinGems));
+    out.push_back(toStore(G::ApplovinFrequency));
+    out.push_back(toStore(G::progressBarFrameNum));
+    out.push_back(toStore(D::previousScore));
+    out.push_back(toStore(G::inGameCoins));
+    out.push_back(toStore(G::creditedWins));
+    return out;
+}
+
+void SavedGame::restoreSavedStatics(const std::vector<StoreValue>& values) {
+    const auto& table = savedKeyTable();
+    if (values.size() != table.size() + kWalletValues + 4) return;
+    for (std::size_t i = 0; i < table.size(); ++i) table[i].load(&values[i]);
+    std::size_t i = table.size();
+    G::totalCoins = readInt(&values[i++]);
+    G::totalGems = readInt(&values[i++]);
+    G::ApplovinGems = readInt(&values[i++]);
+    G::ApplovinFrequency = readInt(&values[i++]);
+    G::progressBarFrameNum = readInt(&values[i++]);
+    D::previousScore = readInt(&values[i++]);
+    G::inGameCoins = readInt(&values[i++]);
+    G::creditedWins = readTexts(&values[i++], {});
 }
 
 const std::vector<std::string>& SavedGame::savedKeys() {
@@ -314,9 +336,14 @@ void SavedGame::initSharedObjectData() {
         coin.loadState() == Store::LoadState::unreadable) {
         main.holdWrites();
         coin.holdWrites();
-        platform::logWarn("saved game: a store file cannot be read; the game plays on but saves nothing ",
+        platform::logWarn("saved game: a store cannot be read; the game plays on but saves nothing ",
                           "until it can be read at a later start");
     }
+
+    // The whole load in one transaction: the ladder's steps, the order reset and the payout of what it
+    // owes reach the disk together or not at all.
+    sqlconnect* sql = D::sqlConn.get();
+    const bool transaction = sql && sql->begin(true);
 
     if (readFlag(main.get("previouslyViewed"))) {
         loadPath(main, coin);
@@ -324,21 +351,29 @@ void SavedGame::initSharedObjectData() {
         firstRunPath(main, coin);
     }
 
-    // The payout of owed coins and the record that they are paid reach the disk in one flush.
     G::totalCoins += D::previousScore;
     D::previousScore = 0;
     coin.set("totalCoins", toStore(G::totalCoins));
-    markOwedCoinsPaid(coin);
-    // A failed flush is logged by the store, whose values stay in memory for the next one.
-    (void)main.flush();
-    (void)coin.flush();
+    const bool flushed = main.flush().ok() && coin.flush().ok();
+    if (!transaction) return;
+    if (!flushed) sql->rollback();
+    if (!flushed || !sql->commit()) {
+        gStartProblem = "the saved game could not be saved at start (" +
+                        std::string(sql->transactionBroken() ? "the database failed" : "the commit failed") +
+                        ")";
+        platform::logWarn("saved game: ", gStartProblem, "; the game stops so that nothing is lost");
+        return;
+    }
+    sql->saveLastGoodCopy();
 }
 
 void SavedGame::recordRating() {
+    GameAction action("rating");
     DocumentGlobals::rateUsClick = true;
     flushSharedObjectData();
     if (DocumentGlobals::sqlConn)
         DocumentGlobals::sqlConn->updateTable("UPDATE canvas SET state = ?", {GameObj::unlock});
+    action.commit();
 }
 
 void SavedGame::flushSharedObjectData() {
@@ -347,9 +382,21 @@ void SavedGame::flushSharedObjectData() {
     Store& coin = *D::sharedObjectDataStartUp;
     writeSavedKeys(main);
     writeCoinStoreValues(coin);
-    // A failed flush is logged by the store, whose values stay in memory for the next one.
-    (void)main.flush();
-    (void)coin.flush();
+    // Both stores in one transaction (inside a game action, the action's). A failed save is logged by
+    // the store, whose values stay in memory, still to be saved, for the next one.
+    sqlconnect* sql = D::sqlConn.get();
+    const bool own = sql && !sql->inTransaction() && sql->begin();
+    const platform::StoreKeys mainPending = main.pending(), coinPending = coin.pending();
+    const bool flushed = main.flush().ok() && coin.flush().ok();
+    if (!own) return;
+    if (!flushed) {
+        sql->rollback();
+    } else if (sql->commit()) {
+        return;
+    }
+    // The transaction is gone: what the stores took for written is still to be written.
+    main.markPending(mainPending);
+    coin.markPending(coinPending);
 }
 
 void SavedGame::flushCoinDB() {

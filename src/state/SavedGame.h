@@ -9,16 +9,20 @@
 // DocumentClass::flushSharedObjectData() and so on. The load runs once per process, after the stores
 // (openStores) and the database (DocumentGlobals::sqlConn) are open and the version pair is set.
 //
-// Coins owed by the order reset are kept crash-safe: the reset records them in the database in the same
-// transaction that resets the orders, and the coin store records how much of that record has been paid,
-// in the same flush that pays it into the wallet. A start interrupted anywhere in between pays the rest
-// at the next start, exactly once.
+// The two stores live in the working database (SavedStores.h). The whole load - the ladder with its
+// order reset and rebuild steps, the payout of the coins that reset owes, the first-run writes - is
+// one durable transaction: a start killed anywhere in it leaves the saved game as the previous start
+// left it, and a load that cannot commit stops the start (startProblem()) rather than play on a
+// saved game the disk does not hold. A start that loaded cleanly renews the database's last good
+// copy. A save inside a game action joins the action's transaction (GameAction.h); a save outside
+// one is a transaction of its own.
 //
-// The two stores fail apart: a damaged main store (set aside by the platform) starts the progress anew
-// but keeps the coin store's wallet untouched; a store file that cannot be read at all makes both
-// stores hold their writes for the run, so nothing on disk is replaced by values the game never read.
+// A main store without its first-run mark is no proof of a first start: when the coin store says it
+// held a wallet (its marker), that wallet is kept and only the progress starts anew.
 #include <string>
 #include <vector>
+
+#include "platform/storage/StoreValue.h"
 
 namespace platform {
 class Stores;
@@ -30,8 +34,12 @@ class SavedGame {
     SavedGame() = default;
 
   public:
-    // Start step 5: the main store and the coin store into DocumentGlobals.
-    static void openStores(platform::Stores& stores);
+    // The main store and the coin store into DocumentGlobals, from the working database (which must
+    // be open: DocumentGlobals::sqlConn); false when they cannot be had (startProblem() says why).
+    static bool openStores(platform::Stores& stores);
+    // Why this start cannot go on with the saved game ("" when it can): the stores cannot be had or
+    // the load could not be saved. The start then stops before the player plays.
+    static const std::string& startProblem();
 
     static void initSharedObjectData();
     static void flushSharedObjectData();
@@ -41,15 +49,15 @@ class SavedGame {
     static void recordRating();
     static void generateUserID();
     static void handleVersionVar();
-    // Returns whether the reset committed; when it did not, the orders and the coins owed are as they
-    // were, and the ladder leaves the stored label for the next start to try again.
+    // Returns whether the reset went through; when it did not, the orders and the coins owed are as
+    // they were, and the ladder leaves the stored label for the next start to try again.
     static bool checkForCustomerState();
 
     // The keys that every save writes into the main store, in table order.
     static const std::vector<std::string>& savedKeys();
 
-    // Coin-store key: how much of the database's record of owed coins has been paid into the wallet.
-    static constexpr const char* kOwedPaidKey = "coinsOwedPaid";
-    // The database's running total of coins owed by order resets (0 when it has none).
-    static double owedCoinsRecorded();
+    // Every saved static and the wallet as store values, and back: what a refused game action puts
+    // back (GameAction).
+    static std::vector<platform::StoreValue> captureSavedStatics();
+    static void restoreSavedStatics(const std::vector<platform::StoreValue>& values);
 };

@@ -1,12 +1,16 @@
-// sqlconnect (sqlconnect.h): the working copy of the database, its checks at start, the statements the
-// game runs on it and the rebuild steps of older databases.
+// sqlconnect (sqlconnect.h): the working copy of the database, its checks at start and its last good
+// copy, the statements and transactions the game runs on it, the saved game's stores in it, and the
+// rebuild steps of older databases.
 //
 // Index
 //   [SECTION] Files and failure kinds
 //   [SECTION] Values and binding
-//   [SECTION] Opening and the damaged copy
+//   [SECTION] Opening and checking
 //   [SECTION] Failure reports
 //   [SECTION] Statements
+//   [SECTION] Transactions
+//   [SECTION] The saved game's stores
+//   [SECTION] The last good copy
 //   [SECTION] Rebuild steps
 #include "state/sqlconnect.h"
 
@@ -15,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -26,6 +31,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/FileIo.h"
+#include "platform/storage/StoreCodec.h"
 #include "state/dataClass.h"
 
 namespace fs = std::filesystem;
@@ -73,31 +79,6 @@ bool hasDatabaseHeader(const fs::path& path) {
     char header[16] = {};
     in.read(header, sizeof header);
     return in.gcount() == sizeof header && std::memcmp(header, "SQLite format 3", 16) == 0;
-}
-
-// What the damaged copy still shows owed, read the way the order reset reads it: the score of every
-// garment in production or ready, plus the owed record it kept. A copy too damaged to answer owes 0.
-int64_t owedInDamagedCopy(const std::string& path) {
-    sqlite3* db = nullptr;
-    int64_t owed = 0;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
-        SQLITE_OK) {
-        const char* queries[] = {
-            "SELECT COALESCE(SUM(CAST(score AS INTEGER)), 0) FROM orders WHERE status IN ('production', "
-            "'ready')",
-            "SELECT COALESCE(MAX(CAST(total AS INTEGER)), 0) FROM coinsOwed WHERE ID = 1",
-        };
-        for (const char* q : queries) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, q, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-                const int64_t v = sqlite3_column_int64(st, 0);
-                if (v > 0 && v < (int64_t(1) << 31)) owed += v;
-            }
-            sqlite3_finalize(st);
-        }
-    }
-    sqlite3_close(db);
-    return owed;
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -149,6 +130,29 @@ bool copyIntoPlace(const fs::path& from, const fs::path& to) {
     }
     return true;
 }
+
+// The files the engine keeps beside a database: its log, its log's index, its rollback journal.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+void removeCompanions(const std::string& path) {
+    for (const char* suffix : kCompanions) ::unlink((path + suffix).c_str());
+}
+
+// The companions of a database set aside go with it: "modivane.db-wal" beside
+// "modivane.db.corrupt-<time>" becomes "modivane.db-wal.corrupt-<time>", so the copies of each kind
+// are kept by their own count.
+void setCompanionsAside(const std::string& path, const std::string& aside) {
+    const std::string mark =
+        aside.compare(0, path.size(), path) == 0 ? aside.substr(path.size()) : ".corrupt";
+    for (const char* suffix : kCompanions) {
+        const std::string companion = path + suffix;
+        if (::access(companion.c_str(), F_OK) == 0) ::rename(companion.c_str(), (companion + mark).c_str());
+    }
+}
+
+constexpr const char* kStoreTableDeclaration =
+    "CREATE TABLE savedStores (store TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY "
+    "(store, key))";
 
 //-------------------------------------------------------------------------------------------------
 // [SECTION] Values and binding
@@ -209,7 +213,7 @@ bool bindValue(sqlite3_stmt* st, int index, const SqlValue& v) {
 }  // namespace
 
 //-------------------------------------------------------------------------------------------------
-// [SECTION] Opening and the damaged copy
+// [SECTION] Opening and checking
 //-------------------------------------------------------------------------------------------------
 
 sqlconnect::sqlconnect(std::string dbName, std::string appFolder, std::string storageFolder) {
@@ -219,11 +223,14 @@ sqlconnect::sqlconnect(std::string dbName, std::string appFolder, std::string st
     struct stat st {};
     if (::lstat(workingPath_.c_str(), &st) != 0) {
         if (errno != ENOENT) {
-            platform::logWarn("sqlconnect: cannot look at ", workingPath_, ": ", std::strerror(errno),
-                              "; playing without a database");
+            problem_ = "cannot look at " + workingPath_ + ": " + std::strerror(errno);
+            platform::logWarn("sqlconnect: ", problem_, "; playing without a database");
             return;
         }
+        // A log without its database belongs to nothing the game can still read.
+        removeCompanions(workingPath_);
         if (!copyIntoPlace(packaged, working)) {
+            problem_ = "no working database could be made from " + packaged.string();
             platform::logWarn("sqlconnect: no working database; playing without a database");
             return;
         }
@@ -232,20 +239,26 @@ sqlconnect::sqlconnect(std::string dbName, std::string appFolder, std::string st
         return;
     } else if (::access(workingPath_.c_str(), R_OK) != 0) {
         // Not damaged, only out of reach now: left as it is for a later start.
-        platform::logWarn("sqlconnect: cannot read ", workingPath_, ": ", std::strerror(errno),
-                          "; playing without a database");
+        problem_ = "cannot read " + workingPath_ + ": " + std::strerror(errno);
+        platform::logWarn("sqlconnect: ", problem_, "; playing without a database");
         return;
     } else if (!hasDatabaseHeader(working)) {
         replaceDamagedCopy(packaged.string(), "has no database header");
         return;
     }
-    if (!openWorking()) return;
+    if (!openWorking() || readOnly_) return;
     std::string why;
-    bool locked = false;
-    if (!workingCopyHealthy(why, locked)) {
+    bool locked = false, unreadable = false;
+    if (!workingCopyHealthy(why, locked, unreadable)) {
         if (locked) {
-            platform::logWarn("sqlconnect: ", workingPath_, " is locked by another program (", why,
-                              "); statements wait up to ", kBusyTimeoutMs, " ms for it");
+            refuseLocked(why);
+            return;
+        }
+        if (unreadable) {
+            problem_ = workingPath_ + " cannot be read now (" + why + ")";
+            platform::logWarn("sqlconnect: ", problem_,
+                              "; left as it is, and nothing is changed in this run");
+            closeWorking();
             return;
         }
         closeWorking();
@@ -255,13 +268,20 @@ sqlconnect::sqlconnect(std::string dbName, std::string appFolder, std::string st
     ensureIndexes();
 }
 
+void sqlconnect::refuseLocked(const std::string& why) {
+    locked_ = true;
+    problem_ = workingPath_ + " is in use by another program (" + why + ")";
+    platform::logWarn("sqlconnect: ", problem_, "; waited ", kBusyTimeoutMs,
+                      " ms; nothing is read or changed in this run");
+}
+
 bool sqlconnect::openWorking() {
     // Without the create flag: a working file that vanished is an error, never a new empty database.
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(workingPath_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        platform::logWarn("sqlconnect: cannot open the working database ", workingPath_, ": ",
-                          sqlite3_errstr(rc), "; playing without a database");
+        problem_ = "cannot open " + workingPath_ + ": " + sqlite3_errstr(rc);
+        platform::logWarn("sqlconnect: ", problem_, "; playing without a database");
         sqlite3_close(db);
         return false;
     }
@@ -270,12 +290,15 @@ bool sqlconnect::openWorking() {
     // before a statement gives up, and a statement that still fails is reported.
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // The game is the only user of its working copy. Holding the file lock for the whole run spares
-    // every statement the lock and unlock calls, which cost more than the look-ups themselves.
+    // every statement the lock and unlock calls, which cost more than the look-ups themselves, keeps
+    // the log's index in memory (no shared-memory file), and means no other program can take the
+    // file from the game in the middle of a run.
     sqlite3_exec(db_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
     readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
-    if (readOnly_)
-        platform::logWarn("sqlconnect: ", workingPath_,
-                          " is read-only; nothing the game changes in it is kept");
+    if (readOnly_) {
+        problem_ = workingPath_ + " is read-only";
+        platform::logWarn("sqlconnect: ", problem_, "; nothing the game changes in it is kept");
+    }
     return true;
 }
 
@@ -284,9 +307,24 @@ void sqlconnect::closeWorking() {
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
     readOnly_ = false;
+    depth_ = 0;
+    broken_ = false;
 }
 
-bool sqlconnect::workingCopyHealthy(std::string& why, bool& locked) {
+bool sqlconnect::workingCopyHealthy(std::string& why, bool& locked, bool& unreadable) {
+    if (!readOnly_) {
+        // The lock for the whole run, taken first (it writes nothing): a program holding the file
+        // makes the start wait once, and one that opens it later waits in vain.
+        const int rc = sqlite3_exec(db_, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            why = sqlite3_errmsg(db_);
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+                locked = true;
+                return false;
+            }
+        }
+    }
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &st, nullptr);
     std::string verdict;
@@ -301,55 +339,160 @@ bool sqlconnect::workingCopyHealthy(std::string& why, bool& locked) {
     if (rc != SQLITE_OK) why = sqlite3_errmsg(db_);
     sqlite3_finalize(st);
     if (rc != SQLITE_OK) {
-        locked = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+        const int kind = rc & 0xff;
+        locked = kind == SQLITE_BUSY || kind == SQLITE_LOCKED;
+        // Only what the file says is damage; a file that cannot be read now is left as it is.
+        unreadable = !locked && kind != SQLITE_CORRUPT && kind != SQLITE_NOTADB;
         return false;
     }
     if (verdict != "ok") {
         why = "integrity check: " + verdict;
         return false;
     }
-    if (sqlite3_prepare_v2(db_, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'orders'",
-                           -1, &st, nullptr) != SQLITE_OK ||
-        sqlite3_step(st) != SQLITE_ROW || sqlite3_column_int(st, 0) != 1) {
-        why = "has no orders table";
+    if (!schemaComplete(why)) return false;
+    if (!readOnly_) {
+        // Only a healthy file is changed. A commit is one append to the log: a process killed at any
+        // moment keeps every transaction that committed and nothing of the others. Only durable
+        // commits (game actions) wait for the disk.
+        sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+        // After a checkpoint the log shrinks back, so a small disk is not held by an old log.
+        sqlite3_exec(db_, "PRAGMA journal_size_limit = 1048576", nullptr, nullptr, nullptr);
+    }
+    return true;
+}
+
+namespace {
+
+// The column names of a declaration "CREATE TABLE t (a TEXT, b INTEGER REFERENCES x (y), ...,
+// PRIMARY KEY (a, b))"; table constraints name no column of their own.
+std::vector<std::string> declaredColumns(const std::string& declaration) {
+    std::vector<std::string> out;
+    std::size_t open = declaration.find('(');
+    if (open == std::string::npos) return out;
+    int depth = 0;
+    std::string part;
+    auto take = [&] {
+        std::size_t b = part.find_first_not_of(" \t\n");
+        if (b != std::string::npos) {
+            const std::string word = part.substr(b, part.find_first_of(" \t\n", b) - b);
+            if (word != "PRIMARY" && word != "UNIQUE" && word != "CHECK" && word != "FOREIGN" &&
+                word != "CONSTRAINT")
+                out.push_back(word);
+        }
+        part.clear();
+    };
+    for (std::size_t i = open + 1; i < declaration.size(); ++i) {
+        const char c = declaration[i];
+        if (c == '(') ++depth;
+        if (c == ')' && depth-- == 0) break;
+        if (c == ',' && depth == 0) {
+            take();
+            continue;
+        }
+        part += c;
+    }
+    take();
+    return out;
+}
+
+}  // namespace
+
+// Every table and column the game reads, as the current declarations name them, so a copy that lost
+// one (a botched upgrade, an edited file) is taken for damaged rather than played with statements
+// failing quietly. Older generations differ in two places the upgrade steps mend: orders before bags
+// have no bagNum, and the oldest form has no colors table.
+bool sqlconnect::schemaComplete(std::string& why) {
+    auto columnsOf = [this](const std::string& table, bool& exists) {
+        std::vector<std::string> names;
+        sqlite3_stmt* st = nullptr;
+        exists = false;
+        const std::string q = "PRAGMA table_info(" + table + ")";
+        if (sqlite3_prepare_v2(db_, q.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                exists = true;
+                const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+                names.emplace_back(name ? name : "");
+            }
+        }
         sqlite3_finalize(st);
+        return names;
+    };
+    std::vector<std::pair<std::string, std::string>> tables;
+    for (const std::string& t : dataClass::tableNames) tables.emplace_back(t, dataClass::declaration(t));
+    tables.emplace_back("savedStores", kStoreTableDeclaration);
+    for (const auto& [table, declaration] : tables) {
+        bool exists = false;
+        const std::vector<std::string> have = columnsOf(table, exists);
+        if (!exists) {
+            if (table == "colors" || table == "savedStores") continue;
+            why = "has no " + table + " table";
+            return false;
+        }
+        for (const std::string& column : declaredColumns(declaration)) {
+            if (table == "orders" && column == "bagNum") continue;
+            if (std::find(have.begin(), have.end(), column) == have.end()) {
+                why = "has no column " + column + " in table " + table;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool sqlconnect::putInPlace(const std::string& from, std::string& why) {
+    removeCompanions(workingPath_);
+    if (!copyIntoPlace(from, workingPath_)) {
+        why = "cannot copy " + from;
         return false;
     }
-    sqlite3_finalize(st);
+    if (!openWorking()) {
+        why = problem_;
+        return false;
+    }
+    bool locked = false, unreadable = false;
+    if (readOnly_ || !workingCopyHealthy(why, locked, unreadable)) {
+        if (readOnly_) why = problem_;
+        closeWorking();
+        return false;
+    }
     return true;
 }
 
 void sqlconnect::replaceDamagedCopy(const std::string& packaged, const std::string& why) {
-    struct stat st {};
-    const bool regular = ::stat(workingPath_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    const int64_t owed = regular ? owedInDamagedCopy(workingPath_) : 0;
     auto aside = platform::fileio::moveAsideKept(workingPath_, ".corrupt");
     if (!aside) {
-        platform::logWarn("sqlconnect: ", workingPath_, " ", why, "; cannot set it aside (", aside.error(),
-                          "); playing without a database");
+        problem_ = workingPath_ + " " + why + " and cannot be set aside (" + aside.error() + ")";
+        platform::logWarn("sqlconnect: ", problem_, "; playing without a database");
         return;
     }
-    if (!copyIntoPlace(packaged, workingPath_) || !openWorking()) {
-        platform::logWarn("sqlconnect: ", workingPath_, " ", why, "; kept aside as ", *aside,
-                          ", but no fresh copy could be made; playing without a database");
+    // The log goes with the file it belongs to: replayed onto a restored copy it would damage it.
+    setCompanionsAside(workingPath_, *aside);
+    problem_.clear();
+    std::string failed;
+    const std::string lastGood = lastGoodPath();
+    if (::access(lastGood.c_str(), F_OK) == 0) {
+        if (putInPlace(lastGood, failed)) {
+            replacedDamaged_ = restoredLastGood_ = true;
+            ensureIndexes();
+            platform::logWarn("sqlconnect: ", workingPath_, " ", why, "; kept aside as ", *aside,
+                              " and replaced by the last good copy of the saved game (", lastGood,
+                              "): what was played after that start is lost");
+            return;
+        }
+        platform::logWarn("sqlconnect: the last good copy ", lastGood, " cannot be used either: ", failed);
+    }
+    if (!putInPlace(packaged, failed)) {
+        problem_ = workingPath_ + " " + why + "; kept aside as " + *aside +
+                   ", but no fresh copy could be made (" + failed + ")";
+        platform::logWarn("sqlconnect: ", problem_, "; playing without a database");
         return;
     }
     replacedDamaged_ = true;
     ensureIndexes();
-    bool recorded = true;
-    if (owed > 0) {
-        recorded =
-            exec("CREATE TABLE IF NOT EXISTS coinsOwed (ID INTEGER PRIMARY KEY NOT NULL, total INTEGER)");
-        run("INSERT OR REPLACE INTO coinsOwed (ID, total) VALUES (1, ?)", {owed});
-        recorded = recorded && outcome_ != StatementOutcome::failed;
-    }
     platform::logWarn("sqlconnect: ", workingPath_, " ", why, "; kept aside as ", *aside,
-                      " and replaced by a fresh copy of the packaged database (orders back to their start",
-                      owed > 0
-                          ? (recorded ? ", " + std::to_string(owed) + " coins owed to the player recorded"
-                                      : ", the coins owed could not be recorded")
-                          : std::string(),
-                      ")");
+                      " and, with no good copy to restore, replaced by the packaged database: the saved game "
+                      "is lost (progress, wallet and orders start anew)");
 }
 
 //-------------------------------------------------------------------------------------------------
@@ -357,12 +500,14 @@ void sqlconnect::replaceDamagedCopy(const std::string& packaged, const std::stri
 //-------------------------------------------------------------------------------------------------
 
 void sqlconnect::reportFailure(int code, const char* what) {
-    const char* message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    // A failed commit may have cleared the connection's own message by the time it is reported.
+    const char* message =
+        db_ && sqlite3_errcode(db_) != SQLITE_OK ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     if (!fileFailure(code)) {
         platform::logDebug("sqlconnect: ", what, ": ", message);
         return;
     }
-    if (inStep_) stepBroken_ = true;
+    if (depth_ > 0) broken_ = true;
     if (db_ && ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) && !waitingShortened_) {
         // One statement waited the whole timeout: while the other program keeps its lock, the next ones
         // fail at once instead of each freezing the game for seconds.
@@ -442,7 +587,7 @@ void sqlconnect::releaseStatements() {
 
 bool sqlconnect::run(std::string_view statement, const std::vector<SqlValue>& values) {
     outcome_ = StatementOutcome::failed;
-    if (inStep_ && stepBroken_) return false;
+    if (depth_ > 0 && broken_) return false;
     if (!db_) {
         if (!noDatabaseReported_) platform::logWarn("sqlconnect: no usable database; statements are skipped");
         noDatabaseReported_ = true;
@@ -511,34 +656,207 @@ void sqlconnect::ensureIndexes() {
 }
 
 //-------------------------------------------------------------------------------------------------
+// [SECTION] Transactions
+//-------------------------------------------------------------------------------------------------
+
+bool sqlconnect::begin(bool durable) {
+    if (!db_) {
+        if (!noDatabaseReported_) platform::logWarn("sqlconnect: no usable database; statements are skipped");
+        noDatabaseReported_ = true;
+        return false;
+    }
+    if (depth_ > 0) {
+        ++depth_;
+        return !broken_;
+    }
+    broken_ = false;
+    // The engine takes the setting when a transaction begins: a durable one syncs the log at its
+    // commit (which also carries every commit before it to the disk).
+    durable_ = durable;
+    if (durable_) sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    if (!exec("BEGIN")) {
+        endDurable();
+        return false;
+    }
+    depth_ = 1;
+    return true;
+}
+
+void sqlconnect::endDurable() {
+    if (durable_) sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    durable_ = false;
+}
+
+bool sqlconnect::commit() {
+    if (!db_ || depth_ == 0) return false;
+    if (--depth_ > 0) return !broken_;
+    if (broken_) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        broken_ = false;
+        endDurable();
+        return false;
+    }
+    const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    endDurable();
+    if (rc != SQLITE_OK) {
+        const int ext = sqlite3_extended_errcode(db_);
+        reportFailure(ext != SQLITE_OK ? ext : rc, "commit failed");
+        // A refused commit may leave the transaction open (a busy lock); it must not stay open.
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        broken_ = false;
+        return false;
+    }
+    return true;
+}
+
+void sqlconnect::rollback() {
+    if (!db_ || depth_ == 0) return;
+    if (--depth_ > 0) {
+        broken_ = true;
+        return;
+    }
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    broken_ = false;
+    endDurable();
+}
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] The saved game's stores
+//-------------------------------------------------------------------------------------------------
+
+bool sqlconnect::hasStoreTable() {
+    if (!db_) return false;
+    sqlite3_stmt* st =
+        prepared("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'savedStores'");
+    if (!st) return false;
+    const bool has = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == 1;
+    sqlite3_reset(st);
+    return has;
+}
+
+bool sqlconnect::createStoreTable() {
+    return exec(kStoreTableDeclaration);
+}
+
+std::optional<platform::StoreRecord> sqlconnect::readStore(std::string_view store) {
+    if (!db_) return std::nullopt;
+    sqlite3_stmt* st = prepared("SELECT key, value FROM savedStores WHERE store = ?");
+    if (!st) return std::nullopt;
+    sqlite3_bind_text64(st, 1, store.data(), store.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    platform::StoreRecord out;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const auto* text = static_cast<const char*>(sqlite3_column_blob(st, 1));
+        const std::string_view value(text ? text : "", std::size_t(sqlite3_column_bytes(st, 1)));
+        auto decoded = platform::decodeStoreValue(value);
+        if (!decoded) {
+            platform::logWarn("saved game: store '", store, "' key '", key ? key : "", "' is damaged (",
+                              decoded.error(), "); read as never written");
+            continue;
+        }
+        out.insert_or_assign(std::string(key ? key : ""), std::move(*decoded));
+    }
+    if (rc != SQLITE_DONE) reportFailure(sqlite3_extended_errcode(db_), "reading a store failed");
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) return std::nullopt;
+    return out;
+}
+
+bool sqlconnect::writeStore(std::string_view store, const platform::StoreRecord& values,
+                            const platform::StoreKeys& changed) {
+    if (changed.empty()) return true;
+    if (!begin()) return false;
+    for (const std::string& key : changed) {
+        auto it = values.find(key);
+        if (it == values.end()) {
+            run("DELETE FROM savedStores WHERE store = ? AND key = ?", {std::string(store), key});
+            continue;
+        }
+        auto text = platform::encodeStoreValue(it->second);
+        if (!text) {
+            platform::logWarn("saved game: store '", store, "' key '", key,
+                              "' cannot be written: ", text.error());
+            continue;
+        }
+        run("INSERT OR REPLACE INTO savedStores (store, key, value) VALUES (?, ?, ?)",
+            {std::string(store), key, std::move(*text)});
+    }
+    return commit();
+}
+
+//-------------------------------------------------------------------------------------------------
+// [SECTION] The last good copy
+//-------------------------------------------------------------------------------------------------
+
+bool sqlconnect::saveLastGoodCopy() {
+    if (!usable()) return false;
+    const std::string target = lastGoodPath();
+    const std::string temp = target + ".part";
+    ::unlink(temp.c_str());
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(temp.c_str(), &copy,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    bool ok = rc == SQLITE_OK;
+    if (ok) {
+        // The copy takes its name only once complete, so it needs no journal of its own: one sync of
+        // the finished file makes it durable.
+        sqlite3_exec(copy, "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
+        sqlite3_exec(copy, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+        ok = backup != nullptr;
+        if (backup) {
+            rc = sqlite3_backup_step(backup, -1);
+            ok = rc == SQLITE_DONE;
+            ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+        }
+        if (!ok) rc = sqlite3_errcode(copy);
+    }
+    ok = sqlite3_close(copy) == SQLITE_OK && ok;
+    if (ok) {
+        // The backup's own commit synced the file; the rename is synced with the folder.
+        ok = ::rename(temp.c_str(), target.c_str()) == 0;
+        if (ok) {
+            const std::string folder = fs::path(target).parent_path().string();
+            int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dir >= 0) {
+                ::fsync(dir);
+                ::close(dir);
+            }
+        }
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        removeCompanions(temp);
+        platform::logWarn("sqlconnect: the last good copy could not be renewed (", sqlite3_errstr(rc),
+                          "); the previous one is kept");
+    }
+    return ok;
+}
+
+//-------------------------------------------------------------------------------------------------
 // [SECTION] Rebuild steps
 //-------------------------------------------------------------------------------------------------
 
-// A rebuild step runs in one transaction: an interrupted start cannot leave it half done, and a
-// statement that fails (a drop of a missing table, a duplicate key) still fails alone. A step that
-// cannot begin runs nothing; one that cannot commit is rolled back, and the ladder tries again at the
-// next start.
+// A rebuild step runs in one transaction (inside the saved game's load, the load's): an interrupted
+// start cannot leave it half done, and a statement that fails (a drop of a missing table, a duplicate
+// key) still fails alone. A step that cannot begin runs nothing; one that cannot commit is rolled
+// back, and the ladder tries again at the next start.
 bool sqlconnect::beginStep() {
     if (!db_) {
         platform::logWarn("sqlconnect: no usable database; rebuild step not run");
         return false;
     }
-    stepBroken_ = false;
-    inStep_ = exec("BEGIN");
-    return inStep_;
+    return begin();
 }
 
 bool sqlconnect::endStep() {
     if (!db_) return false;
-    inStep_ = false;
-    if (stepBroken_) {
-        platform::logWarn("sqlconnect: rebuild step stopped by a failure of the file; rolled back");
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
-    }
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        platform::logWarn("sqlconnect: rebuild step not committed: ", sqlite3_errmsg(db_), "; rolled back");
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    const bool broken = transactionBroken();
+    if (!commit()) {
+        platform::logWarn("sqlconnect: rebuild step ",
+                          broken ? "stopped by a failure of the file" : "not committed", "; rolled back");
         return false;
     }
     return true;
@@ -656,8 +974,7 @@ bool sqlconnect::handleInsertQuery() {
     append(dataClass::orderArray1);
     if (!exec("CREATE TABLE IF NOT EXISTS upgradeSteps (step TEXT PRIMARY KEY NOT NULL)") ||
         !exec("INSERT OR IGNORE INTO upgradeSteps (step) VALUES ('handleInsertQuery')")) {
-        inStep_ = false;
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        rollback();
         return false;
     }
     return endStep();

@@ -13,6 +13,8 @@
 #include "career/rules/ProductionClock.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "platform/storage/StoreCodec.h"
+#include "shell/DocumentClass.h"
 #include "state/GameObj.h"
 #include "support/TestGame.h"
 
@@ -96,10 +98,13 @@ class ContestRun : public testgame::TestGame {
         auto n = at(path);
         return n && n->visible();
     }
-    // The saved text of a store ("Modivane", "MDV_coin").
+    // The saved text of a store ("Modivane", "MDV_coin"): what the working database holds of it, in
+    // the store file form.
     std::string storeText(const std::string& store) const {
-        std::ifstream in(dataDir() + "/stores/" + store + ".json");
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        auto values = DocumentClass::sqlConn ? DocumentClass::sqlConn->readStore(store) : std::nullopt;
+        if (!values) return {};
+        auto text = platform::encodeStore(*values);
+        return text ? *text : std::string();
     }
     std::string popupNow() const { return DocumentClass::CurrentPopup; }
     bool dialogOpen() { return game().votePopUp != nullptr; }

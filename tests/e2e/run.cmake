@@ -3,7 +3,8 @@ cmake_minimum_required(VERSION 3.25)
 # Variables: MODIVANE, PNGCHECK, WORK (fresh folder for this run), SCRIPTS (the scripts folder),
 # ARGS ("|"-separated, {SCRIPTS} and {WORK} replaced; runs separated by --then), RC, STDOUT_RE,
 # STDERR_RE, PNGS ("|"-separated file:width:height, relative to WORK), FILES ("<SEP>"-separated
-# file=regex, relative to WORK), ABSENT ("|"-separated files under WORK that must not exist), EMPTY
+# file=regex, relative to WORK; saved-Modivane.json and saved-MDV_coin.json are the saved game's
+# stores written out of the working database after the last run), ABSENT ("|"-separated files under WORK that must not exist), EMPTY
 # ("|"-separated folders under WORK that must hold nothing), PREPARE ("|"-separated command run
 # first, {WORK} replaced), and with SERVER (a routes file) or SCENARIO (a contest scenario)
 # FAKESERVER: every run goes through the fake server, which appends the requests of all runs to
@@ -96,6 +97,13 @@ foreach(i RANGE ${last})
 endforeach()
 if(NOT "${rc}" STREQUAL "${RC}")
   message(FATAL_ERROR "exit code ${rc}, wanted ${RC}")
+endif()
+# The saved game's stores live in the working database: written out for FILES.
+if(SAVEDUMP AND EXISTS "${WORK}/data/modivane.db")
+  foreach(store Modivane MDV_coin)
+    execute_process(COMMAND "${SAVEDUMP}" "${WORK}/data/modivane.db" ${store}
+      OUTPUT_FILE "${WORK}/saved-${store}.json" RESULT_VARIABLE src ERROR_QUIET)
+  endforeach()
 endif()
 if(STDOUT_RE AND NOT out MATCHES "${STDOUT_RE}")
   message(FATAL_ERROR "stdout does not match: ${STDOUT_RE}")

@@ -1,6 +1,7 @@
 // The rebuild steps on real database files: each step's effect on a copy of the packaged database, a
 // repeated step, and a database of the oldest form brought forward by every step in upgrade order.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <functional>
@@ -27,14 +28,6 @@ void withConnection(const TempDir& app, const TempDir& storage,
 }
 
 // The file's change counter (header bytes 24 to 27): one more for every commit to the file.
-uint32_t changeCounter(const std::string& db) {
-    std::ifstream in(db, std::ios::binary);
-    unsigned char b[4] = {};
-    in.seekg(24);
-    in.read(reinterpret_cast<char*>(b), 4);
-    return (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | b[3];
-}
-
 Table dump(const std::string& db, const std::string& table) {
     return query(db, "SELECT * FROM " + table + " ORDER BY rowid");
 }
@@ -154,9 +147,14 @@ TEST(RebuildSteps, TheLatestStepCommitsOnlyWhenItsTablesDiffer) {
         TempDir storage;
         withConnection(packagedAppFolder(), storage, [&](sqlconnect& s) {
             if (*c.change) s.updateTable(c.change);
-            const uint32_t before = changeCounter(dbIn(storage));
+            // Commits counted by the engine's own hook: in WAL mode the file header's change
+            // counter does not move with each commit.
+            uint32_t commits = 0;
+            sqlite3_commit_hook(
+                s.nativeHandle(), [](void* n) { return ++*static_cast<uint32_t*>(n), 0; }, &commits);
             EXPECT_TRUE(s.handleOrderUpdateForV_2_0());
-            EXPECT_EQ(changeCounter(dbIn(storage)) - before, uint32_t(c.commits));
+            sqlite3_commit_hook(s.nativeHandle(), nullptr, nullptr);
+            EXPECT_EQ(commits, uint32_t(c.commits));
         });
         EXPECT_EQ(scalar(dbIn(storage), c.check), c.expected);
         expectSameTables(dbIn(storage), dbIn(packagedAppFolder()));

@@ -187,3 +187,51 @@ TEST(SqlConnect, RowsComeInRowOrderWithinAnOrder) {
     conn.sql.selectTable("SELECT custID FROM orders WHERE itemID = ?", {"item1"});
     EXPECT_EQ(conn.sql.getResult(), "NEWYORK7");
 }
+
+// The saved game's stores key by key: every value kind comes back, an erased key is gone, a row
+// that no longer decodes reads as a key never written, and the text result is left alone.
+TEST(SqlConnect, StoresKeyByKey) {
+    Connection conn;
+    sqlconnect& sql = conn.sql;
+    ASSERT_FALSE(sql.hasStoreTable());
+    ASSERT_TRUE(sql.createStoreTable());
+    const platform::StoreRecord values = {{"n", platform::StoreValue(3)},
+                                          {"r", platform::StoreValue(std::nan(""))},
+                                          {"l", platform::StoreValue(platform::StoreValue::List{
+                                                    true, "x", platform::StoreValue::Record{{"$k", 1}}})},
+                                          {"gone", platform::StoreValue(nullptr)}};
+    ASSERT_TRUE(sql.writeStore("S", values, {"n", "r", "l", "gone"}));
+    sql.selectTable("SELECT 7");
+    platform::StoreRecord fewer = values;
+    fewer.erase("gone");
+    ASSERT_TRUE(sql.writeStore("S", fewer, {"gone"}));
+    EXPECT_EQ(sql.getResult(), "7");
+    auto back = sql.readStore("S");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(platform::StoreValue(*back) == platform::StoreValue(fewer));
+    EXPECT_TRUE(sql.readStore("other")->empty());
+
+    sql.updateTable("UPDATE savedStores SET value = '{not json' WHERE key = 'n'");
+    back = sql.readStore("S");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->count("n"), 0u);
+    EXPECT_EQ(back->size(), 2u);
+}
+
+// The last good copy is a whole database of what was committed; when it cannot be renewed, the
+// previous one stays as it was.
+TEST(SqlConnect, TheLastGoodCopyIsWholeAndAFailedRenewalKeepsThePreviousOne) {
+    Connection conn;
+    conn.sql.updateTable("UPDATE city SET money = ? WHERE ID = ?", {900, "PARIS"});
+    ASSERT_TRUE(conn.sql.saveLastGoodCopy());
+    const std::string copy = conn.sql.lastGoodPath();
+    EXPECT_EQ(scalar(copy, "SELECT money FROM city WHERE ID = 'PARIS'"), "900");
+    EXPECT_EQ(scalar(copy, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(scalar(copy, "SELECT COUNT(*) FROM orders"), "424");
+    EXPECT_FALSE(fs::exists(copy + ".part"));
+
+    conn.sql.updateTable("UPDATE city SET money = ? WHERE ID = ?", {1, "PARIS"});
+    fs::create_directories(copy + ".part/in-the-way");  // the temporary name cannot be a database
+    EXPECT_FALSE(conn.sql.saveLastGoodCopy());
+    EXPECT_EQ(scalar(copy, "SELECT money FROM city WHERE ID = 'PARIS'"), "900");
+}

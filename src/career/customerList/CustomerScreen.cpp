@@ -11,7 +11,6 @@
 #include "shell/ShellSeams.h"
 #include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
-#include "state/ImageWriter.h"
 #include "state/StateServices.h"
 
 using namespace platform;
@@ -244,9 +243,7 @@ void CustomerScreen::showFinalScreen(int number) {
 void CustomerScreen::resetDB() {
     // Deliver removes the pictures the rows name as it hands the order over; this clears every picture
     // path the order can have, whatever its rows name now.
-    for (int k = 1; k <= 4; ++k)
-        ImageWriter::getInstance().deleteSelectedFile(
-            ImageWriter::careerPicturePath(Game::currentCustID, Game::currentOrderID, career::itemID(k)));
+    items().deletePictures({Game::currentCustID, Game::currentOrderID});
 }
 
 void CustomerScreen::handleText() {

@@ -311,7 +311,11 @@ void CustomerOrderScreen::onPreview() {
 void CustomerOrderScreen::onDeliver() {
     if (delivered_) return;
     delivered_ = true;
-    if (items().deliver(order())) changeScreen("rewardScreen", "");
+    if (items().deliver(order())) {
+        changeScreen("rewardScreen", "");
+    } else {
+        delivered_ = false;  // refused (it could not be saved): the button may be tried again
+    }
 }
 
 void CustomerOrderScreen::rebuild() {

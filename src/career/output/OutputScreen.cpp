@@ -1,5 +1,7 @@
 #include "career/output/OutputScreen.h"
 
+#include <cstdlib>
+
 #include "career/output/GarmentPicture.h"
 #include "career/output/OutputRules.h"
 #include "career/rules/CareerServices.h"
@@ -15,6 +17,7 @@
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
 #include "state/ContestGarments.h"
+#include "state/GameAction.h"
 #include "state/GameObj.h"
 #include "state/ImageWriter.h"
 #include "state/StateServices.h"
@@ -43,6 +46,16 @@ sqlconnect* sql() {
 
 int64_t itemTimeOf(const std::string& kind) {
     return sql() ? career::OrderItems(*sql(), career::loopWallClock()).itemTime(kind) : 0;
+}
+
+career::OrderKey orderInHand() {
+    return {Game::currentCustID, Game::currentOrderID};
+}
+
+// The garment in hand's place in its order (item1 is 1).
+int itemInHand() {
+    const std::string& id = Game::currentItemID;
+    return id.size() > 4 && id.compare(0, 4, "item") == 0 ? std::atoi(id.c_str() + 4) : 0;
 }
 
 }  // namespace
@@ -96,8 +109,8 @@ void OutputScreen::placeDesign() {
     mannequin->addChild(design_);
     if (auto p = career::designPosition(G::SELECTED_DESIGN, cutNumber())) design_->setPosition(p->x, p->y);
     if (career() && G::SELECTED_DESIGN == "bagScreen" && sql())
-        sql()->updateTable("UPDATE orders SET bagNum = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-                           {cutNumber(), Game::currentCustID, Game::currentOrderID, Game::currentItemID});
+        career::OrderItems(*sql(), career::loopWallClock())
+            .recordBag(orderInHand(), itemInHand(), cutNumber());
 }
 
 int OutputScreen::cutNumber() const {
@@ -166,8 +179,8 @@ void OutputScreen::refuseProduction() {
 void OutputScreen::updateDB() {
     if (career()) {
         if (sql())
-            sql()->updateTable("UPDATE orders SET output = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-                               {path_, Game::currentCustID, Game::currentOrderID, Game::currentItemID});
+            career::OrderItems(*sql(), career::loopWallClock())
+                .recordOutput(orderInHand(), itemInHand(), path_);
     } else {
         setState("start");
     }
@@ -231,6 +244,25 @@ void OutputScreen::gotoProduction() {
 }
 
 void OutputScreen::careerProduction() {
+    // Steps 2 to 9 are one game action: the wallet, the row and the saves are kept together or, when
+    // they cannot be saved, not at all, and the design stays on this screen to be produced again.
+    GameAction action("production start");
+    {
+        const int accessories = L::accessoryCount, orderPercent = G::orderPercent;
+        const GarmentTypeSummary summary = L::typeArray;
+        const bool pattern = L::isPatternAdded, print = L::isPrintAdded, texture = L::isTextureAdded;
+        const Int32 spent = G::coinsSpent, after3 = L::accCostAfter3;
+        action.onRefused([=] {
+            L::accessoryCount = accessories;
+            G::orderPercent = orderPercent;
+            L::typeArray = summary;
+            L::isPatternAdded = pattern;
+            L::isPrintAdded = print;
+            L::isTextureAdded = texture;
+            G::coinsSpent = spent;
+            L::accCostAfter3 = after3;
+        });
+    }
     StateServices& tracker = StateServices::current();
     // 1. The same bytes to the same path.
     ImageWriter::getInstance().saveImage(path_, bytes_);
@@ -272,44 +304,46 @@ void OutputScreen::careerProduction() {
     G::orderPercent = 0;
     L::accessoryCount = 0;
     L::typeArray = GarmentTypeSummary{};
-    // 6.
-    const std::vector<SqlValue> key = {Game::currentCustID, Game::currentOrderID, Game::currentItemID};
-    auto keyed = [&key](std::vector<SqlValue> values) {
-        values.insert(values.end(), key.begin(), key.end());
-        return values;
-    };
+    // 6. and 8. The row: in production, with the counts, the score (the full coins unless more than
+    // three accessories were placed) and the hearts.
+    career::ProductionRecord record;
+    record.coinSpent = int32_t(G::coinsSpent);
+    record.patterns = counts.patterns;
+    record.colors = counts.colors;
+    record.prints = counts.prints;
+    record.textures = counts.textures;
+    record.accessories = counts.accessories;
+    record.score = career::productionScore(G::coinsSpent, accessories, L::accCostAfter3);
+    record.hearts = int32_t(G::orderHearts);
     if (sql())
-        sql()->updateTable(
-            "UPDATE orders SET status = ?, coinSpent = ?, patternUsed = ?, colorUsed = ?, printUsed = ?, "
-            "textureUsed = ?, accessoryUsed = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-            keyed({"production", int32_t(G::coinsSpent), counts.patterns, counts.colors, counts.prints,
-                   counts.textures, counts.accessories}));
+        career::OrderItems(*sql(), career::loopWallClock())
+            .recordProduction(orderInHand(), itemInHand(), record);
     // 7. The container's customer table follows the row.
     if (auto* table = Game::cityArr(G::currentCity)) {
         const std::size_t entry = std::size_t(Game::currentCust - 1),
                           item = std::size_t(Game::currentorderNum - 1);
         if (Game::currentCust >= 1 && entry < table->size() && Game::currentorderNum >= 1 &&
-            item < (*table)[entry].orderList.size())
-            (*table)[entry].orderList[item].status = "production";
-    }
-    // 8. The score keeps the full coins unless more than three accessories were placed.
-    const int64_t score = career::productionScore(G::coinsSpent, accessories, L::accCostAfter3);
-    if (sql()) {
-        sql()->updateTable("UPDATE orders SET score = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-                           keyed({score}));
-        sql()->updateTable("UPDATE orders SET hearts = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-                           keyed({int32_t(G::orderHearts)}));
+            item < (*table)[entry].orderList.size()) {
+            std::string& status = (*table)[entry].orderList[item].status;
+            action.onRefused([&status, was = status] { status = was; });
+            status = "production";
+        }
     }
     // 9.
     G::coinsSpent = 0;
     L::accCostAfter3 = 0;
     DocumentClass::flushSharedObjectData();
     DocumentClass::flushCoinDB();
+    if (!action.commit()) {
+        acted_ = false;  // the player was told; Production may be tapped again
+        return;
+    }
     // 10. to 12.
     const int64_t t = itemTimeOf(kind);
-    tracker.triggerEvent("End Screen", "Tap");
-    tracker.triggerEvent("End Screen - SP", "Tap");
-    if (DocumentClass::isGameCompleted) tracker.triggerEvent("End Screen - Bonus", "Tap");
+    StateServices& after = StateServices::current();
+    after.triggerEvent("End Screen", "Tap");
+    after.triggerEvent("End Screen - SP", "Tap");
+    if (DocumentClass::isGameCompleted) after.triggerEvent("End Screen - Bonus", "Tap");
     if (t <= 0)
         changeScreen("customerOrderScreen", "customerScreen");
     else
@@ -378,12 +412,8 @@ void OutputScreen::gotoIngame() {
 void OutputScreen::resetDB() {
     if (career()) {
         ensureFolder(files(), "ModivaneResource");
-        const std::string path =
-            ImageWriter::careerPicturePath(Game::currentCustID, Game::currentOrderID, Game::currentItemID);
-        ImageWriter::getInstance().deleteSelectedFile(path);
         if (sql())
-            sql()->updateTable("UPDATE orders SET output = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-                               {"", Game::currentCustID, Game::currentOrderID, Game::currentItemID});
+            career::OrderItems(*sql(), career::loopWallClock()).dropOutput(orderInHand(), itemInHand());
         return;
     }
     // The contest garment back to "start"; its picture stays for the next one to overwrite.

@@ -1,5 +1,7 @@
 #include "career/reward/RewardScreen.h"
 
+#include <utility>
+
 #include "platform/assets/Bind.h"
 #include "platform/device/Device.h"
 #include "platform/display/Bitmap.h"
@@ -29,16 +31,23 @@ void RewardScreen::setCounters(int32_t coins, int32_t gems) {
 }
 
 void RewardScreen::setUp() {
-    // 1. The wallet and the bar as they stood before the delivery.
-    entryBar_ = G::progressBarFrameNum;
-    entryLevel_ = G::currentLevel;
-    setCounters(G::totalCoins, G::totalGems);
+    // 1. The wallet and the bar as they stood before the delivery (the Deliver action has settled it
+    // already; opened otherwise, the screen settles the order in hand itself in step 2).
+    std::optional<career::DeliveryResult> settled =
+        std::exchange(career::DeliveryPayout::handedOver, std::nullopt);
+    career::DeliveryResult::Before before{int32_t(G::totalCoins), int32_t(G::totalGems),
+                                          int32_t(G::storedHeart), G::progressBarFrameNum, G::currentLevel};
+    if (settled) before = settled->before;
+    entryBar_ = before.bar;
+    entryLevel_ = before.level;
+    setCounters(before.coins, before.gems);
     const double top = DocumentClass::topY;
     auto bar = requireChild<MovieClip>(*this, "progressBar");
     bar->setY(top + 155);
     requireChild<DisplayObject>(*this, "gemCountMc")->setY(top + 170);
     bar->gotoAndStop(std::max(1, entryBar_));
-    setText(*bar, "progressText", std::to_string(int32_t(G::storedHeart)));
+    setText(*bar, "progressText", std::to_string(before.storedHeart));
+    if (settled) result_ = std::move(settled);
 
     // 2. The delivery, once.
     calculateScore();
@@ -53,7 +62,7 @@ void RewardScreen::setUp() {
 }
 
 void RewardScreen::calculateScore() {
-    if (DocumentClass::sqlConn)
+    if (!result_ && DocumentClass::sqlConn)
         result_ = career::DeliveryPayout(*DocumentClass::sqlConn)
                       .settle(career::DeliveryRequest::inHand({Game::currentCustID, Game::currentOrderID}),
                               career::PayoutPolicy::rewardScreen());

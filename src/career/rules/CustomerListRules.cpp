@@ -60,8 +60,7 @@ CustomerSequence buildCustomerSequence(sqlconnect& sql, const std::string& cityN
     if (seq.totCustCount >= 7) {
         for (int n = 1; n <= 7; ++n) {
             list[std::size_t(n) - 1] = {n, false};
-            sql.updateTable("UPDATE orders SET isDelivered = ? WHERE custID = ? AND orderID = ?",
-                            {"false", cityName + std::to_string(n), "ord1"});
+            OrderItems(sql, [] { return int64_t(0); }).offerAgain({cityName + std::to_string(n), "ord1"});
         }
         seq.custCount = 7;
         seq.newCycle = true;

@@ -1,11 +1,11 @@
-// DeliveryPayout (DeliveryPayout.h): the sums of a delivered order, its ledger entry, the payout and
-// what it does to hearts, experience, level and cities.
+// DeliveryPayout (DeliveryPayout.h): the sums of a delivered order, the payout and what it does to
+// hearts, experience, level and cities, settled as one game action.
 //
 // Index
-//   [SECTION] Statements and stores
+//   [SECTION] Statements
 //   [SECTION] Figures and city numbers
 //   [SECTION] Policies and requests
-//   [SECTION] The order's sums and the ledger
+//   [SECTION] The order's sums
 //   [SECTION] Hearts, experience and cities
 //   [SECTION] Win events
 //   [SECTION] Settling a delivery
@@ -16,11 +16,10 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
-#include "platform/storage/Store.h"
 #include "state/CityTable.h"
 #include "state/DocumentGlobals.h"
+#include "state/GameAction.h"
 #include "state/GameObj.h"
-#include "state/SaveCodec.h"
 #include "state/SavedGame.h"
 #include "state/StateServices.h"
 #include "state/sqlconnect.h"
@@ -35,23 +34,12 @@ using D = DocumentGlobals;
 constexpr int kTopLevel = CityTable::city(CityTable::kCities).lastLevel;
 
 //-------------------------------------------------------------------------------------------------
-// [SECTION] Statements and stores
+// [SECTION] Statements
 //-------------------------------------------------------------------------------------------------
-
-bool ran(sqlconnect& sql, std::string_view statement, const std::vector<SqlValue>& values = {}) {
-    sql.updateTable(statement, values);
-    return sql.lastOutcome() != StatementOutcome::failed;
-}
 
 int64_t number(sqlconnect& sql, std::string_view query, const std::vector<SqlValue>& values) {
     sql.selectTable(query, values);
     return sql.lastOutcome() == StatementOutcome::row ? stampMs(sql.getResult()) : 0;
-}
-
-double paidMark(platform::Store* store, const char* key) {
-    if (!store) return 0;
-    const double v = savecodec::readReal(store->get(key));
-    return std::isnan(v) ? 0 : v;
 }
 
 void save() {
@@ -61,12 +49,6 @@ void save() {
 void saveBoth() {
     SavedGame::flushSharedObjectData();
     SavedGame::flushCoinDB();
-}
-
-// Whether both stores' files hold everything set in them (a flush with nothing new to write succeeds).
-bool storesWritten() {
-    return D::sharedObjectData && D::sharedObjectDataStartUp && D::sharedObjectData->flush().ok() &&
-           D::sharedObjectDataStartUp->flush().ok();
 }
 
 // The five-heart counter of cities 7 to 12; none for the others.
@@ -87,6 +69,7 @@ Int32* fiveHeartCounter(const std::string& city) {
 //-------------------------------------------------------------------------------------------------
 
 bool RewardProgress::levelCountIncreased = false;
+std::optional<DeliveryResult> DeliveryPayout::handedOver;
 
 int64_t payoutFor(int64_t score, int hearts, const std::vector<double>& multiplier) {
     if (hearts < 0 || std::size_t(hearts) >= multiplier.size()) return 0;
@@ -140,7 +123,7 @@ DeliveryRequest DeliveryRequest::inHand(const OrderKey& order) {
 }
 
 //-------------------------------------------------------------------------------------------------
-// [SECTION] The order's sums and the ledger
+// [SECTION] The order's sums
 //-------------------------------------------------------------------------------------------------
 
 DeliveryPayout::DeliveryPayout(sqlconnect& sql, CareerServices& services) : sql_(sql), services_(services) {}
@@ -168,68 +151,6 @@ OrderSums DeliveryPayout::orderSums(const OrderKey& order) {
         s.coinSpent += column("coinSpent", n);
     }
     return s;
-}
-
-// One transaction: the order must still be payable (rows, all ready); its sums are read, its rows
-// reset and its payout recorded. Gives the ledger entry's id, or nothing when the order is not paid.
-std::optional<int64_t> DeliveryPayout::recordAndReset(const OrderKey& order, OrderSums& sums,
-                                                      int64_t& payout) {
-    if (!ran(sql_, "BEGIN")) return std::nullopt;
-    OrderItems rows(
-        sql_, [] { return int64_t(0); }, services_);
-    bool payable = rows.rowCount(order) > 0;
-    for (int n = 1, count = rows.rowCount(order); payable && n <= count; ++n)
-        payable = rows.status(order, n) == "ready";
-    if (!payable) {
-        sql_.updateTable("ROLLBACK");
-        return std::nullopt;
-    }
-    sums = orderSums(order);
-    payout = payoutFor(sums.score, sums.hearts, G::coinMultiplier);
-    const bool recorded =
-        ran(sql_,
-            "CREATE TABLE IF NOT EXISTS deliveryLedger (ID INTEGER PRIMARY KEY AUTOINCREMENT, custID TEXT, "
-            "orderID TEXT, coins INTEGER, hearts INTEGER)") &&
-        ran(sql_, "INSERT INTO deliveryLedger (custID, orderID, coins, hearts) VALUES (?, ?, ?, ?)",
-            {order.custID, order.orderID, payout, sums.hearts}) &&
-        ran(sql_,
-            "UPDATE orders SET status = ?, score = ?, hearts = ?, timeStamp = ?, output = ? WHERE custID = ? "
-            "AND orderID = ?",
-            {"start", 0, 0, "0", "", order.custID, order.orderID});
-    const int64_t id = recorded ? number(sql_, "SELECT MAX(ID) FROM deliveryLedger", {}) : 0;
-    if (!recorded || id <= 0 || !ran(sql_, "COMMIT")) {
-        sql_.updateTable("ROLLBACK");
-        platform::logWarn("delivery: payout not recorded; the order stays ready");
-        return std::nullopt;
-    }
-    return id;
-}
-
-void DeliveryPayout::settleInterruptedDeliveries(sqlconnect& sql) {
-    platform::Store* main = D::sharedObjectData;
-    platform::Store* coin = D::sharedObjectDataStartUp;
-    if (!main || !coin || !sql.isOpen()) return;
-    sql.selectTable("SELECT MAX(ID) FROM deliveryLedger");
-    if (sql.lastOutcome() != StatementOutcome::row) return;  // no ledger yet
-    const int64_t last = stampMs(sql.getResult());
-    if (last <= 0) return;
-    double coinsPaid = paidMark(coin, kCoinsPaidKey);
-    double heartsPaid = paidMark(main, kHeartsPaidKey);
-    // Marks beyond the ledger's last entry belong to a database that has since been replaced.
-    if (coinsPaid > double(last)) coinsPaid = 0;
-    if (heartsPaid > double(last)) heartsPaid = 0;
-    if (coinsPaid < double(last) || heartsPaid < double(last)) {
-        G::totalCoins +=
-            Int32(number(sql, "SELECT TOTAL(coins) FROM deliveryLedger WHERE ID > ?", {int64_t(coinsPaid)}));
-        coin->set(kCoinsPaidKey, platform::StoreValue(double(last)));
-        G::storedHeart += Int32(
-            number(sql, "SELECT TOTAL(hearts) FROM deliveryLedger WHERE ID > ?", {int64_t(heartsPaid)}));
-        main->set(kHeartsPaidKey, platform::StoreValue(double(last)));
-        saveBoth();
-    }
-    // Both stores have seen every entry: the ledger keeps nothing (its ids keep counting up).
-    if (paidMark(coin, kCoinsPaidKey) >= double(last) && paidMark(main, kHeartsPaidKey) >= double(last))
-        sql.deleteTable("DELETE FROM deliveryLedger WHERE ID <= ?", {last});
 }
 
 //-------------------------------------------------------------------------------------------------
@@ -383,22 +304,28 @@ void DeliveryPayout::winEvents(const DeliveryRequest& r, const DeliveryResult& r
 //-------------------------------------------------------------------------------------------------
 
 std::optional<DeliveryResult> DeliveryPayout::settle(const DeliveryRequest& r, const PayoutPolicy& policy) {
-    settleInterruptedDeliveries(sql_);
+    GameAction action("delivery of " + r.order.custID + " " + r.order.orderID);
+    OrderItems rows(
+        sql_, [] { return int64_t(0); }, services_);
+    const int count = rows.rowCount(r.order);
+    bool payable = count > 0;
+    for (int n = 1; payable && n <= count; ++n) payable = rows.status(r.order, n) == "ready";
+    if (!payable) return std::nullopt;
+
     DeliveryResult res;
-    const std::optional<int64_t> entry = recordAndReset(r.order, res.sums, res.payout);
-    if (!entry) return std::nullopt;
+    res.before = {int32_t(G::totalCoins), int32_t(G::totalGems), int32_t(G::storedHeart),
+                  G::progressBarFrameNum, G::currentLevel};
+    res.sums = orderSums(r.order);
+    res.payout = payoutFor(res.sums.score, res.sums.hearts, G::coinMultiplier);
+    if (!rows.resetPaidOrder(r.order)) return std::nullopt;
     const int H = res.sums.hearts;
+    const bool levelMarkBefore = RewardProgress::levelCountIncreased;
+    action.onRefused([levelMarkBefore] { RewardProgress::levelCountIncreased = levelMarkBefore; });
 
     heartCounters(H);
 
-    // The coins and the mark that they are paid go to the coin store in one flush.
     G::totalCoins += Int32(res.payout);
-    if (D::sharedObjectDataStartUp)
-        D::sharedObjectDataStartUp->set(kCoinsPaidKey, platform::StoreValue(double(*entry)));
     if (G::totalCoins >= 5000) services_.unlock("MDV_COLLECT_5000COINS", 3);
-
-    // The hearts and their mark go to the main store in one flush (calculateXP saves).
-    if (D::sharedObjectData) D::sharedObjectData->set(kHeartsPaidKey, platform::StoreValue(double(*entry)));
     calculateXP(H, policy, res);
 
     sql_.selectTable("SELECT deliverCount FROM customers WHERE custID = ?", {r.order.custID});
@@ -439,10 +366,7 @@ std::optional<DeliveryResult> DeliveryPayout::settle(const DeliveryRequest& r, c
     }
     handleCustIncrement(policy.countsOrderCity ? r.orderCity : G::cityName, policy, res);
     saveBoth();
-    // Once both store files carry this payout its record is no longer needed (and a database kept after
-    // the stores are gone then holds nothing to pay into a new game). A save that failed leaves it for
-    // the next start.
-    if (storesWritten()) sql_.deleteTable("DELETE FROM deliveryLedger WHERE ID <= ?", {*entry});
+    if (!action.commit()) return std::nullopt;
     return res;
 }
 

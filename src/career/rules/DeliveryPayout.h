@@ -6,14 +6,10 @@
 // city, counts the served customer and reports which popups the screen opens. Where the two callers
 // differ, PayoutPolicy names the difference; the screens pass rewardScreen() or collectPanel().
 //
-// Paying once. The rows' scores are what an order is worth, and the wallet and experience live in the
-// saved stores, so the two cannot change in one write. As the order reset at start does with the coins
-// it owes, the payout is first recorded in the database in the same transaction that resets the rows
-// (table deliveryLedger), so the order can never be paid from its rows again; each store then records
-// which ledger entries it has seen paid in the same flush that carries the coins (coin store) or the
-// hearts (main store). settleInterruptedDeliveries pays what a process that ended in between left
-// unpaid, exactly once; the start calls it after the saved game is loaded, and every settle calls it
-// first.
+// Paying once. The whole settlement - the payout, the hearts, the level, the city test, the served
+// count, the rows' reset - is one game action (state/GameAction.h): its store changes and row
+// changes are saved in one transaction, so a process killed anywhere, or a save that fails, leaves
+// either the order ready and unpaid or the order paid and reset, never a mix.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -85,6 +81,12 @@ struct DeliveryRequest {
 };
 
 struct DeliveryResult {
+    // The wallet, the experience and the level bar as they were before the settlement, for the screen
+    // that shows the delivery.
+    struct Before {
+        int32_t coins = 0, gems = 0, storedHeart = 0;
+        int bar = 0, level = 0;
+    } before;
     OrderSums sums;
     int64_t payout = 0;
     bool levelGained = false;
@@ -108,21 +110,15 @@ class DeliveryPayout {
 
     OrderSums orderSums(const OrderKey& order);
 
-    // The whole settlement of one order. Only an order with rows, every one "ready", is paid; any other
-    // (already settled, never started, no rows) gives nothing and changes nothing. The rows are reset in
-    // the same transaction that records the payout.
+    // The whole settlement of one order, as one game action (joining the caller's when one is open).
+    // Only an order with rows, every one "ready", is paid; any other (already settled, never started,
+    // no rows) gives nothing and changes nothing, and so does a settlement that could not be saved.
     std::optional<DeliveryResult> settle(const DeliveryRequest& request, const PayoutPolicy& policy);
 
-    // Pays the coins and hearts of ledger entries that a store has not seen paid (a process that ended
-    // between the record and the save), saves, and drops entries both stores have seen.
-    static void settleInterruptedDeliveries(sqlconnect& sql);
-
-    // Store keys: the last ledger entry whose coins (coin store) and hearts (main store) were paid.
-    static constexpr const char* kCoinsPaidKey = "deliveryCoinsPaid";
-    static constexpr const char* kHeartsPaidKey = "deliveryHeartsPaid";
+    // The Deliver action's result, settled before the reward screen opens; the reward screen takes it.
+    static std::optional<DeliveryResult> handedOver;
 
   private:
-    std::optional<int64_t> recordAndReset(const OrderKey& order, OrderSums& sums, int64_t& payout);
     void heartCounters(int hearts);
     bool calculateXP(int hearts, const PayoutPolicy& policy, DeliveryResult& result);
     void cityTest(DeliveryResult& result);

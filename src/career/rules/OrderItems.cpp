@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "career/rules/DeliveryPayout.h"
 #include "state/DocumentGlobals.h"
+#include "state/GameAction.h"
 #include "state/GameObj.h"
 #include "state/ImageWriter.h"
 #include "state/SavedGame.h"
@@ -72,6 +74,30 @@ void OrderItems::setStatus(const OrderKey& order, int itemNo, const char* status
                      {status, order.custID, order.orderID, itemID(itemNo)});
 }
 
+void OrderItems::recordOutput(const OrderKey& order, int itemNo, const std::string& path) {
+    sql_.updateTable(std::string("UPDATE orders SET output = ?") + kWhereItem,
+                     {path, order.custID, order.orderID, itemID(itemNo)});
+}
+
+void OrderItems::recordBag(const OrderKey& order, int itemNo, int cut) {
+    sql_.updateTable(std::string("UPDATE orders SET bagNum = ?") + kWhereItem,
+                     {cut, order.custID, order.orderID, itemID(itemNo)});
+}
+
+void OrderItems::recordProduction(const OrderKey& order, int itemNo, const ProductionRecord& r) {
+    sql_.updateTable(
+        std::string("UPDATE orders SET status = ?, coinSpent = ?, patternUsed = ?, colorUsed = ?, "
+                    "printUsed = ?, textureUsed = ?, accessoryUsed = ?, score = ?, hearts = ?") +
+            kWhereItem,
+        {"production", r.coinSpent, r.patterns, r.colors, r.prints, r.textures, r.accessories, r.score,
+         r.hearts, order.custID, order.orderID, itemID(itemNo)});
+}
+
+void OrderItems::dropOutput(const OrderKey& order, int itemNo) {
+    deletePicture(order, itemNo);
+    recordOutput(order, itemNo, "");
+}
+
 int64_t OrderItems::startProduction(const OrderKey& order, int itemNo, int64_t nowMs) {
     const int64_t ready = readyTimeMs(nowMs, itemTime(itemType(order, itemNo)));
     sql_.updateTable(std::string("UPDATE orders SET timeStamp = ?") + kWhereItem,
@@ -106,6 +132,12 @@ std::vector<RowTick> OrderItems::tick(const OrderKey& order, const std::vector<i
     }
     if (anyDue) SavedGame::flushSharedObjectData();
     return out;
+}
+
+bool OrderItems::makeReadyWhenDue(const OrderKey& order, int itemNo, int64_t nowMs) {
+    if (!isDue(secondsLeft(readyTime(order, itemNo), nowMs))) return false;
+    setStatus(order, itemNo, "ready");
+    return true;
 }
 
 std::vector<RowTick> OrderItems::tick(const OrderKey& order) {
@@ -156,6 +188,7 @@ FinishOffer OrderItems::offerFinish(int64_t shownPrice, int64_t gems) {
 
 bool OrderItems::finishGarment(const OrderKey& order, int itemNo, int64_t price) {
     if (status(order, itemNo) != "production") return false;
+    GameAction action("instant finish");
     sql_.updateTable(std::string("UPDATE orders SET status = ?, instantFinish = ?") + kWhereItem,
                      {"ready", 1, order.custID, order.orderID, itemID(itemNo)});
 
@@ -171,14 +204,13 @@ bool OrderItems::finishGarment(const OrderKey& order, int itemNo, int64_t price)
     if (G::GEMS_USED >= 100) services_.unlock("MDV_GET_0HEART", 6);
     SavedGame::flushSharedObjectData();
     SavedGame::flushCoinDB();
-    return true;
+    return action.commit();
 }
 
 bool OrderItems::redo(const OrderKey& order, int itemNo) {
     const std::string s = status(order, itemNo);
     if (s != "production" && s != "ready") return false;
-    ImageWriter::getInstance().deleteSelectedFile(
-        ImageWriter::careerPicturePath(order.custID, order.orderID, itemID(itemNo)));
+    deletePicture(order, itemNo);
     StateServices& analytics = StateServices::current();
     analytics.triggerEvent("Re-Do", "City", G::cityName);
     analytics.triggerEvent("Re-Do", "Customer", G::custName);
@@ -191,17 +223,41 @@ bool OrderItems::redo(const OrderKey& order, int itemNo) {
     return true;
 }
 
+// One way for every picture of a garment: its path from the order key (the output column only ever
+// holds that path or nothing), so a row's text never names the file that is deleted.
+void OrderItems::deletePicture(const OrderKey& order, int itemNo) {
+    ImageWriter::getInstance().deleteSelectedFile(
+        ImageWriter::careerPicturePath(order.custID, order.orderID, itemID(itemNo)));
+}
+
 void OrderItems::deletePictures(const OrderKey& order) {
-    for (int n = 1, count = rowCount(order); n <= count; ++n) {
-        const std::string path = value("output", order, n).value_or("");
-        if (!path.empty()) ImageWriter::getInstance().deleteSelectedFile(path);
-    }
+    for (int n = 1; n <= 4; ++n) deletePicture(order, n);
+}
+
+void OrderItems::markDelivered(const OrderKey& order) {
+    sql_.updateTable("UPDATE orders SET isDelivered = ? WHERE custID = ? AND orderID = ?",
+                     {"true", order.custID, order.orderID});
+}
+
+bool OrderItems::resetPaidOrder(const OrderKey& order) {
+    sql_.updateTable(
+        "UPDATE orders SET status = ?, score = ?, hearts = ?, timeStamp = ?, output = ? WHERE custID = ? "
+        "AND orderID = ?",
+        {"start", 0, 0, "0", "", order.custID, order.orderID});
+    return sql_.lastOutcome() != StatementOutcome::failed;
+}
+
+void OrderItems::offerAgain(const OrderKey& order) {
+    sql_.updateTable("UPDATE orders SET isDelivered = ? WHERE custID = ? AND orderID = ?",
+                     {"false", order.custID, order.orderID});
 }
 
 bool OrderItems::deliver(const OrderKey& order) {
     if (!trackOrderComplete(order)) return false;  // cancels the notification when it passes
     if (value("isDelivered", order, 1) == "true") return false;
 
+    // The hand-over and the settlement are one action: an order is never marked delivered unpaid.
+    GameAction action("delivery of " + order.custID + " " + order.orderID);
     sql_.selectTable("SELECT deliverCount FROM customers WHERE custID = ?", {order.custID});
     const int64_t delivered = sql_.lastOutcome() == StatementOutcome::row ? stampMs(sql_.getResult()) : 0;
     sql_.updateTable("UPDATE customers SET deliverCount = ? WHERE custID = ?", {delivered + 1, order.custID});
@@ -212,13 +268,19 @@ bool OrderItems::deliver(const OrderKey& order) {
     if (G::custSequenceArr) {
         const int number = customerNumber(order.custID);
         for (auto& entry : *G::custSequenceArr)
-            if (entry.number == number) entry.delivered = true;
+            if (entry.number == number && !entry.delivered) {
+                entry.delivered = true;
+                action.onRefused([&entry] { entry.delivered = false; });
+            }
     }
     D::noOfCustomers += 1;
-    sql_.updateTable("UPDATE orders SET isDelivered = ? WHERE custID = ? AND orderID = ?",
-                     {"true", order.custID, order.orderID});
+    markDelivered(order);
     services_.unlock("MDV_COMPLETE_FIRST_CUST", 1);
     SavedGame::flushSharedObjectData();
+    std::optional<DeliveryResult> result =
+        DeliveryPayout(sql_, services_).settle(DeliveryRequest::inHand(order), PayoutPolicy::rewardScreen());
+    if (!result || !action.commit()) return false;
+    DeliveryPayout::handedOver = std::move(result);
     deletePictures(order);
     return true;
 }

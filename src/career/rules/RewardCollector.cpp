@@ -2,8 +2,8 @@
 
 #include "career/rules/OrderItems.h"
 #include "state/DocumentGlobals.h"
+#include "state/GameAction.h"
 #include "state/GameObj.h"
-#include "state/ImageWriter.h"
 #include "state/SavedGame.h"
 #include "state/sqlconnect.h"
 
@@ -32,12 +32,7 @@ RewardCollector::RewardCollector(sqlconnect& sql, WallClock clock, CustomerNames
 
 bool RewardCollector::updateState(const std::string& custID, const std::string& orderID, int itemNo,
                                   int64_t nowMs) {
-    OrderItems rows(sql_, clock_, services_);
-    const OrderKey order{custID, orderID};
-    if (!isDue(secondsLeft(rows.readyTime(order, itemNo), nowMs))) return false;
-    sql_.updateTable("UPDATE orders SET status = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-                     {"ready", custID, orderID, itemID(itemNo)});
-    return true;
+    return OrderItems(sql_, clock_, services_).makeReadyWhenDue({custID, orderID}, itemNo, nowMs);
 }
 
 std::vector<CollectEntry> RewardCollector::scan() {
@@ -84,22 +79,19 @@ CollectOutcome RewardCollector::collect(const CollectEntry& e) {
     for (int k = 1; payable && k <= n; ++k) payable = rows.status(order, k) == "ready";
     if (!payable) return out;  // settled already (a second tap, or another road): nothing to pay
 
-    sql_.updateTable("UPDATE orders SET isDelivered = ? WHERE custID = ? AND orderID = ?",
-                     {"true", e.custID, e.orderID});
+    // The hand-over's mark and the settlement are one action; the pictures go once it is saved.
+    GameAction action("collected reward of " + e.custID + " " + e.orderID);
+    rows.markDelivered(order);
     services_.unlock("MDV_COMPLETE_FIRST_CUST", 1);
     SavedGame::flushSharedObjectData();
     SavedGame::flushCoinDB();
-    for (int k = 1; k <= n; ++k) {
-        sql_.selectTable("SELECT output FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
-                         {e.custID, e.orderID, itemID(k)});
-        const std::string path =
-            sql_.lastOutcome() == StatementOutcome::row ? sql_.getResult().value_or("") : std::string();
-        if (!path.empty()) ImageWriter::getInstance().deleteSelectedFile(path);
-    }
-
     DeliveryPayout payout(sql_, services_);
     out.result = payout.settle({order, e.cityID, e.custName, e.profession}, PayoutPolicy::collectPanel());
-    if (!out.result) return out;
+    if (!out.result || !action.commit()) {
+        out.result.reset();
+        return out;
+    }
+    rows.deletePictures(order);
 
     if (D::CurrentScreen == "levelSelect") {
         out.refresh = CollectRefresh::cityMap;

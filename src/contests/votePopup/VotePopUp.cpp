@@ -14,6 +14,7 @@
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
 #include "shell/contestWire/ContestWire.h"
+#include "state/GameAction.h"
 #include "state/GameObj.h"
 
 using namespace platform;
@@ -177,7 +178,17 @@ void VotePopUp::close() {
 
 void VotePopUp::chargeFee(bool free) {
     ShellServices& svc = services();
-    const contests::FeeCharge charge = contests::chargeFee(G::contestId);
+    contests::FeeCharge charge;
+    {
+        // The fee and the started entry are kept together or not at all: a refused commit puts
+        // the wallet and the record back, the notice says so, and the board does not open.
+        GameAction action("contest fee");
+        charge = contests::chargeFee(G::contestId);
+        if (charge == contests::FeeCharge::charged) {
+            DocumentClass::flushSharedObjectData();
+            if (!action.commit()) return;
+        }
+    }
     const ContestRecord* record = contests::recordOf(G::contestId);
     switch (charge) {
         case contests::FeeCharge::noContest:
@@ -197,7 +208,6 @@ void VotePopUp::chargeFee(bool free) {
                                {{"Amount", coins + "Coins#" + gems + "Gems"}});
             else
                 svc.triggerEvent("MP - Participate Pop-Up - Yes", "Amount", coins);
-            DocumentClass::flushSharedObjectData();
             break;
         }
         case contests::FeeCharge::alreadyStarted:

@@ -222,23 +222,56 @@ Status moveAside(const std::string& path, std::string_view suffix) {
     return Status::success();
 }
 
+namespace {
+
+// The copies set aside from path with suffix, oldest first (their stamps sort by time).
+std::vector<fs::path> copiesAside(const fs::path& folder, const std::string& prefix) {
+    std::vector<fs::path> kept;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().starts_with(prefix)) kept.push_back(it->path());
+    }
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
+bool sameBytes(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    const auto sizeA = fs::file_size(a, ec);
+    if (ec) return false;
+    const auto sizeB = fs::file_size(b, ec);
+    if (ec || sizeA != sizeB || sizeA > kMaxReadBytes) return false;
+    const ReadOutcome bytesA = readRegular(a, kMaxReadBytes);
+    const ReadOutcome bytesB = readRegular(b, kMaxReadBytes);
+    return bytesA.problem == ReadProblem::none && bytesB.problem == ReadProblem::none &&
+           bytesA.bytes == bytesB.bytes;
+}
+
+}  // namespace
+
 Result<std::string> moveAsideKept(const std::string& path, std::string_view suffix, std::size_t keep) {
+    const fs::path p(path);
+    const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+    const std::string prefix = p.filename().string() + std::string(suffix) + "-";
+    std::vector<fs::path> kept = copiesAside(folder, prefix);
+    // The same damage found again (a fault that repeats at every start) adds no copy of itself.
+    if (!kept.empty() && sameBytes(path, kept.back().string())) {
+        if (::unlink(path.c_str()) != 0) return Error{sysError("cannot remove")};
+        return kept.back().string();
+    }
+
     std::time_t now = std::time(nullptr);
     std::tm utc{};
     ::gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
     const std::string base = path + std::string(suffix) + "-" + stamp;
-    const fs::path p(path);
-    const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
     // Two damaged files in one second each keep their own copy: the later one takes a higher number,
     // so the names still sort by age.
     const std::string sameSecond = fs::path(base).filename().string();
     int last = 0;
-    std::error_code scanError;
-    for (fs::directory_iterator it(folder, scanError), end; !scanError && it != end;
-         it.increment(scanError)) {
-        const std::string name = it->path().filename().string();
+    for (const fs::path& copy : kept) {
+        const std::string name = copy.filename().string();
         if (name == sameSecond) last = std::max(last, 1);
         if (name.size() == sameSecond.size() + 3 && name.starts_with(sameSecond + "-"))
             last = std::max(last, std::atoi(name.c_str() + sameSecond.size() + 1));
@@ -248,17 +281,14 @@ Result<std::string> moveAsideKept(const std::string& path, std::string_view suff
     const std::string target = last == 0 ? base : base + number;
     if (::rename(path.c_str(), target.c_str()) != 0) return Error{sysError("cannot rename")};
 
-    // The stamps sort by time, so the oldest copies come first.
-    const std::string prefix = p.filename().string() + std::string(suffix) + "-";
-    std::vector<fs::path> kept;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().filename().string().starts_with(prefix)) kept.push_back(it->path());
-    }
-    std::sort(kept.begin(), kept.end());
-    for (std::size_t i = 0; i + keep < kept.size(); ++i) {
+    // The oldest copies hold what was there before the damage began, so they are never the ones
+    // that go: beyond `keep`, the copies between the oldest and the newest are removed.
+    kept = copiesAside(folder, prefix);
+    const std::size_t oldest = keep > 1 ? keep - 1 : 0;
+    while (kept.size() > std::max<std::size_t>(keep, 1)) {
         std::error_code removeError;
-        fs::remove(kept[i], removeError);
+        fs::remove(kept[oldest], removeError);
+        kept.erase(kept.begin() + std::ptrdiff_t(oldest));
     }
     return target;
 }

@@ -75,9 +75,11 @@ ReadOutcome readRegular(const std::string& path, FileKind kind);
 Result<std::string> readAll(const std::string& path, FileKind kind);
 // Renames path to path + suffix, replacing an older file of that name.
 Status moveAside(const std::string& path, std::string_view suffix);
-// Renames path to path + suffix + "-" + the UTC time (e.g. "modivane.db.corrupt-20261229T105630Z"),
-// keeping the newest `keep` files set aside this way and removing older ones, so a second damaged
-// file never replaces the copy of the first. Returns the new name.
+// Renames path to path + suffix + "-" + the UTC time (e.g. "modivane.db.corrupt-20261229T105630Z")
+// and returns the new name, so a second damaged file never replaces the copy of the first. At most
+// `keep` copies stay: the oldest keep - 1 (what was there before the damage began) and the newest.
+// A file with the same bytes as the newest copy (the same damage found again) is removed instead
+// of kept twice, and that copy's name is returned.
 Result<std::string> moveAsideKept(const std::string& path, std::string_view suffix, std::size_t keep = 3);
 // Removes kTempPrefix files directly inside folder.
 void removeStaleTemps(const std::string& folder);

@@ -273,4 +273,21 @@ Result<StoreRecord> decodeStore(std::string_view text) {
     return std::move(*v.getIf<StoreRecord>());
 }
 
+Result<std::string> encodeStoreValue(const StoreValue& value) {
+    std::string out;
+    if (!writeValue(value, 0, 0, out)) return Error{"values nested too deeply"};
+    return out;
+}
+
+Result<StoreValue> decodeStoreValue(std::string_view text) {
+    // A $real object adds one level to the value nesting.
+    if (!nestingWithin(text, kMaxStoreDepth + 1)) return Error{"values nested too deeply"};
+    json j = json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded()) return Error{"not valid JSON"};
+    StoreValue v;
+    std::string error;
+    if (!fromJson(j, 0, v, error)) return Error{error};
+    return v;
+}
+
 }  // namespace platform

@@ -9,7 +9,7 @@
 // starts with "$" is written with one more "$" in front. Text that is not valid UTF-8 is written
 // with U+FFFD in place of the bad bytes.
 //
-// Store uses this to flush and load; the reader is also what the fuzz test drives, so it must
+// Store's file backend uses this to flush and load; the reader is also what the fuzz test drives, so it must
 // turn any byte string into a value or an error, never a crash.
 #include <string>
 #include <string_view>
@@ -25,5 +25,10 @@ inline constexpr int kMaxStoreDepth = 200;
 
 Result<std::string> encodeStore(const StoreRecord& values);
 Result<StoreRecord> decodeStore(std::string_view text);
+
+// One value in the same form, for a store that is kept key by key (the saved game's table in the
+// working database).
+Result<std::string> encodeStoreValue(const StoreValue& value);
+Result<StoreValue> decodeStoreValue(std::string_view text);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
 #include "shell/dailyBonus/DailyBonusRules.h"
+#include "state/GameAction.h"
 #include "state/GameObj.h"
 
 using namespace platform;
@@ -36,10 +37,13 @@ void DailyBonusScreen::setUp() {
     onClick("collectAll", [this] { collectAllBonus(); });
     onClick("closeBtn", [this] { crossAllBonus(); });
     displayReward();
+    // The day's mark and its credit are one game action: never the one without the other.
+    GameAction bonus("daily bonus");
     if (dailybonus::creditToday()) {
         DocumentClass::flushSharedObjectData();
         DocumentClass::flushCoinDB();
     }
+    bonus.commit();
     requireChild<TextField>(*this, "txt")->setText(shellseams::otherText(37, "H"));
     requireChild<TextField>(*this, "day5/mc/txt")->setText(shellseams::otherText(37, "I"));
     requireChild<TextField>(*this, "collectAll/txt")->setText(shellseams::otherText(36, "H"));

@@ -1,7 +1,9 @@
 // The reward screen in a headless run of the game: the delivery settled once on arrival, the result
 // frame with its coin animation, the move to the final state by display frames, the buttons, the back
-// key, and a screen removed during its animation that changes nothing afterwards.
+// key, a screen removed during its animation that changes nothing afterwards, and the Deliver action
+// that settles before the screen opens.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "career/reward/RewardRules.h"
 #include "career/reward/RewardScreen.h"
@@ -220,28 +222,45 @@ TEST(RewardScreen, PopupsOfTheSettlementOpenAboveItAndARemovedScreenChangesNothi
 
 namespace {
 
-TEST(CareerStart, PaysADeliveryLeftUnsavedRightAfterTheSavedGameLoads) {
-    fakes::TempDir dir{"rewardstart"};
-    int32_t coins = 0, hearts = 0;
-    {
-        // A payout recorded with the order's reset, and the process ended before either store saved it.
-        TestGame r(
-            {.lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir.str(), .home = true});
-        coins = GameObj::totalCoins;
-        hearts = GameObj::storedHeart;
-        r.sql().updateTable(
-            "CREATE TABLE IF NOT EXISTS deliveryLedger (ID INTEGER PRIMARY KEY AUTOINCREMENT, custID TEXT, "
-            "orderID TEXT, coins INTEGER, hearts INTEGER)");
-        r.sql().updateTable("INSERT INTO deliveryLedger (custID, orderID, coins, hearts) VALUES (?, ?, ?, ?)",
-                            {"LA1", "ord1", 400, 3});
-    }
-    for (int start = 0; start < 2; ++start) {
-        SCOPED_TRACE(start);
-        TestGame r(
-            {.lang = "en", .device = platform::DeviceKind::Tablet, .dataDir = dir.str(), .home = true});
-        EXPECT_EQ(GameObj::totalCoins, coins + 400);
-        EXPECT_EQ(GameObj::storedHeart, hearts + 3);
-    }
+// The Deliver action settles the order before the reward screen opens, which shows the wallet as it
+// was and then the new one. A Deliver that cannot be saved changes nothing: the list stays, the
+// message popup says so, and the order is still there to deliver.
+TEST(RewardScreen, TheDeliverActionSettlesFirstAndARefusedOneChangesNothing) {
+    TestGame r({.home = true});
+    G::cityName = "LA";
+    G::custName = "Ann";
+    G::profession = "Singer";
+    G::totalCoins = 1000;
+    r.readyOrder("LA1", "ord1", 200, 3);  // pays 400
+    career::OrderItems items(r.sql(), career::loopWallClock());
+
+    sqlite3_commit_hook(
+        r.sql().nativeHandle(), [](void*) { return 1; }, nullptr);
+    EXPECT_FALSE(items.deliver({"LA1", "ord1"}));
+    sqlite3_commit_hook(r.sql().nativeHandle(), nullptr, nullptr);
+    ASSERT_EQ(r.run("expect popup addPopUp"), "");
+    auto popup = r.game().findLive("addPopUp");
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(popup)->currentFrameLabel(), "saveFailed");
+    ASSERT_EQ(r.run("tap addPopUp/btnCool"), "");
+    EXPECT_EQ(G::totalCoins, 1000);
+    EXPECT_EQ(G::storedHeart, 0);
+    EXPECT_EQ(r.column("status", "LA1", 1, "ord1"), "ready");
+    EXPECT_EQ(r.column("isDelivered", "LA1", 1, "ord1"), "false");
+
+    ASSERT_TRUE(items.deliver({"LA1", "ord1"}));
+    EXPECT_EQ(G::totalCoins, 1400);
+    EXPECT_EQ(r.column("status", "LA1", 1, "ord1"), "start");
+    r.send(NavigationEvent::screen("rewardScreen", ""));
+    auto s = screen(r);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->payout(), 400);
+    EXPECT_EQ(text(r, "gemCountMc/coins"), "1000");
+    EXPECT_EQ(text(r, "progressBar/progressText"), "0");
+    r.frames(85);
+    EXPECT_EQ(s->currentFrame(), 3);
+    EXPECT_EQ(text(r, "gemCountMc/coins"), "1400");
+    EXPECT_EQ(text(r, "progressBar/progressText"), "3");
 }
 
 }  // namespace

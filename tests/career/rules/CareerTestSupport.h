@@ -19,6 +19,8 @@ constexpr int64_t kNow = savetest::kStartMs + 500;
 class CareerEnv : public savetest::SaveEnv {
   public:
     CareerEnv() { begin(); }
+    // App storage and documents under root (a file system of the test's own).
+    explicit CareerEnv(std::filesystem::path root) : SaveEnv("2.1", "4.2.0", std::move(root)) { begin(); }
 
     // The next start on the same files (nothing flushed is kept), loaded as the game loads.
     void restartProcess() {
@@ -62,6 +64,7 @@ class CareerEnv : public savetest::SaveEnv {
         services.events.clear();
         career::RewardProgress::levelCountIncreased = false;
         career::RewardCollector::NoOfCust = 0;
+        career::DeliveryPayout::handedOver.reset();
     }
 };
 

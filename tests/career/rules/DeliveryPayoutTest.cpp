@@ -1,12 +1,14 @@
 // Delivery payout and progression: the payout table, the level bar, one level per delivery, the gems
-// of each level, the city test, the NEWYORK rules of both policies, and a payout that survives the
-// process ending between the record and the save.
+// of each level, the city test, the NEWYORK rules of both policies, and a settlement that cannot be
+// saved.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 
 #include "CareerTestSupport.h"
 #include "career/rules/CustomerListRules.h"
+#include "state/GameAction.h"
 
 using namespace career;
 using namespace careertest;
@@ -271,58 +273,50 @@ TEST(DeliveryPayout, NewYorkRulesOfBothRoads) {
     }
 }
 
-TEST(DeliveryPayout, PaysOnceWhenTheProcessEndsBeforeOrBetweenTheSaves) {
-    // Which store files the delivery's saves reached before the process ended: a store whose file
-    // cannot be written (a folder stands in its place) keeps its file from before the delivery.
-    struct Case {
-        const char* name;
-        bool mainWritten, coinWritten;
+// A settlement whose commit is refused (a full disk, a lock held too long) changes nothing: not the
+// wallet, the hearts, the served count or the rows, in memory or at the next start; the player is
+// told, and no analytics report it. Tried again, it pays once.
+TEST(DeliveryPayout, ASettlementThatCannotBeSavedChangesNothing) {
+    struct Notice : RefusedActionNotice {
+        std::vector<std::string> refused;
+        void actionRefused(const std::string& action) override { refused.push_back(action); }
+    } notice;
+    RefusedActionNotice::Scope installed{notice};
+    CareerEnv env;
+    G::cityName = "LA";
+    G::totalCoins = 1000;
+    SavedGame::flushSharedObjectData();
+    SavedGame::flushCoinDB();
+    env.readyOrder("LA1", "ord1", 200, 3);  // pays 400 and 3 hearts
+    const std::size_t events = env.services.events.size();
+
+    sqlite3_commit_hook(
+        env.sql().nativeHandle(), [](void*) { return 1; }, nullptr);
+    DeliveryPayout payout(env.sql());
+    EXPECT_FALSE(payout.settle(DeliveryRequest::inHand({"LA1", "ord1"}), PayoutPolicy::rewardScreen()));
+    sqlite3_commit_hook(env.sql().nativeHandle(), nullptr, nullptr);
+    ASSERT_EQ(notice.refused.size(), 1u);
+    EXPECT_EQ(env.services.events.size(), events);
+    auto unchanged = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(G::totalCoins, 1000);
+        EXPECT_EQ(G::storedHeart, 0);
+        EXPECT_EQ(G::CityCustAttended[1], 0);
+        EXPECT_EQ(env.rowValue("status", "LA1", "ord1", 1), "ready");
+        EXPECT_EQ(env.rowValue("score", "LA1", "ord1", 1), "200");
     };
-    for (const Case& c : {Case{"neither store", false, false},
-                          {"main store only", true, false},
-                          {"both stores", true, true}}) {
-        SCOPED_TRACE(c.name);
-        CareerEnv env;
-        G::cityName = "LA";
-        G::totalCoins = 1000;
-        SavedGame::flushSharedObjectData();
-        SavedGame::flushCoinDB();
-        struct Held {
-            std::filesystem::path path;
-            std::string before;
-        };
-        std::vector<Held> held;
-        for (const auto& [name, written] :
-             {std::pair{"Modivane", c.mainWritten}, {"MDV_coin", c.coinWritten}}) {
-            if (written) continue;
-            const auto path = env.storeFilePath(name);
-            held.push_back({path, savetest::readFile(path)});
-            std::filesystem::remove(path);
-            std::filesystem::create_directories(path);
-        }
+    unchanged("in memory");
+    env.restartProcess();
+    unchanged("after a restart");
 
-        ASSERT_TRUE(deliverReady(env, "LA1", 200, 3));  // pays 400 and 3 hearts
-        EXPECT_EQ(G::totalCoins, 1400);
-        for (const Held& h : held) {
-            std::filesystem::remove_all(h.path);
-            savetest::writeFile(h.path, h.before);
-        }
-
-        env.restartProcess();
-        EXPECT_EQ(G::totalCoins, c.coinWritten ? 1400 : 1000);
-        EXPECT_EQ(G::storedHeart, c.mainWritten ? 3 : 0);
-        DeliveryPayout::settleInterruptedDeliveries(env.sql());
-        EXPECT_EQ(G::totalCoins, 1400);
-        EXPECT_EQ(G::storedHeart, 3);
-        // The order was reset with the record: nothing left to pay from its rows.
-        DeliveryPayout payout(env.sql());
-        EXPECT_FALSE(payout.settle(DeliveryRequest::inHand({"LA1", "ord1"}), PayoutPolicy::rewardScreen()));
-
-        // Every later start pays nothing more.
-        env.restartProcess();
-        DeliveryPayout::settleInterruptedDeliveries(env.sql());
-        EXPECT_EQ(G::totalCoins, 1400);
-        EXPECT_EQ(G::storedHeart, 3);
-        EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM deliveryLedger"), "0");
-    }
+    G::cityName = "LA";
+    ASSERT_TRUE(DeliveryPayout(env.sql()).settle(DeliveryRequest::inHand({"LA1", "ord1"}),
+                                                 PayoutPolicy::rewardScreen()));
+    EXPECT_EQ(G::totalCoins, 1400);
+    EXPECT_EQ(G::storedHeart, 3);
+    env.restartProcess();
+    EXPECT_EQ(G::totalCoins, 1400);
+    EXPECT_EQ(G::storedHeart, 3);
+    EXPECT_FALSE(DeliveryPayout(env.sql()).settle(DeliveryRequest::inHand({"LA1", "ord1"}),
+                                                  PayoutPolicy::rewardScreen()));
 }

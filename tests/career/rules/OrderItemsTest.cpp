@@ -4,10 +4,12 @@
 
 #include "CareerTestSupport.h"
 #include "career/rules/OrderItems.h"
+#include "state/ImageWriter.h"
 
 using namespace career;
 using namespace careertest;
 using G = GameObj;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -211,7 +213,17 @@ TEST(OrderItems, DeliverActsOnceOnAReadyOrder) {
     EXPECT_EQ(env.rowValue("isDelivered", "LA1", "ord1", 1), "false");
 
     env.setRow("LA1", "ord1", 2, "ready");
+    env.setRow("LA1", "ord1", 1, "ready", 100, 2);
+    G::cityName = "LA";
+    const int32_t coins = G::totalCoins;
     EXPECT_TRUE(items.deliver(kLA1));
+    // Handed over and settled in one action: paid, the rows reset, the result kept for the screen.
+    ASSERT_TRUE(DeliveryPayout::handedOver);
+    EXPECT_EQ(DeliveryPayout::handedOver->payout, 150);
+    EXPECT_EQ(DeliveryPayout::handedOver->before.coins, coins);
+    EXPECT_EQ(G::totalCoins, coins + 150);
+    EXPECT_EQ(env.rowValue("status", "LA1", "ord1", 1), "start");
+    DeliveryPayout::handedOver.reset();
     EXPECT_EQ(env.dbValue("SELECT deliverCount FROM customers WHERE custID = ?", {"LA1"}), "1");
     EXPECT_EQ(env.dbValue("SELECT SUM(deliverCount) FROM customers"), "1");  // that customer only
     EXPECT_EQ(G::custAttended, attended + 1);
@@ -219,13 +231,68 @@ TEST(OrderItems, DeliverActsOnceOnAReadyOrder) {
     EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM orders WHERE custID = ? AND orderID = ? AND isDelivered = ?",
                           {"LA1", "ord1", "true"}),
               "2");
-    EXPECT_EQ(env.careerServices.unlocks.back(), (std::pair<std::string, int>{"MDV_COMPLETE_FIRST_CUST", 1}));
+    EXPECT_EQ(env.careerServices.unlocks.front(),
+              (std::pair<std::string, int>{"MDV_COMPLETE_FIRST_CUST", 1}));
 
     // The list stays under the reward screen: a second tap delivers nothing.
     EXPECT_FALSE(items.deliver(kLA1));
     EXPECT_EQ(env.dbValue("SELECT deliverCount FROM customers WHERE custID = ?", {"LA1"}), "1");
     EXPECT_EQ(DocumentGlobals::noOfCustomers, customers + 1);
     EXPECT_EQ(G::custAttended, attended + 1);
+}
+
+// The output screen's writes, the panel's hand-over and the reset after payment go through the rows'
+// one writer, and every picture of a garment is deleted by the path its order key gives.
+TEST(OrderItems, RecordsOfTheOutputScreenAndThePicturesOfAnOrder) {
+    CareerEnv env;
+    OrderItems items(env.sql(), env.clock());
+    auto picture = [&](int item) {
+        return env.storage() / ImageWriter::careerPicturePath("LA1", "ord1", itemID(item));
+    };
+    for (int item : {1, 2}) fakes::writeFile(picture(item), "png");
+
+    items.recordOutput(kLA1, 1, ImageWriter::careerPicturePath("LA1", "ord1", "item1"));
+    EXPECT_EQ(env.rowValue("output", "LA1", "ord1", 1), "ModivaneResource/LA1ord1item1.png");
+    ProductionRecord record;
+    record.coinSpent = 130;
+    record.patterns = 1;
+    record.colors = 2;
+    record.accessories = 5;
+    record.score = 110;
+    record.hearts = 4;
+    items.recordProduction(kLA1, 1, record);
+    for (const auto& [column, value] :
+         std::vector<std::pair<const char*, const char*>>{{"status", "production"},
+                                                          {"coinSpent", "130"},
+                                                          {"patternUsed", "1"},
+                                                          {"colorUsed", "2"},
+                                                          {"printUsed", "0"},
+                                                          {"accessoryUsed", "5"},
+                                                          {"score", "110"},
+                                                          {"hearts", "4"}})
+        EXPECT_EQ(env.rowValue(column, "LA1", "ord1", 1), value) << column;
+
+    // Edit drops the picture of that garment alone.
+    items.dropOutput(kLA1, 1);
+    EXPECT_FALSE(fs::exists(picture(1)));
+    EXPECT_TRUE(fs::exists(picture(2)));
+    EXPECT_EQ(env.rowValue("output", "LA1", "ord1", 1), "");
+
+    // A row naming some other file never gets that file deleted.
+    fakes::writeFile(env.storage() / "keep.png", "png");
+    items.recordOutput(kLA1, 2, "keep.png");
+    items.markDelivered(kLA1);
+    items.deletePictures(kLA1);
+    EXPECT_FALSE(fs::exists(picture(2)));
+    EXPECT_TRUE(fs::exists(env.storage() / "keep.png"));
+    EXPECT_EQ(env.rowValue("isDelivered", "LA1", "ord1", 2), "true");
+
+    EXPECT_TRUE(items.resetPaidOrder(kLA1));
+    for (const auto& [column, value] : std::vector<std::pair<const char*, const char*>>{
+             {"status", "start"}, {"score", "0"}, {"hearts", "0"}, {"timeStamp", "0"}, {"output", ""}})
+        EXPECT_EQ(env.rowValue(column, "LA1", "ord1", 2), value) << column;
+    items.offerAgain(kLA1);
+    EXPECT_EQ(env.rowValue("isDelivered", "LA1", "ord1", 1), "false");
 }
 
 TEST(OrderItems, ProductionTimesOfTheCityIntoTableItems) {

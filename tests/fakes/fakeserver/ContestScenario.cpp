@@ -74,9 +74,9 @@ ContestPhase phase(const json& v, const std::string& where) {
 
 std::vector<SeededEntry> others(const json& c, const std::string& contestId, const std::string& where) {
     std::vector<SeededEntry> out;
-    json spec = c.contains("others") ? c["others"] : json(4);
-    if (spec.is_number_integer()) {
-        int64_t n = whole(spec, where + ": \"others\"");
+    json othersValue = c.contains("others") ? c["others"] : json(4);
+    if (othersValue.is_number_integer()) {
+        int64_t n = whole(othersValue, where + ": \"others\"");
         if (n > int64_t(std::size(kSeedNames))) throw Fault(where + ": at most 12 generated others");
         for (int64_t i = 0; i < n; ++i) {
             SeededEntry e;
@@ -90,9 +90,9 @@ std::vector<SeededEntry> others(const json& c, const std::string& contestId, con
         }
         return out;
     }
-    if (!spec.is_array()) throw Fault(where + ": \"others\" must be a count or a list");
-    for (size_t i = 0; i < spec.size(); ++i) {
-        const json& o = spec[i];
+    if (!othersValue.is_array()) throw Fault(where + ": \"others\" must be a count or a list");
+    for (size_t i = 0; i < othersValue.size(); ++i) {
+        const json& o = othersValue[i];
         std::string at = where + ": others[" + std::to_string(i) + "]";
         if (!o.is_object()) throw Fault(at + " must be an object");
         SeededEntry e;

@@ -163,6 +163,23 @@ TEST(StoreCodec, TheFileTextIsTheLibrarysFormByteForByte) {
     }
 }
 
+// One value at a time, as the saved game's table keeps them: every kind and value comes back, and
+// text that is no value is an error, not a crash.
+TEST(StoreCodec, SingleValuesRoundTrip) {
+    for (const auto& [key, value] : sampleValues()) {
+        SCOPED_TRACE(key);
+        auto text = encodeStoreValue(value);
+        ASSERT_TRUE(text.ok()) << text.error();
+        auto back = decodeStoreValue(*text);
+        ASSERT_TRUE(back.ok()) << back.error();
+        EXPECT_TRUE(*back == value);
+    }
+    for (const char* bad : {"", "{", R"({"$real": "soon"})", R"({"$x": 1})", "[[[[", "\x01"})
+        EXPECT_FALSE(decodeStoreValue(bad).ok()) << bad;
+    EXPECT_FALSE(
+        decodeStoreValue(std::string(kMaxStoreDepth + 5, '[') + std::string(kMaxStoreDepth + 5, ']')).ok());
+}
+
 TEST(StoreCodec, EqualityIsIdentityOfTheStoredForm) {
     EXPECT_FALSE(StoreValue(1) == StoreValue(1.0));
     EXPECT_FALSE(StoreValue(0.0) == StoreValue(-0.0));
@@ -322,7 +339,8 @@ TEST(Store, NameFromOutsideCannotLeaveTheStoresFolder) {
     Store& s = stores.open("../../escape");
     s.set("k", 1);
     ASSERT_TRUE(s.flush().ok());
-    EXPECT_EQ(std::filesystem::path(s.path()).parent_path(), std::filesystem::path(dir / "stores"));
+    EXPECT_EQ(std::filesystem::path(stores.filePath(s.name())).parent_path(),
+              std::filesystem::path(dir / "stores"));
     EXPECT_FALSE(std::filesystem::exists(dir / "../escape.json"));
 }
 
@@ -466,7 +484,10 @@ TEST(Store, DamagedAndSpecialFiles) {
     }
 }
 
-TEST(Store, EachDamagedFileKeepsItsOwnCopy) {
+// Each damaged file keeps a copy of its own, and a damage that repeats at every start never rotates
+// away the first copies (what was there before the damage began): beyond three, the oldest two and
+// the newest stay, and the same bytes found again make no second copy.
+TEST(Store, EachDamagedFileKeepsItsOwnCopyAndTheFirstOnesStay) {
     fakes::TempDir dir;
     for (int round = 0; round < 5; ++round) {
         fakes::writeFile(storeFile(dir, "Modivane"), "garbage " + std::to_string(round));
@@ -474,7 +495,19 @@ TEST(Store, EachDamagedFileKeepsItsOwnCopy) {
         Stores(dir.str()).open("Modivane");
     }
     auto kept = keptAside(dir, "Modivane.json");
-    ASSERT_EQ(kept.size(), 3u);  // the newest three
-    EXPECT_EQ(fakes::readFile(kept.back()), "garbage 4");
-    EXPECT_EQ(fakes::readFile(kept.front()), "garbage 2");
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(fakes::readFile(kept[0]), "garbage 0");
+    EXPECT_EQ(fakes::readFile(kept[1]), "garbage 1");
+    EXPECT_EQ(fakes::readFile(kept[2]), "garbage 4");
+
+    for (int round = 0; round < 3; ++round) {
+        fakes::writeFile(storeFile(dir, "Modivane"), "garbage 4");
+        LogCapture log;
+        Stores(dir.str()).open("Modivane");
+        EXPECT_FALSE(std::filesystem::exists(storeFile(dir, "Modivane")));
+    }
+    kept = keptAside(dir, "Modivane.json");
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(fakes::readFile(kept[0]), "garbage 0");
+    EXPECT_EQ(fakes::readFile(kept[2]), "garbage 4");
 }

@@ -19,7 +19,7 @@ ContestRecord& designed(const std::string& id) {
     return r;
 }
 
-ContestOutfit savedOutfit(const SaveEnv& env, const std::string& id, const std::string& kind) {
+ContestOutfit savedOutfit(SaveEnv& env, const std::string& id, const std::string& kind) {
     const StoreRecord main = env.mainFile();
     EXPECT_TRUE(main.count("runningContest"));
     if (!main.count("runningContest")) return {};

@@ -1,6 +1,6 @@
 // The saved game and the working database under damaged files, locks, refused commits and kills: no coin
-// or progress the player had is lost without a warning, and a healthy store is never overwritten
-// because its partner failed.
+// or progress the player had is lost without a warning, a store file of an earlier version that cannot
+// be read is never replaced, and a damaged database comes back from its last good copy.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -68,43 +68,40 @@ void playedGame(SaveEnv&) {
 
 }  // namespace
 
-// What a damaged or unreadable store file leads to, for either store: what is set aside, what is kept
-// byte for byte, what the game plays with, and that it says so.
-TEST(DataSafety, DamagedStoreFiles) {
-    enum class Damage { garbage, newerVersion, noPermission, huge, fifo };
+// The store files of an earlier version, damaged or missing, at the start that moves them into the
+// database: what is set aside, what the game plays with, and that it says so. A store missing or
+// damaged never resets a wallet that the coin store still holds.
+TEST(DataSafety, DamagedStoreFilesAtTheMoveIntoTheDatabase) {
+    enum class Damage { garbage, newerVersion, huge, fifo, missing, noFirstRunMark };
     struct Case {
         const char* label;
         const char* store;
         Damage damage;
         int32_t coinsAfter;  // the wallet the game plays with
+        int32_t levelAfter;
     };
     const std::vector<Case> cases = {
-        {"main: garbage", "Modivane", Damage::garbage, 777},
-        {"main: newer version", "Modivane", Damage::newerVersion, 777},
-        {"main: no permission", "Modivane", Damage::noPermission, 777},
-        {"main: huge", "Modivane", Damage::huge, 777},
-        {"main: FIFO", "Modivane", Damage::fifo, 777},
+        {"main: garbage", "Modivane", Damage::garbage, 777, 1},
+        {"main: newer version", "Modivane", Damage::newerVersion, 777, 1},
+        {"main: huge", "Modivane", Damage::huge, 777, 1},
+        {"main: FIFO", "Modivane", Damage::fifo, 777, 1},
+        {"main: missing", "Modivane", Damage::missing, 777, 1},
+        {"main: without its first-run mark", "Modivane", Damage::noFirstRunMark, 777, 1},
         // The wallet itself is gone: the main store's first-start copy is all that is left.
-        {"coin: garbage", "MDV_coin", Damage::garbage, 3000},
-        {"coin: no permission", "MDV_coin", Damage::noPermission, 3000},
+        {"coin: garbage", "MDV_coin", Damage::garbage, 3000, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         SaveEnv env;
         playedGame(env);
+        env.unmigrate();
         const fs::path damaged = env.storeFilePath(c.store);
-        const std::string other = c.store == std::string("Modivane") ? "MDV_coin" : "Modivane";
-        const std::string otherBytes = readFile(env.storeFilePath(other));
-        const std::string original = readFile(damaged);
         switch (c.damage) {
             case Damage::garbage:
                 writeFile(damaged, "\x01\x02 not a store");
                 break;
             case Damage::newerVersion:
                 writeFile(damaged, R"({"version":99,"values":{}})");
-                break;
-            case Damage::noPermission:
-                ::chmod(damaged.c_str(), 0);
                 break;
             case Damage::huge:
                 ASSERT_EQ(::truncate(damaged.c_str(), off_t(100) << 30), 0);
@@ -113,50 +110,148 @@ TEST(DataSafety, DamagedStoreFiles) {
                 fs::remove(damaged);
                 ASSERT_EQ(::mkfifo(damaged.c_str(), 0644), 0);
                 break;
+            case Damage::missing:
+                fs::remove(damaged);
+                break;
+            case Damage::noFirstRunMark: {
+                StoreRecord values = storeFile(damaged);
+                values.erase("previouslyViewed");
+                auto text = platform::encodeStore(values);
+                ASSERT_TRUE(text.ok());
+                writeFile(damaged, *text);
+                break;
+            }
         }
 
         WarningCapture warnings;
-        if (c.damage == Damage::noPermission) {
-            // Only the stores are opened as the ordinary user; the folder stays closed to them.
-            env.restart();
-            D::sharedObjectData = nullptr;
-            D::sharedObjectDataStartUp = nullptr;
-            auto stores = std::make_unique<platform::Stores>(env.storage().string());
-            {
-                ::chmod(env.storage().c_str(), 0777);
-                ::chmod((env.storage() / "stores").c_str(), 0777);
-                ::chmod(env.storeFilePath(other).c_str(), 0644);
-                AsOrdinaryUser user;
-                SavedGame::openStores(*stores);
-            }
-            SavedGame::initSharedObjectData();
-            EXPECT_EQ(G::totalCoins, c.coinsAfter) << "played with in memory";
-            // Nothing written: both files exactly as they were, nothing set aside.
-            ::chmod(damaged.c_str(), 0644);
-            EXPECT_EQ(readFile(damaged), original);
-            EXPECT_EQ(readFile(env.storeFilePath(other)), otherBytes);
-            EXPECT_TRUE(keptAside(damaged.parent_path(), damaged.filename().string()).empty());
-            EXPECT_TRUE(warnings.any("saves nothing"));
-            D::sharedObjectData = nullptr;
-            D::sharedObjectDataStartUp = nullptr;
-            continue;
-        }
         env.restart();
         SavedGame::initSharedObjectData();
-
+        EXPECT_EQ(SavedGame::startProblem(), "");
         EXPECT_EQ(G::totalCoins, c.coinsAfter);
-        EXPECT_EQ(keptAside(damaged.parent_path(), damaged.filename().string()).size(), 1u);
-        EXPECT_TRUE(warnings.any(c.store));
+        EXPECT_EQ(G::currentLevel, c.levelAfter);
+        const bool setAside = c.damage != Damage::missing && c.damage != Damage::noFirstRunMark;
+        EXPECT_EQ(keptAside(damaged.parent_path(), damaged.filename().string()).size(), setAside ? 1u : 0u);
+        EXPECT_TRUE(warnings.any(setAside ? c.store : "main store"));
         EXPECT_TRUE(env.services.events.empty()) << "a lost store is no new user";
-        if (other == "MDV_coin") {
-            // The healthy wallet is untouched on disk, and the new main store holds its copy.
-            EXPECT_EQ(readFile(env.storeFilePath(other)), otherBytes);
-            EXPECT_EQ(env.mainFile().at("totalCoins"), StoreValue(777));
+        if (c.store == std::string("Modivane")) {
             EXPECT_EQ(G::totalGems, 9);
-        } else {
-            // Progress survives; the wallet is rebuilt from what the main store had.
-            EXPECT_EQ(G::currentLevel, 12);
-            EXPECT_EQ(env.coinFile().at("totalCoins"), StoreValue(3000));
+        }
+        // Moved in: the files are not read again, and the next start plays on from the database.
+        EXPECT_FALSE(fs::exists(env.storeFilePath("Modivane")));
+        EXPECT_FALSE(fs::exists(env.storeFilePath("MDV_coin")));
+        env.restart();
+        SavedGame::initSharedObjectData();
+        EXPECT_EQ(G::totalCoins, c.coinsAfter);
+        EXPECT_EQ(G::currentLevel, c.levelAfter);
+    }
+}
+
+// A store file that is there but cannot be read now (no permission) stops the start before anything is
+// changed; once it can be read, the next start moves the whole saved game in.
+TEST(DataSafety, AStoreFileThatCannotBeReadStopsTheStartAndChangesNothing) {
+    for (const char* store : {"Modivane", "MDV_coin"}) {
+        SCOPED_TRACE(store);
+        SaveEnv env;
+        playedGame(env);
+        env.restart();
+        env.unmigrate();
+        const fs::path unreadable = env.storeFilePath(store);
+        const std::string mainBytes = readFile(env.storeFilePath("Modivane"));
+        const std::string coinBytes = readFile(env.storeFilePath("MDV_coin"));
+        ::chmod(unreadable.c_str(), 0);
+        ::chmod(env.storage().c_str(), 0777);
+        ::chmod((env.storage() / "stores").c_str(), 0777);
+        ::chmod(env.storeFilePath(store == std::string("Modivane") ? "MDV_coin" : "Modivane").c_str(), 0644);
+
+        WarningCapture warnings;
+        D::sharedObjectData = D::sharedObjectDataStartUp = nullptr;
+        {
+            AsOrdinaryUser user;
+            ASSERT_TRUE(user.switched) << "needs to run as root to make a file unreadable to the game";
+            EXPECT_FALSE(SavedGame::openStores(*env.stores));
+        }
+        EXPECT_NE(SavedGame::startProblem().find("cannot be read"), std::string::npos);
+        EXPECT_FALSE(env.sql().hasStoreTable());
+        ::chmod(unreadable.c_str(), 0644);
+        EXPECT_EQ(readFile(env.storeFilePath("Modivane")), mainBytes);
+        EXPECT_EQ(readFile(env.storeFilePath("MDV_coin")), coinBytes);
+
+        env.restart();
+        SavedGame::initSharedObjectData();
+        EXPECT_EQ(G::totalCoins, 777);
+        EXPECT_EQ(G::currentLevel, 12);
+    }
+}
+
+// The move itself is one transaction: a start killed during it leaves the files as they were (the next
+// start moves them again), and one killed after its commit finds the move done and the files retired.
+TEST(DataSafety, TheMoveIntoTheDatabaseIsWholeOrNotAtAll) {
+    SaveEnv env;
+    playedGame(env);
+    env.unmigrate();
+    env.restart();
+    env.unmigrate();
+    const std::string mainBytes = readFile(env.storeFilePath("Modivane"));
+    // Cut short before its commit (here: the commit refused).
+    D::sharedObjectData = D::sharedObjectDataStartUp = nullptr;
+    sqlite3_commit_hook(
+        env.sql().nativeHandle(), [](void*) { return 1; }, nullptr);
+    EXPECT_FALSE(SavedGame::openStores(*env.stores));
+    sqlite3_commit_hook(env.sql().nativeHandle(), nullptr, nullptr);
+    EXPECT_FALSE(env.sql().hasStoreTable());
+    EXPECT_EQ(readFile(env.storeFilePath("Modivane")), mainBytes);
+    // Cut short after the commit, before the files were renamed: they are retired, never read again.
+    env.restart();
+    SavedGame::initSharedObjectData();
+    writeFile(env.storeFilePath("MDV_coin"), R"({"version":1,"values":{"totalCoins":5}})");
+    env.restart();
+    SavedGame::initSharedObjectData();
+    EXPECT_EQ(G::totalCoins, 777);
+    EXPECT_EQ(G::currentLevel, 12);
+    EXPECT_FALSE(fs::exists(env.storeFilePath("MDV_coin")));
+    EXPECT_TRUE(fs::exists(env.storeFilePath("MDV_coin").string() + ".migrated"));
+}
+
+// The build before this one left a delivery recorded but not paid into either store, and coins an
+// order reset owes that the coin store had not seen paid: the move pays them once, with the hearts,
+// and drops the records; a saved game that is gone inherits nothing.
+TEST(DataSafety, WhatTheBuildBeforeLeftUnpaidIsPaidOnceAtTheMove) {
+    for (const bool played : {true, false}) {
+        SCOPED_TRACE(played ? "played" : "the saved game is gone");
+        SaveEnv env;
+        playedGame(env);  // 777 coins, in the marked coin store
+        env.unmigrate();
+        // Entry 1 was paid into both stores, entry 2 into neither; 300 coins owed, 100 of them paid.
+        env.sql().updateTable(
+            "CREATE TABLE deliveryLedger (ID INTEGER PRIMARY KEY AUTOINCREMENT, custID TEXT, orderID TEXT, "
+            "coins "
+            "INTEGER, hearts INTEGER)");
+        env.sql().updateTable(
+            "INSERT INTO deliveryLedger (custID, orderID, coins, hearts) VALUES "
+            "('LA1', 'ord1', 500, 4), ('LA2', 'ord1', 400, 3)");
+        env.sql().updateTable("CREATE TABLE coinsOwed (ID INTEGER PRIMARY KEY NOT NULL, total INTEGER)");
+        env.sql().updateTable("INSERT INTO coinsOwed (ID, total) VALUES (1, 300)");
+        StoreRecord main = storeFile(env.storeFilePath("Modivane"));
+        StoreRecord coin = storeFile(env.storeFilePath("MDV_coin"));
+        main["storedHeart"] = StoreValue(10);
+        main["deliveryHeartsPaid"] = StoreValue(1.0);
+        coin["deliveryCoinsPaid"] = StoreValue(1.0);
+        coin["coinsOwedPaid"] = StoreValue(100.0);
+        if (!played) main.clear();
+        env.placeStore("Modivane", main);
+        env.placeStore("MDV_coin", coin);
+
+        for (int start = 0; start < 2; ++start) {
+            env.restart();
+            SavedGame::initSharedObjectData();
+            EXPECT_EQ(G::totalCoins, played ? 777 + 400 + 200 : 777) << "start " << start;
+            EXPECT_EQ(G::storedHeart, played ? 10 + 3 : 0);
+            EXPECT_EQ(env.dbValue(
+                          "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('deliveryLedger', 'coinsOwed')"),
+                      "0");
+            EXPECT_EQ(env.coinFile().count("deliveryCoinsPaid") + env.coinFile().count("coinsOwedPaid") +
+                          env.mainFile().count("deliveryHeartsPaid"),
+                      0u);
         }
     }
 }
@@ -190,43 +285,63 @@ void openDatabase(SaveEnv& env) {
 
 }  // namespace
 
-// A damaged working database is set aside and replaced by a fresh copy with the coins it still shows owed;
-// a locked or read-only one is kept and reported. The stores are never touched by any of it.
+// A damaged working database is set aside and replaced by its last good copy, taken at the last clean
+// start (what was played after it is lost, and the warning says so); without a good copy, by a fresh
+// copy of the packaged file, the loss stated in one warning line. A read-only one is kept and the game
+// does not play on it.
 TEST(DataSafety, DamagedWorkingDatabase) {
-    enum class Outcome { replaced, kept };
+    enum class Outcome { lastGood, fresh, kept };
     struct Case {
         const char* label;
         void (*damage)(const std::string& path);
         Outcome outcome;
-        int coinsRecovered;  // owed coins the next load pays
     };
     const std::vector<Case> cases = {
-        {"empty", [](const std::string& p) { writeFile(p, ""); }, Outcome::replaced, 0},
+        {"empty", [](const std::string& p) { writeFile(p, ""); }, Outcome::lastGood},
         {"truncated", [](const std::string& p) { writeFile(p, readFile(p).substr(0, 8192)); },
-         Outcome::replaced, 0},
-        {"scrambled schema", [](const std::string& p) { scramblePage(p, 1); }, Outcome::replaced, 0},
-        // The orders still read: what was spent on the garments in production is owed.
+         Outcome::lastGood},
+        {"scrambled schema", [](const std::string& p) { scramblePage(p, 1); }, Outcome::lastGood},
         {"scrambled catalogue page", [](const std::string& p) { scramblePage(p, rootPage(p, "canvas")); },
-         Outcome::replaced, 250},
+         Outcome::lastGood},
+        {"a table gone", [](const std::string& p) { statetest::exec(p, "DROP TABLE prints"); },
+         Outcome::lastGood},
+        {"a column gone",
+         [](const std::string& p) { statetest::exec(p, "ALTER TABLE customers DROP COLUMN deliverCount"); },
+         Outcome::lastGood},
         {"FIFO",
          [](const std::string& p) {
              fs::remove(p);
              ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
          },
-         Outcome::replaced, 0},
-        {"read-only", [](const std::string& p) { ::chmod(p.c_str(), 0444); }, Outcome::kept, 0},
+         Outcome::lastGood},
+        {"no good copy",
+         [](const std::string& p) {
+             fs::remove(p + ".last-good");
+             writeFile(p, "");
+         },
+         Outcome::fresh},
+        {"the good copy damaged too",
+         [](const std::string& p) {
+             scramblePage(p + ".last-good", 1);
+             writeFile(p, "");
+         },
+         Outcome::fresh},
+        {"read-only", [](const std::string& p) { ::chmod(p.c_str(), 0444); }, Outcome::kept},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         SaveEnv env;
         playedGame(env);
         env.sql().updateTable("UPDATE orders SET status = ?, score = ? WHERE custID = ? AND itemID = ?",
-                              {"production", 250, "LA1", "item1"});  // one garment in production in ord1
-        env.sql().updateTable("UPDATE orders SET status = ? WHERE custID = ? AND orderID = ?",
-                              {"start", "LA1", "ord2"});
-        const std::string mainBytes = readFile(env.storeFilePath("Modivane"));
-        const std::string coinBytes = readFile(env.storeFilePath("MDV_coin"));
+                              {"production", 250, "LA1", "item1"});
+        // A clean start takes the good copy; then the player plays on.
+        env.restart();
+        SavedGame::initSharedObjectData();
+        ASSERT_TRUE(fs::exists(dbPath(env) + ".last-good"));
+        G::totalCoins = 888;
+        SavedGame::flushCoinDB();
         D::sqlConn.reset();
+        D::sharedObjectData = D::sharedObjectDataStartUp = nullptr;
         const std::string path = dbPath(env);
         c.damage(path);
 
@@ -238,43 +353,72 @@ TEST(DataSafety, DamagedWorkingDatabase) {
         } else {
             openDatabase(env);
         }
-        EXPECT_FALSE(gWarnings.empty());
-        if (c.outcome == Outcome::replaced) {
-            EXPECT_TRUE(env.sql().usable());
-            EXPECT_TRUE(env.sql().replacedDamagedCopy());
-            EXPECT_EQ(keptAside(env.storage(), "modivane.db").size(), 1u);
-            EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM orders"), "424");
-            EXPECT_TRUE(warnings.any("fresh copy"));
-        } else {
+        if (c.outcome == Outcome::kept) {
             EXPECT_FALSE(env.sql().usable());
+            EXPECT_NE(env.sql().problem().find("read-only"), std::string::npos);
             EXPECT_TRUE(keptAside(env.storage(), "modivane.db").empty());
-            env.sql().updateTable("UPDATE city SET money = ?", {1});
-            EXPECT_EQ(env.sql().lastOutcome(), StatementOutcome::failed);
-            EXPECT_TRUE(warnings.any("read-only"));
+            ::chmod(path.c_str(), 0644);
+            env.restart();
+            SavedGame::initSharedObjectData();
+            EXPECT_EQ(G::totalCoins, 888);
+            continue;
+        }
+        EXPECT_TRUE(env.sql().usable());
+        EXPECT_TRUE(env.sql().replacedDamagedCopy());
+        EXPECT_EQ(env.sql().restoredLastGoodCopy(), c.outcome == Outcome::lastGood);
+        EXPECT_EQ(keptAside(env.storage(), "modivane.db").size(), 1u);
+        EXPECT_TRUE(
+            warnings.any(c.outcome == Outcome::lastGood ? "last good copy" : "the saved game is lost"));
+
+        D::sqlConn.reset();
+        env.restart();
+        SavedGame::initSharedObjectData();
+        if (c.outcome == Outcome::lastGood) {
+            // As the last clean start left it.
+            EXPECT_EQ(G::totalCoins, 777);
+            EXPECT_EQ(G::currentLevel, 12);
             EXPECT_EQ(env.dbValue("SELECT status FROM orders WHERE custID = ? AND itemID = ? AND orderID = ?",
                                   {"LA1", "item1", "ord1"}),
                       "production");
+        } else {
+            EXPECT_EQ(G::totalCoins, 3000);
+            EXPECT_EQ(G::currentLevel, 1);
+            EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM orders WHERE status <> ?", {"start"}), "0");
         }
-        // The stores are as the last save left them.
-        EXPECT_EQ(readFile(env.storeFilePath("Modivane")), mainBytes);
-        EXPECT_EQ(readFile(env.storeFilePath("MDV_coin")), coinBytes);
-
-        // The next load pays what the damaged copy owed, once.
-        ::chmod(path.c_str(), 0644);
-        env.restart();
-        SavedGame::initSharedObjectData();
-        EXPECT_EQ(G::totalCoins, 777 + c.coinsRecovered);
-        env.restart();
-        SavedGame::initSharedObjectData();
-        EXPECT_EQ(G::totalCoins, 777 + c.coinsRecovered);
     }
 }
 
-// Another program holding a write lock: statements wait for it a few seconds, then fail with a warning,
-// and work again once it lets go; nothing is set aside.
+// The same damage found at every start (a disk that keeps failing) never pushes out the copy set aside
+// first, which is the one that still holds the player's data.
+TEST(DataSafety, RepeatedDamageKeepsTheFirstCopySetAside) {
+    SaveEnv env;
+    playedGame(env);
+    D::sqlConn.reset();
+    D::sharedObjectData = D::sharedObjectDataStartUp = nullptr;
+    const std::string first = readFile(dbPath(env)).substr(0, 12288);
+    for (int start = 0; start < 5; ++start) {
+        writeFile(dbPath(env), start == 0 ? first : readFile(dbPath(env)).substr(0, 12288));
+        WarningCapture warnings;
+        openDatabase(env);
+        EXPECT_TRUE(env.sql().replacedDamagedCopy());
+        D::sqlConn.reset();
+    }
+    const auto kept = keptAside(env.storage(), "modivane.db");
+    ASSERT_GE(kept.size(), 1u);
+    ASSERT_LE(kept.size(), 3u);
+    auto sorted = kept;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(readFile(sorted.front()), first);
+}
+
+// Another program holding the database when the game starts: the start waits the busy timeout once,
+// then stops with the reason, changing nothing; with the other program gone, the next start plays.
+// (Once the game has the file it holds it for the whole run, so no program can take it mid-game.)
 TEST(DataSafety, LockedWorkingDatabase) {
     SaveEnv env;
+    playedGame(env);
     D::sqlConn.reset();
+    D::sharedObjectData = D::sharedObjectDataStartUp = nullptr;
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(dbPath(env).c_str(), &other), SQLITE_OK);
     // A print unlocked by hand, so the rebuild step below has something to write.
@@ -284,79 +428,61 @@ TEST(DataSafety, LockedWorkingDatabase) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     WarningCapture warnings;
-    openDatabase(env);
     const auto start = std::chrono::steady_clock::now();
-    env.sql().updateTable("UPDATE city SET money = ? WHERE ID = ?", {5, "LA"});
-    EXPECT_EQ(env.sql().lastOutcome(), StatementOutcome::failed);
-    EXPECT_GE(std::chrono::steady_clock::now() - start,
-              std::chrono::milliseconds(sqlconnect::kBusyTimeoutMs / 2));
-    EXPECT_TRUE(warnings.any("locked"));
-    // A rebuild step gives up at its first failure instead of waiting on every statement.
-    EXPECT_FALSE(env.sql().handleOrderUpdateForV_2_0());
-    EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM canvas"), "237");
+    openDatabase(env);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(sqlconnect::kBusyTimeoutMs / 2));
+    EXPECT_LT(waited, std::chrono::milliseconds(sqlconnect::kBusyTimeoutMs * 3));
+    EXPECT_FALSE(env.sql().usable());
+    EXPECT_NE(env.sql().problem().find("in use by another program"), std::string::npos);
+    EXPECT_FALSE(SavedGame::openStores(*env.stores));
+    EXPECT_TRUE(keptAside(env.storage(), "modivane.db").empty());
 
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
-    env.sql().updateTable("UPDATE city SET money = ? WHERE ID = ?", {5, "LA"});
-    EXPECT_EQ(env.sql().lastOutcome(), StatementOutcome::done);
-    EXPECT_EQ(env.dbValue("SELECT money FROM city WHERE ID = ?", {"LA"}), "5");
-    EXPECT_TRUE(keptAside(env.storage(), "modivane.db").empty());
+    D::sqlConn.reset();
+    env.restart();
+    SavedGame::initSharedObjectData();
+    EXPECT_EQ(G::totalCoins, 777);
+    EXPECT_EQ(G::currentLevel, 12);
+    // And now the game holds the file: another program cannot even read it.
+    ASSERT_EQ(sqlite3_open(dbPath(env).c_str(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 0);
+    EXPECT_NE(sqlite3_exec(other, "SELECT COUNT(*) FROM orders", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
 }
 
-namespace {
+// A start whose load (ladder, order reset, rebuild, the payout of what the reset owes) cannot commit
+// stops with the reason and changes nothing; the next start takes the steps again and pays the coins
+// owed for the garment in production exactly once.
+TEST(DataSafety, ARefusedLoadIsTriedAgainAtTheNextStart) {
+    SaveEnv env;
+    env.placeFixture("label_1.9.json");
+    env.restart();
+    env.sql().updateTable(
+        "UPDATE orders SET status = ?, score = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
+        {"production", 250, "LA1", "ord1", "item1"});
+    const int32_t wallet = savecodec::readInt(env.main().get("totalCoins"));
 
-// Refuses the commit whose number (from 1) it is given; counts them all.
-struct CommitRefusal {
-    int refuse;
-    int seen = 0;
-    static int hook(void* self) {
-        auto* r = static_cast<CommitRefusal*>(self);
-        return ++r->seen == r->refuse ? 1 : 0;
-    }
-};
+    sqlite3_commit_hook(
+        env.sql().nativeHandle(), [](void*) { return 1; }, nullptr);
+    WarningCapture warnings;
+    SavedGame::initSharedObjectData();
+    sqlite3_commit_hook(env.sql().nativeHandle(), nullptr, nullptr);
+    EXPECT_NE(SavedGame::startProblem(), "");
+    EXPECT_TRUE(warnings.any("the game stops"));
+    EXPECT_EQ(env.mainFile().at("_versionLabel"), StoreValue("1.9"));
+    EXPECT_EQ(env.dbValue("SELECT status FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
+                          {"LA1", "ord1", "item1"}),
+              "production");
 
-}  // namespace
-
-// A start whose order reset or rebuild cannot commit stores no label; the next start takes the steps
-// again, and the coins owed for the garment in production are paid exactly once.
-TEST(DataSafety, ARefusedCommitIsTriedAgainAtTheNextStart) {
-    struct Case {
-        const char* label;
-        int refuse;  // step "1.9": commit 1 is the order reset, commit 2 its rebuild
-    };
-    for (const Case& c : {Case{"order reset refused", 1}, Case{"rebuild refused", 2}}) {
-        SCOPED_TRACE(c.label);
-        SaveEnv env;
-        env.placeFixture("label_1.9.json");
+    for (int start = 2; start <= 3; ++start) {
         env.restart();
-        env.sql().updateTable(
-            "UPDATE orders SET status = ?, score = ? WHERE custID = ? AND orderID = ? AND itemID = ?",
-            {"production", 250, "LA1", "ord1", "item1"});
-        const int32_t wallet = savecodec::readInt(env.main().get("totalCoins"));
-        CommitRefusal refusal{c.refuse};
-        sqlite3_commit_hook(env.sql().nativeHandle(), &CommitRefusal::hook, &refusal);
-
-        WarningCapture warnings;
         SavedGame::initSharedObjectData();
-        EXPECT_GE(refusal.seen, c.refuse);
-        EXPECT_TRUE(warnings.any("next start"));
-        EXPECT_EQ(env.mainFile().at("_versionLabel"), StoreValue("1.9"));
-        EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM canvas"), "237") << "no later step ran";
-        const int paidFirst = G::totalCoins - wallet;
-        EXPECT_EQ(paidFirst, c.refuse == 1 ? 0 : 250);
-        if (c.refuse == 1) {
-            EXPECT_EQ(env.dbValue("SELECT status FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
-                                  {"LA1", "ord1", "item1"}),
-                      "production");
-        }
-
-        for (int start = 2; start <= 3; ++start) {
-            env.restart();
-            SavedGame::initSharedObjectData();
-            EXPECT_EQ(G::totalCoins, wallet + 250) << "start " << start;
-            EXPECT_EQ(env.mainFile().at("_versionLabel"), StoreValue("2.1"));
-            EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM orders WHERE status <> ?", {"start"}), "0");
-        }
+        EXPECT_EQ(SavedGame::startProblem(), "");
+        EXPECT_EQ(G::totalCoins, wallet + 250) << "start " << start;
+        EXPECT_EQ(env.mainFile().at("_versionLabel"), StoreValue("2.1"));
+        EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM orders WHERE status <> ?", {"start"}), "0");
     }
 }
 
@@ -366,6 +492,8 @@ namespace {
 void placeOldSave(const fs::path& storage) {
     fs::create_directories(storage / "stores");
     writeFile(storage / "stores" / "Modivane.json", readFile(fixture("label_absent.json")));
+    writeFile(storage / "stores" / "MDV_coin.json",
+              R"({"version":1,"values":{"totalCoins":600,"totalGems":7,"previouslyViewed":true}})");
     writeFile(storage / "modivane.db", readFile(statetest::packagedAppFolder().path() / "modivane.db"));
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((storage / "modivane.db").c_str(), &db), SQLITE_OK);
@@ -392,10 +520,9 @@ void startIn(const fs::path& storage) {
     {
         platform::Stores stores(storage.string());
         platform::Stores::setCurrent(&stores);
-        SavedGame::openStores(stores);
         D::sqlConn = std::make_unique<sqlconnect>("modivane.db", statetest::packagedAppFolder().str(),
                                                   storage.string());
-        SavedGame::initSharedObjectData();
+        if (SavedGame::openStores(stores)) SavedGame::initSharedObjectData();
         loop.drain();
         D::sqlConn.reset();
         D::sharedObjectData = nullptr;
@@ -426,8 +553,17 @@ std::vector<std::string> outcome(const fs::path& storage) {
         out.push_back(std::string(table) + " rows: " + std::to_string(rows.size()));
         out.insert(out.end(), rows.begin(), rows.end());
     }
-    const StoreRecord main = storeFile(storage / "stores" / "Modivane.json");
-    const StoreRecord coin = storeFile(storage / "stores" / "MDV_coin.json");
+    auto store = [&db](const char* name) {
+        StoreRecord values;
+        for (const auto& row : statetest::query(
+                 db, std::string("SELECT key, value FROM savedStores WHERE store = '") + name + "'")) {
+            auto value = platform::decodeStoreValue(row[1].value_or(""));
+            if (value) values.emplace(row[0].value_or(""), *value);
+        }
+        return values;
+    };
+    const StoreRecord main = store("Modivane");
+    const StoreRecord coin = store("MDV_coin");
     out.push_back("label " +
                   savecodec::readText(main.count("_versionLabel") ? &main.at("_versionLabel") : nullptr));
     out.push_back(
@@ -439,9 +575,9 @@ std::vector<std::string> outcome(const fs::path& storage) {
 
 }  // namespace
 
-// Starts of an old save killed at random moments (one to three times), then one that runs to its end:
-// the tables, the label and the wallet (with the owed coins paid once) are those of a start never
-// interrupted.
+// Starts of an old save (store files of an earlier version) killed at random moments (one to three
+// times), then one that runs to its end: the tables, the label and the wallet (with the owed coins paid
+// once) are those of a start never interrupted.
 TEST(DataSafety, KilledUpgradeStartsEndLikeAnUninterruptedOne) {
     statetest::TempDir dir;
     const fs::path reference = dir.path() / "reference";

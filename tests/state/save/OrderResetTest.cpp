@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "SaveTestSupport.h"
 
@@ -51,49 +52,34 @@ TEST(OrderReset, OwesTheCoinsOfGarmentsInProductionOrReady) {
     EXPECT_EQ(D::previousScore, 390);
 }
 
-// The reset's coins survive a start that ends (a crash, the app killed) anywhere between the
-// database reset and the load's save, and are paid exactly once.
-TEST(OrderReset, CoinsOwedSurviveAnInterruptedStart) {
+// The reset and the payout of what it owes are one commit with the rest of the load: a start cut
+// short before that commit (here refused) leaves the orders and the wallet as they were, and the next
+// start pays the coins exactly once.
+TEST(OrderReset, CoinsOwedArePaidInTheSameCommitAsTheReset) {
     SaveEnv env;
     env.placeFixture("label_1.8.json");  // a step that resets the orders, then rebuilds them
     env.restart();
     garmentsOfOneOrder(env);
 
-    // Cut short right after the reset and the rebuild: nothing of the load reached the stores.
-    SavedGame::checkForCustomerState();
-    env.sql().updateOrders();
-    EXPECT_EQ(D::previousScore, 350);
+    sqlite3_commit_hook(
+        env.sql().nativeHandle(), [](void*) { return 1; }, nullptr);
+    SavedGame::initSharedObjectData();
+    sqlite3_commit_hook(env.sql().nativeHandle(), nullptr, nullptr);
+    EXPECT_NE(SavedGame::startProblem(), "");
+    EXPECT_EQ(env.dbValue("SELECT COUNT(*) FROM orders WHERE status <> ?", {"start"}), "2");
+    EXPECT_EQ(env.coinFile().count("totalCoins"), 0u);  // no wallet saved by the load
+    EXPECT_EQ(env.mainFile().at("_versionLabel"), StoreValue("1.8"));
+
     env.restart();
     SavedGame::initSharedObjectData();
+    EXPECT_EQ(SavedGame::startProblem(), "");
     EXPECT_EQ(G::totalCoins, 2500 + 350);
     EXPECT_EQ(env.coinFile().at("totalCoins"), StoreValue(2850));
-
-    // Later starts pay nothing more.
     for (int i = 0; i < 2; ++i) {
         env.restart();
         SavedGame::initSharedObjectData();
         EXPECT_EQ(G::totalCoins, 2850);
     }
-}
-
-TEST(OrderReset, CoinsOwedSurviveALostCoinStoreFlush) {
-    SaveEnv env;
-    env.placeFixture("label_1.8.json");
-    env.restart();
-    garmentsOfOneOrder(env);
-    SavedGame::initSharedObjectData();
-    EXPECT_EQ(G::totalCoins, 2850);
-
-    // The main store (new label) reached the disk, the coin store (wallet and payment) did not.
-    fs::remove(env.storeFilePath("MDV_coin"));
-    env.restart();
-    SavedGame::initSharedObjectData();
-    EXPECT_EQ(D::_versionLabel, "2.1");
-    EXPECT_EQ(G::totalCoins, 2850);
-
-    env.restart();
-    SavedGame::initSharedObjectData();
-    EXPECT_EQ(G::totalCoins, 2850);
 }
 
 TEST(OrderReset, AFreshSaveDoesNotInheritCoinsOwedToAnOldOne) {

@@ -1,7 +1,11 @@
 #pragma once
 // A whole game-state process for the saved-game tests: app storage, documents and the packaged
 // database in temporary folders, a virtual loop, the stores, a working database and a recording
-// services fake, with restart() standing for the next start of the app on the same device.
+// services fake, with restart() standing for the next start of the app on the same device. The saved
+// game's stores live in the working database; fixtures of earlier versions are placed as the store
+// files those versions wrote, which the next start moves in. The saved
+// game's stores live in the working database; fixtures of earlier versions are placed as the store
+// files those versions wrote, which the next start moves in.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,8 +53,12 @@ inline StoreRecord storeFile(const fs::path& path) {
 
 class SaveEnv {
   public:
-    explicit SaveEnv(std::string label = "2.1", std::string number = "4.2.0")
-        : label_(std::move(label)), number_(std::move(number)) {
+    // root: the folder holding app storage ("data") and documents ("home"); a temporary folder unless
+    // given (the full-disk run gives a small file system of its own).
+    explicit SaveEnv(std::string label = "2.1", std::string number = "4.2.0", fs::path root = {})
+        : root_(root.empty() ? dir.path() : std::move(root)),
+          label_(std::move(label)),
+          number_(std::move(number)) {
         fs::create_directories(storage());
         fs::create_directories(documents());
         platform::Loop::setCurrent(&loop);
@@ -70,20 +78,44 @@ class SaveEnv {
         start();
     }
 
-    fs::path storage() const { return dir.path() / "data"; }
-    fs::path documents() const { return dir.path() / "home"; }
+    fs::path storage() const { return root_ / "data"; }
+    fs::path documents() const { return root_ / "home"; }
+    // The store files of earlier versions (moved into the database at the first start that finds them).
     fs::path storeFilePath(const std::string& name) const { return storage() / "stores" / (name + ".json"); }
-    StoreRecord mainFile() const { return storeFile(storeFilePath("Modivane")); }
-    StoreRecord coinFile() const { return storeFile(storeFilePath("MDV_coin")); }
+    // What the saved game's stores hold in the working database (what the last saves committed).
+    StoreRecord mainFile() { return storedValues("Modivane"); }
+    StoreRecord coinFile() { return storedValues("MDV_coin"); }
+    StoreRecord storedValues(const std::string& store) {
+        auto values = sql().readStore(store);
+        EXPECT_TRUE(values.has_value()) << store;
+        return values ? *values : StoreRecord{};
+    }
 
-    // Puts a fabricated store file in place; takes effect at the next restart().
+    // Back to a save of an earlier version: the two stores as files again (the database's values) and
+    // no store table, so the next restart() moves them in.
+    void unmigrate() {
+        if (!sql().hasStoreTable()) return;
+        for (const char* name : {"Modivane", "MDV_coin"}) {
+            const StoreRecord values = storedValues(name);
+            fs::remove(storeFilePath(name));
+            if (values.empty()) continue;
+            auto text = platform::encodeStore(values);
+            ASSERT_TRUE(text.ok());
+            writeFile(storeFilePath(name), *text);
+        }
+        sql().deleteTable("DROP TABLE savedStores");
+    }
+    // Puts a fabricated store in place, as the store file an earlier version left; takes effect at the
+    // next restart().
     void placeStore(const std::string& name, const StoreRecord& values) {
+        unmigrate();
         auto text = platform::encodeStore(values);
         ASSERT_TRUE(text.ok());
         writeFile(storeFilePath(name), *text);
     }
     void placeFixture(const std::string& fixtureName, const std::string& storeName = "Modivane") {
         ASSERT_TRUE(fs::exists(fixture(fixtureName))) << fixtureName;
+        unmigrate();
         writeFile(storeFilePath(storeName), readFile(fixture(fixtureName)));
     }
 
@@ -98,9 +130,10 @@ class SaveEnv {
     }
 
     statetest::TempDir dir;
+    fs::path root_;
     platform::Loop loop{std::make_unique<platform::VirtualClock>(kStartMs)};
-    platform::Files files{statetest::packagedAppFolder().str(), (dir.path() / "data").string(),
-                          (dir.path() / "home").string()};
+    platform::Files files{statetest::packagedAppFolder().str(), (root_ / "data").string(),
+                          (root_ / "home").string()};
     std::unique_ptr<platform::Stores> stores;
     RecordingStateServices services;
 
@@ -115,9 +148,9 @@ class SaveEnv {
         StateServices::setCurrent(&services);
         stores = std::make_unique<platform::Stores>(storage().string());
         platform::Stores::setCurrent(stores.get());
-        SavedGame::openStores(*stores);
         DocumentGlobals::sqlConn = std::make_unique<sqlconnect>(
             "modivane.db", statetest::packagedAppFolder().str(), storage().string());
+        SavedGame::openStores(*stores);
     }
     void stop() {
         loop.drain();
