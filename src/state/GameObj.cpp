@@ -1,6 +1,7 @@
 #include "state/GameObj.h"
 
 #include "platform/core/Settings.h"
+#include "state/GarmentPlaces.h"
 
 // ---- Wallet and economy
 Int32 GameObj::totalCoins;
@@ -93,19 +94,9 @@ std::vector<platform::SharedPixels> GameObj::_PatternArray;
 std::vector<platform::SharedPixels> GameObj::_PrintArray;
 std::vector<platform::SharedPixels> GameObj::_TextureArray;
 std::vector<platform::SharedPixels> GameObj::_AccessoryArray;
-// These follow the art of the mannequin and the cuts.
-const std::vector<platform::Point> GameObj::bagPos = {
-    {0, 0},         {5.6, 436},   {2.55, 376.7}, {-7.4, 431},    {0.1, 459.5},   {-1.4, 416.5}, {8.1, 424.5},
-    {191.1, 257.5}, {237.1, 368}, {-3.4, 430.5}, {-16.4, 445.5}, {185.1, 252.5}, {-3.9, 463},   {1.1, 440.5},
-    {183.6, 257},   {188.1, 270}, {-3.4, 446.5}, {189.6, 251.5}, {3.1, 370}};
-const std::vector<platform::Point> GameObj::shoesPos = {
-    {0, 0},         {149, 638.6},     {148.75, 638.35}, {148.75, 641.1},  {148, 636.85},    {148, 619.1},
-    {148, 617.1},   {148.75, 636.6},  {147, 631.35},    {148.5, 638.1},   {149, 639.6},     {148.75, 636.65},
-    {145.5, 623.1}, {148.75, 637.1},  {148.5, 637.1},   {145.25, 623.6},  {147.75, 637.1},  {148.75, 634.1},
-    {149, 636.45},  {148.5, 638.65},  {148.5, 633.1},   {148.5, 641.85},  {148.75, 635.35}, {148.5, 630.85},
-    {148.5, 636.6}, {148.5, 635.1},   {149.25, 634.6},  {148.75, 637.35}, {149, 637.35},    {148.5, 636.1},
-    {149.5, 628.1}, {148.25, 634.85}, {148.5, 633.1},   {148.75, 633.6},  {149, 633.35},    {147.5, 633.6},
-    {148.5, 633.6}, {143.5, 590.1},   {148.5, 634.7},   {149.1, 635.5},   {137.1, 582.4}};
+// These follow the art of the mannequin and the cuts (state/GarmentPlaces.h).
+const std::vector<platform::Point> GameObj::bagPos(kBagPlaces.begin(), kBagPlaces.end());
+const std::vector<platform::Point> GameObj::shoesPos(kShoesPlaces.begin(), kShoesPlaces.end());
 const std::string GameObj::unlock = "unlock";
 
 // ---- Thumbnail grid layout

@@ -1,13 +1,16 @@
-// Accessories: one picture of 128 x 128 on a transparent background per state of the accessory
+// Accessories: one picture of 256 x 256 on a transparent background per state of the accessory
 // thumbnails, in their order (picture n for the label of state n), each drawn as what its label
 // names: bows, brooches, belts, glitter, heart pendants, beads, an anchor, music notes and the
-// city charms.
+// city charms. Each is drawn in the units of a 128 square and kept off the corners: at the
+// studio's accessory scale (0.3) a picture stands some 77 units wide, clear of the
+// free-transform tool's corner handles.
 #include "Art.h"
 
 namespace art {
 namespace {
 
 constexpr int kSize = 128;
+constexpr int kPixels = 256;
 constexpr double kMid = kSize / 2.0;
 
 const Rgb kGold = hex(0xd4a62a), kSilver = hex(0xc0c6cc), kPearl = hex(0xf3eee4), kBlack = hex(0x222222);
@@ -434,8 +437,19 @@ Accessory accessoryFor(const std::string& label) {
 
 void addAccessories(Registry& r, const std::vector<std::string>& labels) {
     std::vector<DrawFn> draws;
-    for (const std::string& label : labels) draws.push_back(accessoryFor(label));
-    r.addSeries("Accessories/accessory", kSize, kSize, draws);
+    for (const std::string& label : labels) {
+        const Accessory a = accessoryFor(label);
+        draws.push_back([a](Canvas& c) {
+            // A margin all round keeps the art off the corners, where the tool's handles sit.
+            const double margin = kPixels * 0.08, scale = (kPixels - 2 * margin) / kSize;
+            cairo_save(c.cr);
+            cairo_translate(c.cr, margin, margin);
+            cairo_scale(c.cr, scale, scale);
+            a(c);
+            cairo_restore(c.cr);
+        });
+    }
+    r.addSeries("Accessories/accessory", kPixels, kPixels, draws);
 }
 
 }  // namespace art

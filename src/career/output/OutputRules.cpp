@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "state/GameObj.h"
+#include "studio/dressing/DressingGeometry.h"
 #include "studio/ledger/GarmentLedger.h"
 
 using platform::Point;
@@ -11,20 +11,11 @@ using platform::Rect;
 namespace career {
 
 std::optional<Point> designPosition(const std::string& selectedDesign, int cut) {
-    static const std::pair<const char*, Point> fixed[] = {
-        {"beachwearScreen", {120.8, 219.4}}, {"dressScreen", {129.2, 281}},
-        {"jacketScreen", {129.5, 265.4}},    {"topScreen", {131, 210.9}},
-        {"scarfScreen", {126.3, 171.2}},     {"pantScreen", {127, 444.4}},
-        {"skirtScreen", {120.4, 340.4}},     {"shortScreen", {123, 316.4}},
-        {"sarongScreen", {125, 330.9}},
-    };
-    for (const auto& [id, p] : fixed)
-        if (selectedDesign == id) return p;
-    const std::vector<Point>* table = selectedDesign == "bagScreen"     ? &GameObj::bagPos
-                                      : selectedDesign == "shoesScreen" ? &GameObj::shoesPos
-                                                                        : nullptr;
-    if (!table || cut < 1 || std::size_t(cut) >= table->size()) return std::nullopt;
-    return (*table)[std::size_t(cut)];
+    const std::string suffix = "Screen";
+    if (selectedDesign.size() <= suffix.size() ||
+        selectedDesign.compare(selectedDesign.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return std::nullopt;
+    return dressing::formPlace(selectedDesign.substr(0, selectedDesign.size() - suffix.size()), cut);
 }
 
 Rect framePicture(const std::string& selectedDesign, Rect b, Rect m) {

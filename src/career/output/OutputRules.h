@@ -17,8 +17,9 @@ namespace career {
 // The frame's width for bags, shoes and the body's box.
 constexpr double kPictureFrameWidth = 282;
 
-// The design's place on the dress form by garment screen id; bags and shoes by their cut number
-// (bagPos, shoesPos). Nothing for an unknown id or a cut outside the table.
+// The design's place on the dress form by garment screen id (studio/dressing/DressingGeometry.h);
+// bags and shoes by their cut number (bagPos, shoesPos). Nothing for an unknown id or a cut
+// outside the table.
 std::optional<platform::Point> designPosition(const std::string& selectedDesign, int cut);
 
 // The picture's frame from the visible bounds B of the form with the design and the body's box M.

@@ -68,14 +68,22 @@ void ScrollBar::setScrollPosition(double fraction) {
     apply();
 }
 
+double ScrollBar::overflow() const {
+    return content_ && mask_ ? std::max(0.0, content_->height() - mask_->height()) : 0;
+}
+
+void ScrollBar::setOffset(double units) {
+    const double o = overflow();
+    setScrollPosition(o > 0 ? units / o : 0);
+}
+
 void ScrollBar::refresh() {
     apply();
 }
 
 void ScrollBar::apply() {
     if (!content_) return;
-    double overflow = std::max(0.0, content_->height() - mask_->height());
-    content_->setY(contentTop_ - overflow * position_);
+    content_->setY(contentTop_ - overflow() * position_);
     double travel = std::max(0.0, track_->height() - thumb_->height());
     thumb_->setY(track_->y() + travel * position_);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Vertical scroll bar over masked content: a track and a thumb (both display objects, usually
 // the library symbols "Track" and "Slider") placed by the caller beside the content. Dragging the
-// thumb, or tapping the track, moves the content within its mask. Lists of the career and the
-// contest screens use it; release() (or destruction) detaches every listener.
+// thumb, or tapping the track, moves the content within its mask; ScrollList moves it also by a
+// drag of the list and by the wheel, and the thumb follows. Lists of the career and the contest
+// screens use it; release() (or destruction) detaches every listener.
 #include <memory>
 
 #include "platform/display/DisplayObject.h"
@@ -20,6 +21,11 @@ class ScrollBar {
     // 0 shows the top of the content, 1 its bottom.
     double scrollPosition() const { return position_; }
     void setScrollPosition(double fraction);
+    // How much of the content lies beyond the mask, and how far it is scrolled, in the content's
+    // parent's units (0 to overflow()).
+    double overflow() const;
+    double offset() const { return position_ * overflow(); }
+    void setOffset(double units);
     // Re-reads the sizes after the content changed height.
     void refresh();
     void release();

@@ -112,9 +112,13 @@ struct MouseEvent : Event {
     static constexpr const char* MOUSE_UP = "mouseUp";
     static constexpr const char* MOUSE_MOVE = "mouseMove";
     static constexpr const char* CLICK = "click";
-    MouseEvent(std::string type, double stageX, double stageY)
-        : Event(std::move(type), true, false), stageX(stageX), stageY(stageY) {}
+    // The mouse wheel over the node under the pointer; delta in notches, positive when the wheel
+    // turns away from the user (the content moves down, showing what is above).
+    static constexpr const char* MOUSE_WHEEL = "mouseWheel";
+    MouseEvent(std::string type, double stageX, double stageY, double delta = 0)
+        : Event(std::move(type), true, false), stageX(stageX), stageY(stageY), delta(delta) {}
     double stageX = 0, stageY = 0;
+    double delta = 0;
     double localX() const;
     double localY() const;
 };

@@ -307,6 +307,14 @@ void DesktopHost::handleEvent(const void* raw) {
             updateCursor(p);
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            // The event carries no position: the wheel acts where the pointer is.
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            double notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            if (notches != 0) core_.input().wheel(s.box.toStage(x, y), notches);
+            break;
+        }
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_ESCAPE) backKey();
             // Backspace edits a focused input field; otherwise it is the back key.

@@ -176,6 +176,19 @@ Status ScriptDriver::execute(const std::string& line) {
         if (Status s = argCount(1, "swipe left|right|up|down"); !s) return s;
         return swipe(w[1]);
     }
+    if (cmd == "drag") {
+        if (Status s = argCount(3, "drag PATH DX DY"); !s) return s;
+        Point d;
+        if (!parseNumber(w[2], d.x)) return Error{"bad number " + q(w[2])};
+        if (!parseNumber(w[3], d.y)) return Error{"bad number " + q(w[3])};
+        return drag(w[1], d);
+    }
+    if (cmd == "wheel") {
+        if (Status s = argCount(2, "wheel PATH NOTCHES"); !s) return s;
+        double n = 0;
+        if (!parseNumber(w[2], n)) return Error{"bad number " + q(w[2])};
+        return wheel(w[1], n);
+    }
     if (cmd == "back") {
         if (Status s = argCount(0, "back"); !s) return s;
         // Not taken by the game: the back key leaves the app, as on the device.
@@ -198,7 +211,7 @@ Status ScriptDriver::execute(const std::string& line) {
     if (cmd == "expect") return expect(w, cmdLine);
     if (cmd == "print") return print(w);
     return Error{"unknown command " + q(cmd) +
-                 " (commands: wait, tap, tapat, swipe, back, type, shot, expect, print)"};
+                 " (commands: wait, tap, tapat, swipe, drag, wheel, back, type, shot, expect, print)"};
 }
 
 namespace {
@@ -372,6 +385,10 @@ Status ScriptDriver::expect(const std::vector<std::string>& w, const std::string
 }
 
 Result<Point> ScriptDriver::tapPoint(const std::string& path) {
+    return pressPoint(path, false);
+}
+
+Result<Point> ScriptDriver::pressPoint(const std::string& path, bool visiblePart) {
     auto found = resolve(path);
     if (!found) return Error{found.error()};
     DisplayObjectPtr node = found.value();
@@ -383,6 +400,12 @@ Result<Point> ScriptDriver::tapPoint(const std::string& path) {
         return Error{q(path) + " is hidden: " + q(scriptPath(*n)) + " is not visible"};
     }
     Rect b = node->getBounds(&stage);
+    if (visiblePart) {
+        // A list is longer than its window: press the middle of what shows of it.
+        for (const DisplayObject* n = node.get(); n && n != &stage; n = n->parent())
+            if (n->mask()) b = b.intersected(n->mask()->getBounds(&stage));
+        b = b.intersected(stage.visibleRect());
+    }
     if (b.isEmpty()) return Error{q(path) + " has no area to tap"};
     Point c{b.x + b.width / 2, b.y + b.height / 2};
     for (const DisplayObject* n = node.get(); n && n != &stage; n = n->parent()) {
@@ -410,6 +433,31 @@ Status ScriptDriver::tap(const std::string& path) {
 Status ScriptDriver::tapAt(Point p) {
     host_.input().pointerDown(p);
     host_.input().pointerUp(p);
+    host_.loop().drain();
+    return Status::success();
+}
+
+Status ScriptDriver::drag(const std::string& path, Point delta) {
+    auto from = pressPoint(path, true);
+    if (!from) return Error{from.error()};
+    // Slower than a swipe, as a finger that reads while it drags.
+    constexpr int kSteps = 12;
+    constexpr int64_t kStepMs = 60;
+    const Point p = from.value();
+    host_.input().pointerDown(p);
+    for (int i = 1; i <= kSteps; ++i) {
+        host_.advance(kStepMs);
+        host_.input().pointerMove({p.x + delta.x * i / kSteps, p.y + delta.y * i / kSteps});
+    }
+    host_.input().pointerUp({p.x + delta.x, p.y + delta.y});
+    host_.loop().drain();
+    return Status::success();
+}
+
+Status ScriptDriver::wheel(const std::string& path, double notches) {
+    auto at = pressPoint(path, true);
+    if (!at) return Error{at.error()};
+    host_.input().wheel(at.value(), notches);
     host_.loop().drain();
     return Status::success();
 }

@@ -8,6 +8,11 @@
 //   tap PATH                     tap the centre of the node at PATH; fails unless it takes the tap
 //   tapat X Y                    tap at a stage point (on a phone, the bands around the stage too)
 //   swipe left|right|up|down     a swipe across the middle of the stage
+//   drag PATH DX DY              press the middle of what shows of the node at PATH (a list longer
+//                                than its window: the part the window shows), move the pointer by
+//                                DX, DY in twelve steps 60 ms apart and let go: slower than a swipe
+//   wheel PATH NOTCHES           turn the mouse wheel there by NOTCHES (positive: away from the
+//                                user, towards the top of a list; negative: down a list)
 //   back                         the device's back key (one the game does not take ends the app)
 //   type TEXT                    type into the focused input field
 //   shot FILE                    save what the device shows as a PNG
@@ -70,6 +75,11 @@ class ScriptDriver {
     Status tap(const std::string& path);
     Status tapAt(Point p);
     Status swipe(const std::string& direction);
+    Status drag(const std::string& path, Point delta);
+    Status wheel(const std::string& path, double notches);
+    // tapPoint, or with visiblePart the middle of the part of the node that its masks and the
+    // visible area let show.
+    Result<Point> pressPoint(const std::string& path, bool visiblePart);
     Status print(const std::vector<std::string>& args);
     void printTree(const DisplayObject& node, int depth);
 

@@ -57,6 +57,9 @@ void StageInput::pointerMove(Point p) {
 void StageInput::pointerUp(Point p) {
     impl_->router.pointerUp(p);
 }
+void StageInput::wheel(Point p, double delta) {
+    impl_->router.wheel(p, delta);
+}
 bool StageInput::backKey() {
     return impl_->router.backKey();
 }

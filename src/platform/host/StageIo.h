@@ -47,6 +47,8 @@ class StageInput {
     void pointerDown(Point p);
     void pointerMove(Point p);
     void pointerUp(Point p);
+    // The mouse wheel, delta notches (positive: away from the user), the pointer at p.
+    void wheel(Point p, double delta);
     // The device back key. True when the game took it (prevented its default of leaving).
     bool backKey();
     // The Backspace key: edits the focused input field; without one it is the back key.

@@ -102,6 +102,13 @@ void InputRouter::pointerUp(double x, double y) {
     }
 }
 
+void InputRouter::wheel(Point p, double delta) {
+    DisplayObjectPtr target = stage_.hitTest(p);
+    DisplayObject& to = target ? *target : stage_;
+    MouseEvent e(MouseEvent::MOUSE_WHEEL, p.x, p.y, delta);
+    to.dispatchEvent(e);
+}
+
 bool InputRouter::sendKey(const char* type, int keyCode) {
     KeyboardEvent e(type, keyCode);
     TextField* field = focusedField();

@@ -12,6 +12,7 @@
 // - A swipe is a press and release at least kSwipeDistance apart along one axis, within
 //   kSwipeMaxAngleDegrees of it, in at most kSwipeMaxMs. It sends a bubbling SwipeEvent to the
 //   pressed node (or the stage, if that node is gone) and no click.
+// - The wheel sends a bubbling mouseWheel with its delta to the node under the pointer.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,6 +37,9 @@ class InputRouter {
     void pointerDown(Point p) { pointerDown(p.x, p.y); }
     void pointerMove(Point p) { pointerMove(p.x, p.y); }
     void pointerUp(Point p) { pointerUp(p.x, p.y); }
+    // The mouse wheel turned by delta notches (positive: away from the user) with the pointer at
+    // p: a bubbling mouseWheel to the node under the pointer, or to the stage.
+    void wheel(Point p, double delta);
 
     // The device back key, as a cancelable keyDown with KeyboardEvent::BACK sent to the stage.
     // True when a listener prevented its default: the host must then not leave the app.

@@ -131,7 +131,7 @@ ContainerPtr GarmentClass::layerContainer(const std::string& name) const {
 }
 
 void GarmentClass::setBackPartsVisible(bool visible) {
-    for (const char* name : {"mc_back", "overlay_Back", "cutLabel"})
+    for (const char* name : {"mc_back", "overlay_Back"})
         if (auto part = cutPart(name)) part->setVisible(visible);
 }
 
@@ -196,8 +196,9 @@ void GarmentClass::place(Layer kind, const ContainerPtr& holder, int number, dou
     holder->setScaleX(scaleX);
     holder->setScaleY(scaleY);
     holder->setPosition(-(holder->width() / 2), -(holder->height() / 2));
-    currentObjXPos = holder->x();
-    currentObjYPos = holder->y();
+    const Point centre = layerCentre(*holder);
+    currentObjXPos = centre.x;
+    currentObjYPos = centre.y;
     // The holder takes the taps of its picture and carries what Clear and the score need.
     holder->setMouseChildren(false);
     holder->props()["type"] = std::string(kindName(k));
@@ -282,15 +283,24 @@ void GarmentClass::onSpriteMoved(FreeTransformEvent& event) {
     auto base = cutPart("mc_base");
     if (!base) return;
     const double halfW = base->width() / 2 + 10, halfH = base->height() / 2 + 10;
-    const double x = target->x(), y = target->y();
-    if (-halfW < x && x < halfW && -halfH < y && y < halfH) {
-        currentObjXPos = x;
-        currentObjYPos = y;
+    // The layer is judged, kept and put back by its middle, the point the tool turns and scales
+    // it about. Judged by its registration point (the picture's top-left corner), a turn or a
+    // scale that swings that corner out of the box would put the corner back and so shift the
+    // middle, which the player holds still.
+    const Point c = layerCentre(*target);
+    if (-halfW < c.x && c.x < halfW && -halfH < c.y && c.y < halfH) {
+        currentObjXPos = c.x;
+        currentObjYPos = c.y;
         return;
     }
     // Only the place goes back; a turn or a scale stays.
-    target->setPosition(currentObjXPos, currentObjYPos);
+    target->setPosition(target->x() + currentObjXPos - c.x, target->y() + currentObjYPos - c.y);
     fts->updateAfterChange();
+}
+
+Point GarmentClass::layerCentre(const DisplayObject& layer) {
+    const Rect own = layer.getBounds(&layer);
+    return layer.matrix().apply({own.x + own.width / 2, own.y + own.height / 2});
 }
 
 void GarmentClass::deActivateAllTransforms(Event& event) {

@@ -47,20 +47,23 @@ class GarmentClass : public platform::MovieClip, public GarmentLedger {
     void removeListeners();
     void showLessCoinPopup();
 
-    // ---- The output screen and Edit: the back parts are hidden in the garment picture, and so is
-    // the cut's caption (a worn garment carries no label).
+    // ---- The output screen and Edit: the back parts are hidden in the garment picture.
     void setBackPartsVisible(bool visible);
 
     // ---- Fields
     platform::MovieClipPtr garment;
     com::vosk::geom::FreeTransformManagerPtr fts;
     platform::ContainerPtr newPatternObj, newPrintObj, newTextureObj, newAccessoriesObj;
+    // The middle of the accessory last accepted by the keep-inside rule, in its container's space.
     double currentObjXPos = 0, currentObjYPos = 0;
     uint32_t baseColor = 0;
 
     // The part of the current cut called name (mc_base, accContainer ...), or null.
     platform::DisplayObjectPtr cutPart(const std::string& name) const;
     platform::ContainerPtr layerContainer(const std::string& name) const;
+    // The middle of a layer's content in its container's space: the point the tool turns and
+    // scales it about, and by which the keep-inside rule judges an accessory.
+    static platform::Point layerCentre(const platform::DisplayObject& layer);
 
   private:
     enum class Layer { Pattern, Print, Texture, Accessory };

@@ -60,8 +60,9 @@ void PatternClass::setColorPalette(std::weak_ptr<ColorPalette> palette) {
 
 void PatternClass::init() {
     ElementPalette::init();
-    enableFold([weak = colorPalette_]() -> std::shared_ptr<ThumbnailStrip> {
-        auto palette = weak.lock();
+    // The colour line is read at each fold: the decorating screen builds it after this strip.
+    enableFold([this]() -> std::shared_ptr<ThumbnailStrip> {
+        auto palette = colorPalette_.lock();
         return palette ? palette->strip() : nullptr;
     });
 }
@@ -87,8 +88,9 @@ void PrintClass::setTexture(std::weak_ptr<TextureClass> texture) {
 
 void PrintClass::init() {
     ElementPalette::init();
-    enableFold([weak = texture_]() -> std::shared_ptr<ThumbnailStrip> {
-        auto texture = weak.lock();
+    // The texture row is read at each fold: the decorating screen builds it after this strip.
+    enableFold([this]() -> std::shared_ptr<ThumbnailStrip> {
+        auto texture = texture_.lock();
         return texture ? texture->strip() : nullptr;
     });
     if (ctx_.parts.alignOtherButtons) ctx_.parts.alignOtherButtons();

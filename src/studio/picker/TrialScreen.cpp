@@ -15,10 +15,10 @@
 #include "shell/ShellServices.h"
 #include "shell/sound/SoundManager.h"
 #include "state/GameObj.h"
-#include "state/ImageWriter.h"
 #include "state/sqlconnect.h"
 #include "studio/design/GarmentArt.h"
 #include "studio/design/GarmentKinds.h"
+#include "studio/dressing/DressingGeometry.h"
 #include "studio/ledger/GarmentLedger.h"
 #include "studio/strip/GarmentStrip.h"
 
@@ -30,14 +30,8 @@ namespace {
 constexpr double kMinTextSize = 12;
 
 // The customer figure's centre line and height, in its own units.
-constexpr double kFigureCentreX = 148;
-constexpr double kFigureHeight = 648;
-
-// The height a picked cut takes on the mannequin, in the figure's units.
-double wornHeight(int slot) {
-    static const double heights[] = {0, 250, 400, 260, 340, 120, 140, 200, 210, 270, 36, 110};
-    return slot >= 1 && slot <= 11 ? heights[slot] : 200;
-}
+constexpr double kFigureCentreX = dressing::kCentreX;
+constexpr double kFigureHeight = dressing::kFloorY;
 
 std::string query(const std::string& statement, const std::vector<SqlValue>& values) {
     sqlconnect* sql = DocumentClass::sqlConn.get();
@@ -124,16 +118,7 @@ void TrialScreen::setUp() {
     SoundManager::callBack().removeAllSounds();
     SoundManager::callBack().playSound(soundCount == 1 ? "OddLevel" : "EvenLevel", true);
 
-    garmentIndex_ = 0;
-    if (career()) {
-        garmentTotal_ = std::atoi(query("SELECT COUNT(itemType) FROM orders WHERE custID = ? AND orderID = ?",
-                                        {Game::currentCustID, Game::currentOrderID})
-                                      .c_str());
-    } else if (auto it = GameObj::runningContest.find(GameObj::contestId);
-               it != GameObj::runningContest.end()) {
-        garmentTotal_ = it->second.orderLength;
-    }
-    loadNextGarment();
+    dressMannequin();
 
     handleText();
 
@@ -160,7 +145,10 @@ void TrialScreen::buildMannequin() {
         if (std::dynamic_pointer_cast<MovieClip>(holder) && holder->props().count("cutClip")) continue;
         const GarmentKind* art = garmentKindOfSlot(k.slot);
         if (!art || !library.has(art->cutSymbol)) continue;
-        auto clip = library.create(art->cutSymbol);
+        // Bags and shoes move to their cut's place on the dress form: their clips carry the step
+        // from the form onto the figure.
+        const std::string onFigure = std::string(art->cutSymbol) + "OnFigure";
+        auto clip = library.create(library.has(onFigure) ? onFigure : std::string(art->cutSymbol));
         clip->setName(k.cutClip);
         clip->props()["cutClip"] = true;
         if (holder) {
@@ -249,12 +237,11 @@ void TrialScreen::pick(StripCell& cell) {
         clip->gotoAndStop(chosenCut_);
         if (auto node = std::dynamic_pointer_cast<DisplayObjectContainer>(
                 clip->getChildByName("cut" + std::to_string(chosenCut_)))) {
-            for (auto* part : {"mc_back", "overlay_Back", "cutLabel"})
+            for (auto* part : {"mc_back", "overlay_Back"})
                 if (auto p = node->getChildByName(part)) p->setVisible(false);
         }
+        // The cut art is drawn at the figure's scale where the figure wears it.
         clip->setScale(1);
-        double h = clip->height();
-        if (h > 0) clip->setScale(wornHeight(kind_->slot) / h);
         if (kind_->slot == 11 && chosenCut_ < int(GameObj::bagPos.size()))
             clip->setPosition(GameObj::bagPos[size_t(chosenCut_)].x, GameObj::bagPos[size_t(chosenCut_)].y);
         if (kind_->slot == 10 && chosenCut_ < int(GameObj::shoesPos.size()))
@@ -314,57 +301,32 @@ void TrialScreen::onTip() {
 }
 
 // ============================================================================================
-// Finished garments on the mannequin, one after another
+// Finished garments on the mannequin
 // ============================================================================================
 
-void TrialScreen::loadNextGarment() {
-    while (!gone_ && garmentIndex_ < garmentTotal_) {
-        int i = ++garmentIndex_;
-        std::string kind, path;
-        if (career()) {
-            std::string item = "item" + std::to_string(i);
-            kind = query("SELECT itemType FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
-                         {Game::currentCustID, Game::currentOrderID, item});
-            path = query("SELECT output FROM orders WHERE custID = ? AND orderID = ? AND itemID = ?",
-                         {Game::currentCustID, Game::currentOrderID, item});
-        } else if (auto it = GameObj::runningContest.find(GameObj::contestId);
-                   it != GameObj::runningContest.end()) {
-            const ContestRecord& record = it->second;
-            if (size_t(i - 1) < record.allItem.size()) kind = record.allItem[size_t(i - 1)];
-            if (auto o = record.outfits.find(kind); o != record.outfits.end() && !o->second.output.empty())
-                path = ImageWriter::contestPicturePath(record.theme, kind);
-        }
-        // No picture yet (the garment in hand, or one not designed): nothing to show.
-        if (path.empty() || !trial::pickerKind(kind)) continue;
-        // One completion per request: the store's notice is shared with other users.
-        std::weak_ptr<DisplayObject> weak = self();
-        pictureWait_ = ImageWriter::getInstance().imageLoadComplete.connectOnce(
-            [weak, this, kind](bool ok, BitmapDataPtr picture) {
-                if (weak.expired()) return;
-                garmentLoaded(ok, picture, kind);
-            });
-        ImageWriter::getInstance().openImage(path);
-        return;
+void TrialScreen::dressMannequin() {
+    auto mannequin = requireChild<DisplayObjectContainer>(*this, "mannequin");
+    std::weak_ptr<DisplayObjectContainer> weak = mannequin;
+    // The mannequin's own holders stand beside its figure, where the figure's holders stand.
+    dresser_ = std::make_unique<dressing::OutfitDresser>(
+        requireChild<DisplayObjectContainer>(*mannequin, "mc_cust"), scope(),
+        [weak](const std::string& kind, const dressing::WearRule&) -> ContainerPtr {
+            auto m = weak.lock();
+            const trial::PickerKind* k = trial::pickerKind(kind);
+            return m && k ? requireChild<DisplayObjectContainer>(*m, k->holder) : nullptr;
+        });
+    std::vector<dressing::OutfitPiece> pieces;
+    if (career()) {
+        if (sqlconnect* sql = DocumentClass::sqlConn.get())
+            pieces = dressing::careerOutfit(*sql, Game::currentCustID, Game::currentOrderID);
+    } else if (auto it = GameObj::runningContest.find(GameObj::contestId);
+               it != GameObj::runningContest.end()) {
+        pieces = dressing::contestOutfit(it->second);
     }
-}
-
-void TrialScreen::garmentLoaded(bool ok, const BitmapDataPtr& picture, const std::string& kindWord) {
-    if (gone_) return;
-    const trial::PickerKind* kind = trial::pickerKind(kindWord);
-    if (ok && picture && kind) {
-        auto holder = requireChild<DisplayObjectContainer>(*this, std::string("mannequin/") + kind->holder);
-        auto bitmap = std::make_shared<Bitmap>(picture, true);
-        double x = -bitmap->width() / 2 + (kind->slot == 10 ? 5 : 0);
-        bitmap->setPosition(x, 0);
-        holder->addChild(bitmap);
-        hideWornParts(*kind);
-    }
-    loadNextGarment();
+    dresser_->dress(std::move(pieces));
 }
 
 void TrialScreen::removeListeners() {
-    gone_ = true;
-    pictureWait_.disconnect();
     if (strip_) strip_->removeAssets();
     Screen::removeListeners();
 }

@@ -9,13 +9,16 @@
 // the order board or the contest board.
 //
 // Game creates one per opening and calls removeListeners before it drops it. The rules it
-// applies are the plain functions of TrialRules.h; its strip is the studio's ThumbnailStrip.
+// applies are the plain functions of TrialRules.h; its strip is the studio's ThumbnailStrip; its
+// mannequin wears the finished garments by the studio's one dressing (OutfitDresser) and shows a
+// picked cut at the figure's scale where the figure wears it.
 #include <memory>
 #include <string>
 
 #include "platform/display/Bitmap.h"
 #include "platform/loop/Signal.h"
 #include "shell/screens/Screen.h"
+#include "studio/dressing/OutfitDresser.h"
 #include "studio/picker/TrialRules.h"
 #include "studio/picker/TrialStatics.h"
 #include "studio/strip/ThumbnailStrip.h"
@@ -50,8 +53,7 @@ class TrialScreen : public Screen, public TrialStatics {
     void onBack();
     void onTip();
     void alignButtons();
-    void loadNextGarment();
-    void garmentLoaded(bool ok, const platform::BitmapDataPtr& picture, const std::string& kind);
+    void dressMannequin();
     void hideWornParts(const trial::PickerKind& kind);
     bool career() const;
 
@@ -59,9 +61,6 @@ class TrialScreen : public Screen, public TrialStatics {
     std::shared_ptr<ThumbnailStrip> strip_;
     int chosenCut_ = 0;
     bool nextArmed_ = false;
-    // The finished pictures: the next garment (from 1) and the total.
-    int garmentIndex_ = 0;
-    int garmentTotal_ = 0;
-    platform::Connection pictureWait_;
-    bool gone_ = false;
+    // Puts the order's finished garments on the mannequin.
+    std::unique_ptr<dressing::OutfitDresser> dresser_;
 };

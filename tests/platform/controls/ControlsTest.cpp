@@ -111,14 +111,15 @@ TEST_F(ListFixture, ATallListShowsItsWindowOnlyAndItsBarMovesContentAndThumbToge
     auto rows = content(1000);
     ScrollList list(*holder, rows, {0, 0, 280, 400}, 300, library);
     ASSERT_TRUE(list.bar());
-    // Built in this order above the content: mask, track, slider.
-    ASSERT_EQ(holder->numChildren(), 4);
-    EXPECT_EQ(holder->children()[0], rows);
+    // Built in this order: the press area beneath the content, then above it mask, track, slider.
+    ASSERT_EQ(holder->numChildren(), 5);
+    EXPECT_EQ(holder->children()[0], holder->getChildByName("scrollArea"));
+    EXPECT_EQ(holder->children()[1], rows);
     EXPECT_EQ(rows->mask(), holder->getChildByName("mask"));
     auto track = holder->getChildByName("track"), slider = holder->getChildByName("slider");
     ASSERT_TRUE(track && slider);
-    EXPECT_EQ(holder->getChildIndex(track.get()), 2);
-    EXPECT_EQ(holder->getChildIndex(slider.get()), 3);
+    EXPECT_EQ(holder->getChildIndex(track.get()), 3);
+    EXPECT_EQ(holder->getChildIndex(slider.get()), 4);
     EXPECT_DOUBLE_EQ(track->x(), 300);
     EXPECT_DOUBLE_EQ(track->height(), 400);
     EXPECT_DOUBLE_EQ(slider->x(), 299);
@@ -143,6 +144,96 @@ TEST_F(ListFixture, ATallListShowsItsWindowOnlyAndItsBarMovesContentAndThumbToge
     list.release();
     tap(305, 100 + 10);
     EXPECT_DOUBLE_EQ(rows->y(), -600) << "released: the track takes no more taps";
+}
+
+// Ten rows 80 high, 100 apart (980 in all, 580 more than the window), so that a press can also land
+// between two rows.
+struct RowsFixture : ListFixture {
+    std::shared_ptr<Sprite> rows = std::make_shared<Sprite>();
+    std::vector<int> tapped;
+    void SetUp() override {
+        ListFixture::SetUp();
+        for (int i = 0; i < 10; ++i) {
+            auto row = box(280, 80);
+            row->setY(i * 100);
+            row->addEventListener(MouseEvent::CLICK, [this, i](Event&) { tapped.push_back(i); });
+            rows->addChild(row);
+        }
+    }
+    void drag(double x, double fromY, double toY, int steps = 8) {
+        input.pointerDown(x, fromY);
+        for (int i = 1; i <= steps; ++i) {
+            loop.runFor(100);  // slower than a swipe
+            input.pointerMove(x, fromY + (toY - fromY) * i / steps);
+        }
+        input.pointerUp(x, toY);
+    }
+};
+
+TEST_F(RowsFixture, ADragOnTheListOrBetweenItsRowsScrollsItAndTheThumbFollows) {
+    ScrollList list(*holder, rows, {0, 0, 280, 400}, 300, library);
+    auto slider = holder->getChildByName("slider");
+    struct Step {
+        const char* name;
+        double fromY, toY;  // stage y of the press and of the release (the holder is at y 100)
+        double offset;      // how far the list is scrolled afterwards
+    } steps[] = {
+        {"up by 250 from a row", 150, -100, 250},
+        {"up by 100 from between two rows", 240, 140, 350},
+        {"past the end: it stops at the last row", 450, -600, 580},
+        {"down by 150", 200, 350, 430},
+        {"past the top", 120, 900, 0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        drag(100, s.fromY, s.toY);
+        EXPECT_NEAR(list.bar()->offset(), s.offset, 1e-9);
+        EXPECT_NEAR(rows->y(), -s.offset, 1e-9);
+        EXPECT_NEAR(slider->y(), 330 * s.offset / 580, 1e-9) << "the thumb follows";
+        EXPECT_TRUE(tapped.empty()) << "a drag taps no row";
+    }
+    // Still clipped to the window: a row scrolled above it takes no tap.
+    drag(100, 450, 150);
+    EXPECT_NEAR(list.bar()->offset(), 300, 1e-9);
+    tap(100, 100 - 20);
+    EXPECT_TRUE(tapped.empty());
+}
+
+TEST_F(RowsFixture, APressThatHardlyMovesStillTapsTheRowUnderIt) {
+    ScrollList list(*holder, rows, {0, 0, 280, 400}, 300, library);
+    list.bar()->setOffset(200);  // row 2 at the window's top
+    drag(100, 150, 150 + ScrollList::kTapSlop - 1, 3);
+    EXPECT_EQ(tapped, std::vector<int>({2}));
+    EXPECT_NEAR(list.bar()->offset(), 200, 1e-9) << "a tap does not scroll";
+    drag(100, 150, 150 + ScrollList::kTapSlop + 1, 3);
+    EXPECT_EQ(tapped, std::vector<int>({2})) << "further than the slop: a drag";
+    tap(100, 260);
+    EXPECT_EQ(tapped, std::vector<int>({2, 3})) << "the next tap after a drag counts";
+}
+
+TEST_F(RowsFixture, TheWheelScrollsByNotchesWithinTheListsEnds) {
+    ScrollList list(*holder, rows, {0, 0, 280, 400}, 300, library);
+    auto slider = holder->getChildByName("slider");
+    struct Turn {
+        double x, y, notches, offset;
+    } turns[] = {
+        {100, 150, -1, ScrollList::kWheelStep},           // towards the user: down the list
+        {100, 210, -2, 3 * ScrollList::kWheelStep},       // between two rows
+        {100, 550, -1, 3 * ScrollList::kWheelStep},       // below the window: not the list
+        {100, 300, -10, 580},                             // stops at the end
+        {100, 300, 2, 580 - 2 * ScrollList::kWheelStep},  // away from the user: up
+        {100, 300, 20, 0},
+    };
+    for (const Turn& t : turns) {
+        input.wheel({t.x, t.y}, t.notches);
+        EXPECT_NEAR(list.bar()->offset(), t.offset, 1e-9) << t.notches << " at y " << t.y;
+        EXPECT_NEAR(slider->y(), 330 * t.offset / 580, 1e-9);
+    }
+    list.release();
+    input.wheel({100, 300}, -3);
+    EXPECT_NEAR(list.bar()->offset(), 0, 1e-9) << "released: the wheel does nothing";
+    drag(100, 300, 100);
+    EXPECT_NEAR(list.bar()->offset(), 0, 1e-9) << "released: nor a drag";
 }
 
 TEST_F(ListFixture, AListThatFitsGetsNoBarUnlessItsScreenAsksForOne) {

@@ -15,6 +15,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/Navigation.h"
 #include "platform/host/ScriptDriver.h"
+#include "platform/input/InputRouter.h"
 #include "platform/media/ImageCodec.h"
 #include "platform/storage/FileIo.h"
 
@@ -111,7 +112,8 @@ TEST_F(DriverFixture, FailingCommandsGiveLineAndReason) {
     NavigationProbe::current().currentScreen = [] { return std::string("screen"); };
     const FailCase cases[] = {
         {"jump 3",
-         "unknown command 'jump' (commands: wait, tap, tapat, swipe, back, type, shot, expect, print)"},
+         "unknown command 'jump' (commands: wait, tap, tapat, swipe, drag, wheel, back, type, shot, expect, "
+         "print)"},
         {"tap screen/nope",
          "no 'nope' under 'screen' (it has: btn, hiddenBtn, group, under, cover, stripMask, strip, "
          "inert, passive, empty, field)"},
@@ -135,6 +137,11 @@ TEST_F(DriverFixture, FailingCommandsGiveLineAndReason) {
         {"tapat 10", "usage: tapat X Y"},
         {"tapat 800 10", "(800, 10) is outside the 768 x 1024 stage"},
         {"swipe sideways", "usage: swipe left|right|up|down"},
+        {"drag screen/btn 0", "usage: drag PATH DX DY"},
+        {"drag screen/btn 0 far", "bad number 'far'"},
+        {"drag screen/under 0 100", "'screen/under' is covered by 'screen/cover' at (450, 150)"},
+        {"wheel screen/btn", "usage: wheel PATH NOTCHES"},
+        {"wheel screen/hiddenBtn -1", "'screen/hiddenBtn' is hidden"},
         {"type hello", "no input field has focus"},
         {"expect screen home", "the current screen is 'screen', not 'home'"},
         {"expect popup addPopUp", "no current popup is known (nothing reports it yet)"},
@@ -311,6 +318,29 @@ TEST_F(DriverFixture, SwipesAreRecognisedInEachDirection) {
     EXPECT_EQ(r.exitCode, 0) << r.message;
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}));
     EXPECT_EQ(clicks + coverClicks, 0);  // a swipe is no tap
+}
+
+TEST_F(DriverFixture, DragAndWheelActOnWhatShowsOfANode) {
+    // The strip's mask shows x 0 to 200 of its content (0 to 400), so a drag of the strip presses
+    // x 100, not the strip's centre 200; "inside" (0 to 100) shows whole.
+    std::vector<std::string> seen;
+    auto strip = screen->getChildByName("strip");
+    for (const char* type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::MOUSE_WHEEL})
+        strip->addEventListener(type, [&seen](Event& e) {
+            auto& m = static_cast<MouseEvent&>(e);
+            std::ostringstream s;
+            s << m.type << " " << m.stageX << " " << m.stageY << " " << m.delta;
+            seen.push_back(s.str());
+        });
+    int moves = 0;
+    const int64_t start = host.loop().now();
+    host.stage().addEventListener(MouseEvent::MOUSE_MOVE, [&moves](Event&) { ++moves; });
+    ScriptResult r = driver.run("t.txt", "drag screen/strip 0 40\nwheel screen/strip/inside -2\n");
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"mouseDown 100 350 0", "mouseUp 100 390 0", "mouseWheel 50 350 -2"}));
+    EXPECT_EQ(moves, 12);
+    EXPECT_GT(host.loop().now() - start, InputRouter::kSwipeMaxMs) << "slower than a swipe";
 }
 
 TEST_F(DriverFixture, TypeGoesToTheFocusedField) {

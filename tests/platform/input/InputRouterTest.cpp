@@ -47,6 +47,27 @@ struct Input : ::testing::Test {
     }
 };
 
+TEST_F(Input, TheWheelBubblesFromTheNodeUnderThePointerOrGoesToTheStage) {
+    auto panel = button("panel", 100, 100, 300, 300);
+    auto ok = button("btnOk", 50, 50, 100, 40);
+    panel->addChild(ok);
+    stage->addChild(panel);
+    for (const DisplayObjectPtr& node :
+         {DisplayObjectPtr(ok), DisplayObjectPtr(panel), DisplayObjectPtr(stage)})
+        node->addEventListener(MouseEvent::MOUSE_WHEEL, [this, node = node.get()](Event& e) {
+            auto& m = static_cast<MouseEvent&>(e);
+            auto* target = e.targetObject();
+            log.push_back(node->name() + "@" + (target ? target->name() : "?") + " " +
+                          std::to_string(int(m.delta)));
+        });
+    stage->setName("stage");
+    input.wheel({160, 160}, -2);
+    input.wheel({300, 300}, 1);
+    input.wheel({600, 600}, 3);
+    EXPECT_EQ(log, (std::vector<std::string>{"btnOk@btnOk -2", "panel@btnOk -2", "stage@btnOk -2",
+                                             "panel@panel 1", "stage@panel 1", "stage@stage 3"}));
+}
+
 TEST_F(Input, TapSendsDownUpAndClickToTheNodeUnderThePointer) {
     auto panel = button("panel", 100, 100, 300, 300);
     auto ok = button("btnOk", 50, 50, 100, 40);

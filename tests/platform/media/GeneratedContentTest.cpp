@@ -43,7 +43,7 @@ TEST(GeneratedContent, CataloguePicturesExistDecodeAndDiffer) {
         bool opaque;
     } kinds[] = {
         {"Patterns/Pattern", 40, 256, false, true},
-        {"Accessories/accessory", 40, 128, true, false},
+        {"Accessories/accessory", 40, 256, true, false},
         {"Prints/Print", 83, 200, false, false},
         {"Texture/Texture", 75, 256, false, false},
     };

@@ -14,8 +14,11 @@
 #include "platform/display/Stage.h"
 #include "platform/input/InputRouter.h"
 #include "platform/loop/Loop.h"
+#include "platform/media/ImageCodec.h"
 #include "platform/media/PictureStore.h"
 #include "platform/net/PictureLoader.h"
+#include "platform/render/BitmapOps.h"
+#include "platform/storage/FileIo.h"
 #include "shell/CataloguePictures.h"
 #include "state/DocumentGlobals.h"
 #include "state/GameObj.h"
@@ -48,6 +51,11 @@ void fakePictures() {
     fill(GameObj::_PrintArray, 200);
     fill(GameObj::_TextureArray, 256);
     fill(GameObj::_AccessoryArray, 128);
+}
+
+void expectNear(Point a, Point b, double tol = 1e-9) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
 }
 
 struct Design : ::testing::Test {
@@ -231,41 +239,167 @@ TEST_F(Design, SelectingOneOfFourAccessoriesRaisesIt) {
     EXPECT_EQ(GarmentClass::accessoryCount, 4);
 }
 
-// Accessories must stay within half the garment's size plus 10 of its middle (bounds
-// exclusive); a print may go anywhere.
+// Accessories must keep their middle within half the garment's size plus 10 of the garment's
+// middle (bounds exclusive); a print may go anywhere.
 TEST_F(Design, KeepInsideAtExactlyHalfTheWidthPlusTen) {
     open("dressScreen", 2, 1);
     auto a = accessory(2);
     const double w = dress->cutPart("mc_base")->width(), h = dress->cutPart("mc_base")->height();
-    const Point start{a->x(), a->y()};
+    // setPos places the registration point, the picture's top-left corner: half the picture
+    // (128 at 0.3) up and left of its middle.
+    const double half = 128 * 0.3 / 2;
+    auto middle = [&] { return GarmentClass::layerCentre(*a); };
+    expectNear(middle(), {0, 0});
     struct Case {
-        double x, y;
+        double x, y;  // where the middle is asked to go
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {w / 2 + 9.5, 0, true},    {w / 2 + 10, 0, false}, {-(w / 2 + 10), 0, false},
-        {-(w / 2 + 9.5), 0, true}, {0, h / 2 + 10, false}, {0, -(h / 2 + 9.9), true},
+        {w / 2 + 9.999, 0, true},    {w / 2 + 10.001, 0, false}, {-(w / 2 + 10.001), 0, false},
+        {-(w / 2 + 9.999), 0, true}, {0, h / 2 + 10.001, false}, {0, -(h / 2 + 9.999), true},
         {w / 2 + 60, 10, false},
     };
-    Point last = start;
+    Point last{0, 0};
     for (const Case& c : cases) {
-        dress->fts->setPos(c.x, c.y);
+        dress->fts->setPos(c.x - half, c.y - half);
         if (c.accepted) last = {c.x, c.y};
-        EXPECT_DOUBLE_EQ(a->x(), last.x) << c.x << "," << c.y;
-        EXPECT_DOUBLE_EQ(a->y(), last.y) << c.x << "," << c.y;
-        EXPECT_DOUBLE_EQ(dress->fts->storedX(), last.x);  // the tool re-read the layer
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        expectNear(middle(), last);
+        EXPECT_DOUBLE_EQ(dress->fts->storedX(), a->x());  // the tool re-read the layer
     }
     // Turned and scaled, an accessory put back keeps its turn and scale.
     dress->fts->setRotateDeg(30);
     dress->fts->setScale(0.5);
     double rot = a->rotation(), scale = a->scaleX();
+    const Point before = middle();
     dress->fts->setPos(5000, 0);
     EXPECT_NEAR(a->rotation(), rot, 1e-9);
     EXPECT_NEAR(a->scaleX(), scale, 1e-9);
+    expectNear(middle(), before);
 
     auto p = print(7);
     dress->fts->setPos(2000, -2000);
     EXPECT_DOUBLE_EQ(p->x(), 2000);
+}
+
+// The tool's anchor, the middle of the accessory, through sequences of moves, turns and scales
+// made with the pointer on a canvas scaled as the decorating screen scales it: a move carries it
+// by the pointer's travel (in the canvas's units), a turn or a scale leaves it where it is, also
+// when the turn or the scale swings the picture's corner out of the keep-inside box, and a move
+// out of the box puts it back where it was.
+TEST_F(Design, TheAnchorFollowsMovesAndStaysThroughTurnsAndScales) {
+    struct Step {
+        char op;       // 'm' move by (a, b) stage units; 't' turn by a degrees; 's' scale by a
+        double a, b;   //
+        Point anchor;  // the middle afterwards, in the accessories' container
+        double rotation, scale;
+    };
+    struct Sequence {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    open("topScreen", 8, 3);
+    dress->setScale(1.4);
+    const double halfW = dress->cutPart("mc_base")->width() / 2;
+    const std::vector<Sequence> sequences = {
+        {"move, turn, scale",
+         {{'m', 40, 30, {40, 30}, 0, 0.3}, {'t', 35, 0, {40, 30}, 35, 0.3}, {'s', 2, 0, {40, 30}, 35, 0.6}}},
+        {"turn, move, scale, turn back",
+         {{'t', -50, 0, {0, 0}, -50, 0.3},
+          {'m', -30, 20, {-30, 20}, -50, 0.3},
+          {'s', 1.5, 0, {-30, 20}, -50, 0.45},
+          {'t', 50, 0, {-30, 20}, 0, 0.45}}},
+        {"near the left edge, the picture's corner swung out of the box by a turn and a scale",
+         {{'m', 5 - halfW, 0, {5 - halfW, 0}, 0, 0.3},
+          {'t', 30, 0, {5 - halfW, 0}, 30, 0.3},
+          {'s', 3, 0, {5 - halfW, 0}, 30, 0.9},
+          {'s', 0.5, 0, {5 - halfW, 0}, 30, 0.45}}},
+        {"a move out of the box goes back, and the next move counts from there",
+         {{'m', 20, 10, {20, 10}, 0, 0.3},
+          {'s', 2, 0, {20, 10}, 0, 0.6},
+          {'m', halfW * 3, 0, {20, 10}, 0, 0.6},
+          {'t', 90, 0, {20, 10}, 90, 0.6},
+          {'m', -20, -10, {0, 0}, 90, 0.6}}},
+    };
+    int n = 0;
+    for (const Sequence& seq : sequences) {
+        SCOPED_TRACE(seq.name);
+        auto a = accessory(++n);
+        auto middle = [&] { return GarmentClass::layerCentre(*a); };
+        auto onStage = [&] { return a->parent()->localToGlobal(middle()); };
+        int i = 0;
+        for (const Step& s : seq.steps) {
+            SCOPED_TRACE("step " + std::to_string(++i));
+            const Point c = onStage();
+            if (s.op == 'm') {
+                // Pressed off the middle, so that the press point does not matter.
+                Point from{c.x + 5, c.y - 4};
+                input.pointerDown(from);
+                input.pointerMove({from.x + s.a / 2, from.y + s.b / 2});
+                input.pointerMove({from.x + s.a, from.y + s.b});
+                input.pointerUp({from.x + s.a, from.y + s.b});
+            } else {
+                const Point h = dress->fts->handle(s.op == 't' ? 1 : 2)->localToGlobal({0, 0});
+                Point to{c.x + (h.x - c.x) * s.a, c.y + (h.y - c.y) * s.a};
+                if (s.op == 't') {
+                    const double r = s.a * 3.14159265358979323846 / 180, dx = h.x - c.x, dy = h.y - c.y;
+                    to = {c.x + dx * std::cos(r) - dy * std::sin(r),
+                          c.y + dx * std::sin(r) + dy * std::cos(r)};
+                }
+                auto hit = stage->hitTest(h);
+                ASSERT_TRUE(hit);
+                ASSERT_EQ(hit->name(), s.op == 't' ? "resizeHandler" : "resizeHandler1");
+                input.pointerDown(h);
+                input.pointerMove(to);
+                input.pointerUp(to);
+            }
+            expectNear(middle(), s.anchor, 1e-6);
+            EXPECT_NEAR(a->rotation(), s.rotation, 1e-6);
+            EXPECT_NEAR(a->scaleX(), s.scale, 1e-9);
+        }
+    }
+}
+
+// Each accessory of the catalogue, placed at the studio's scale for it, stands clear of the tool's
+// two corner handles: they cover only a small part of what it shows.
+TEST_F(Design, ANewAccessoryStandsClearOfItsHandles) {
+    std::vector<SharedPixels> real(41);
+    for (int n = 1; n <= 40; ++n) {
+        auto bytes = fileio::readAll(
+            std::string(build::kAppDir) + "/../Accessories/accessory" + std::to_string(n) + ".png",
+            FileKind::Picture);
+        ASSERT_TRUE(bytes) << n;
+        auto decoded = decodeImage(std::vector<uint8_t>(bytes->begin(), bytes->end()));
+        ASSERT_TRUE(decoded) << n;
+        real[size_t(n)] = std::make_shared<const PixelBuffer>(std::move(*decoded));
+    }
+    GameObj::_AccessoryArray = real;
+    open("topScreen", 8, 3);
+    dress->setScale(1.4);  // as the decorating screen sizes a top
+    auto opaque = [&](const DisplayObject& node) {
+        BitmapData bm(768, 1024, true, 0);
+        draw(bm, node, node.transformTo(nullptr), nullptr, false);
+        std::vector<bool> mask(size_t(768 * 1024));
+        for (int y = 0; y < 1024; ++y)
+            for (int x = 0; x < 768; ++x) mask[size_t(y * 768 + x)] = (bm.getPixel32(x, y) >> 24) > 32;
+        return mask;
+    };
+    for (int n = 1; n <= 40; ++n) {
+        SCOPED_TRACE("accessory " + std::to_string(n));
+        auto a = accessory(n);
+        ASSERT_TRUE(dress->fts->handlesVisible());
+        const std::vector<bool> shown = opaque(*a), h1 = opaque(*dress->fts->handle(1)),
+                                h2 = opaque(*dress->fts->handle(2));
+        int seen = 0, covered = 0;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (!shown[i]) continue;
+            ++seen;
+            if (h1[i] || h2[i]) ++covered;
+        }
+        ASSERT_GT(seen, 0);
+        EXPECT_LT(double(covered) / seen, 0.1) << covered << " of " << seen << " pixels under the handles";
+        dress->deleteSelectedGarmentItem();
+    }
 }
 
 TEST_F(Design, ClearRemovesTheLastSelectedEvenAfterABackgroundTap) {
@@ -361,7 +495,6 @@ TEST_F(Design, DoneThenEditRestoresTheSameLayers) {
     dress->setScale(1);
     dress->setBackPartsVisible(false);
     EXPECT_FALSE(dress->cutPart("mc_back")->visible());
-    EXPECT_FALSE(dress->cutPart("cutLabel")->visible());  // a worn garment carries no caption
     tap({384, 500});  // taps on the output screen do not reach a disabled tool
     EXPECT_EQ(matrices(), before);
 
@@ -373,7 +506,6 @@ TEST_F(Design, DoneThenEditRestoresTheSameLayers) {
     dress->fts->setEnabled(true);
     EXPECT_EQ(matrices(), before);
     EXPECT_TRUE(dress->cutPart("overlay_Back")->visible());
-    EXPECT_TRUE(dress->cutPart("cutLabel")->visible());
     EXPECT_EQ(dress->fts->getDispObj(), a);
     EXPECT_TRUE(dress->fts->handlesVisible());
     EXPECT_EQ(dress->fts->parent(), dress.get());

@@ -147,11 +147,12 @@ TEST_F(ColorPaletteTest, FirstOpeningChargesTheColourSlotOnceAndPicksSendTheColo
 
 TEST_F(PatternStripTest, ColourLineBeneathPagesOnTheSecondPairAndFoldsAway) {
     setState("patterns", "unlock");
-    auto colour = open<ColorPalette>("pattern");
+    // In the decorating screen's order: the pattern strip, then the colour line it folds.
     auto pattern = std::make_shared<PatternClass>(context("pattern"));
-    pattern->setColorPalette(colour);
     screen->addChild(pattern);
     pattern->init();
+    auto colour = open<ColorPalette>("pattern");
+    pattern->setColorPalette(colour);
     auto& line = *colour->strip();
     auto& patterns = *pattern->strip();
     EXPECT_FALSE(line.isMultiLineMenuVisible());
@@ -237,13 +238,14 @@ TEST_F(PrintTextureTest, TwoRowsPageAndPickIndependentlyAndLocksExplainThemselve
     // Only the first row of each stays locked (a FashionShow element).
     sql->updateTable("UPDATE prints SET state = 'unlock' WHERE ID > 1");
     sql->updateTable("UPDATE textures SET state = 'unlock' WHERE ID > 1");
+    // In the decorating screen's order: the print strip, then the texture row it folds.
     auto print = std::make_shared<PrintClass>(context("print"));
-    auto texture = std::make_shared<TextureClass>(context("print"));
-    print->setTexture(texture);
     screen->addChild(print);
-    screen->addChild(texture);
     print->init();
+    auto texture = std::make_shared<TextureClass>(context("print"));
+    screen->addChild(texture);
     texture->init();
+    print->setTexture(texture);
     auto& prints = *print->strip();
     auto& textures = *texture->strip();
     EXPECT_EQ(prints.lineHolder()->y(), 83);
@@ -261,8 +263,12 @@ TEST_F(PrintTextureTest, TwoRowsPageAndPickIndependentlyAndLocksExplainThemselve
     EXPECT_EQ(looks(rightArrow), strip::kArrowInactive);
     EXPECT_EQ(pageToEnd(textures, rightArrow1).back(), 15);
     EXPECT_EQ(looks(rightArrow1), strip::kArrowInactive);
-    tap(*toggle);  // fold: both rows back to their first page
+    tap(*toggle);  // fold: both rows back to their first page, the texture row hidden
+    EXPECT_FALSE(textures.window()->visible());
+    EXPECT_EQ(prints.currentPage(), 1);
+    EXPECT_EQ(textures.currentPage(), 1);
     tap(*toggle);
+    EXPECT_TRUE(textures.window()->visible());
 
     // Picks: each strip keeps its own glow.
     const StripCell& p = prints.cells()[3];

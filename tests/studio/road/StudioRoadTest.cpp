@@ -40,6 +40,17 @@ TEST_P(StudioRoad, APickedDressDesignedWithEveryPaletteUpToDone) {
     EXPECT_EQ(IngameScreen::myCurrentDress, r.live<IngameScreen>("ingameScreen")->garment);
 }
 
+// The two-row tabs fold their lower row away on the real screen, which builds the lower strip
+// after the upper one.
+TEST_P(StudioRoad, FoldingATwoRowTabHidesItsLowerRow) {
+    TestGame r({.lang = GetParam().lang, .device = GetParam().device});
+    r.unlockCatalogue();
+    GameObj::totalCoins = 3000;
+    r.openGarment(2, 1, 1);
+    EXPECT_EQ(run(r, "studio_picker.txt"), "");
+    EXPECT_EQ(run(r, "studio_panel.txt"), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, StudioRoad,
                          ::testing::Values(Profile{"tablet", platform::DeviceKind::Tablet, "en"},
                                            Profile{"phone", platform::DeviceKind::Phone, "en"},

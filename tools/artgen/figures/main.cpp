@@ -3,31 +3,36 @@
 // It writes a symbol file with:
 // - Customers: the model figure, one state per figure (1 to 35: the career's customers 1 to 7,
 //   the contests' models 1 to 35). Each state draws its own person (skin, hair style and colour,
-//   build, eyes, lips) as frame art; over it stand the children every state shares: the underwear
-//   inner1 (upper) and inner2 (lower), defaultShoes, the predefined look mc_predefined (hidden
-//   until a screen shows it) and one empty holder per garment kind (top, scarf, jacket, short,
-//   pant, dress, skirt, beach, sarong, bag, shoes): a garment's picture goes in centred across
-//   the holder with its top edge at the holder (see the holder table for where they stand).
+//   build, eyes, lips) as frame art on the anchors of studio/dressing/DressingGeometry.h; over it
+//   stand the children every state shares: the underwear inner1 (upper) and inner2 (lower),
+//   defaultShoes, the predefined look mc_predefined (hidden until a screen shows it), one empty
+//   holder per garment kind in the order the garments are worn over each other (top, scarf,
+//   jacket, short, pant, dress, skirt, beach, sarong, bag, shoes), each where its pictures fall
+//   into place, and the hidden marks of the anchors (FigureAnchors: chin, shoulders, waist, hips,
+//   knees, ankles, hands, floor).
+// - FigureAnchors: those marks.
 // - PredefinedLook: one outfit per predefined customer id, each state labelled with the id.
 // - StudioPortrait: the faces of figures 1 to 7, for the studio's portrait badge.
+// - DressForm: the output screen's dress form, whose body box frames every garment picture.
+// - StudioMannequin: the garment picker's mannequin: the figure, and per kind the holder of a
+//   finished garment's picture and the place of the picked cut, in the same wearing order.
 //
-// The figure's units: the centre line at x 148, the top of the head at y 0, the soles at y 648;
-// the shoulders at y 140, the waist at y 300, the hips at y 360, the hands at y 435 (x 40 and
-// 256). The garment picker's bag and shoe places use the same units.
-//
-// The output is deterministic: it depends on nothing but this file.
+// The output is deterministic: it depends on nothing but this file and the geometry header.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "studio/dressing/DressingGeometry.h"
+
 using json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr double kCx = 148;
+constexpr double kCx = dressing::kCentreX;
 
 struct P {
     double x, y;
@@ -72,7 +77,7 @@ std::vector<P> mirrored(const std::vector<P>& left) {
 struct Person {
     std::string skin, skinShade, hair, eyes, lips;
     int hairStyle;  // 0 bob, 1 long, 2 bun, 3 short crop, 4 ponytail
-    double build;   // extra half-width at the bust and hips
+    double build;   // extra half-width at the bust, waist and hips and outwards at the arms: 0 to kMaxBuild
 };
 
 Person personOf(int n) {
@@ -91,7 +96,7 @@ Person personOf(int n) {
     p.hair = hairs[(i * 3 + i / 7) % 8];
     p.eyes = eyes[(i * 2 + 1) % 5];
     p.lips = lips[(i + i / 5) % 5];
-    p.build = double((i * 5) % 3) * 6;
+    p.build = double((i * 5) % 3) * dressing::kMaxBuild / 2;
     return p;
 }
 
@@ -219,41 +224,159 @@ json figureArt(int n) {
     return art;
 }
 
-json underwearChildren() {
+// The garment kinds in the order they are worn over each other, with the figure's holder of
+// each and the garment picker's names of its picture holder and cut clip.
+struct Worn {
+    const char* kind;
+    const char* holder;
+    const char* pickerHolder;
+    const char* pickerCut;
+};
+constexpr Worn kWorn[] = {
+    {"top", "top", "top1", "top"},
+    {"scarf", "scarf", "scarf1", "scarf"},
+    {"jacket", "jacket", "jacket1", "jacket"},
+    {"short", "short", "short1", "short"},
+    {"pant", "pant", "pant1", "pant"},
+    {"dress", "dress", "dress1", "dress"},
+    {"skirt", "skirt", "skirt1", "skirt"},
+    {"beachwear", "beach", "beach1", "beachDress"},
+    {"sarong", "sarong", "sarong1", "sarong"},
+    {"bag", "bag", "bag1", "bag"},
+    {"shoes", "shoes", "shoes1", "shoes"},
+};
+
+dressing::Point holderOf(const char* kind) {
+    auto p = dressing::holderPosition(kind);
+    if (!p) {
+        std::fprintf(stderr, "mdv_figuregen: no holder for %s\n", kind);
+        std::exit(1);
+    }
+    return *p;
+}
+
+json figureChildren() {
     json c = json::array();
     c.push_back({{"name", "inner1"},
-                 {"shape", json::array({poly(mirrored({{kCx - 60, 172}, {kCx - 58, 208}, {kCx - 8, 214}}),
+                 {"shape", json::array({poly(mirrored({{kCx - 58, 174}, {kCx - 56, 206}, {kCx - 8, 211}}),
                                              "#f06292", "#ad1457", 2),
-                                        stroke({{kCx - 40, 172}, {kCx - 30, 145}}, "#ad1457", 2.5),
-                                        stroke({{kCx + 40, 172}, {kCx + 30, 145}}, "#ad1457", 2.5)})}});
+                                        stroke({{kCx - 40, 174}, {kCx - 30, 145}}, "#ad1457", 2.5),
+                                        stroke({{kCx + 40, 174}, {kCx + 30, 145}}, "#ad1457", 2.5)})}});
     c.push_back({{"name", "inner2"},
                  {"shape", json::array({poly({{kCx - 56, 334},
                                               {kCx + 56, 334},
                                               {kCx + 52, 372},
-                                              {kCx + 10, 398},
-                                              {kCx - 10, 398},
+                                              {kCx + 10, 396},
+                                              {kCx - 10, 396},
                                               {kCx - 52, 372}},
                                              "#f06292", "#ad1457", 2)})}});
-    c.push_back(
-        {{"name", "defaultShoes"},
-         {"shape", json::array({poly({{kCx - 38, 612}, {kCx - 6, 612}, {kCx - 4, 646}, {kCx - 42, 646}},
-                                     "#5d4037", "#3e2723", 2),
-                                poly({{kCx + 6, 612}, {kCx + 38, 612}, {kCx + 42, 646}, {kCx + 4, 646}},
-                                     "#5d4037", "#3e2723", 2)})}});
+    const double foot = dressing::kFootCentre, half = dressing::kFootHalf, floor = dressing::kFloorY;
+    json shoes = json::array();
+    for (double side : {-1.0, 1.0}) {
+        const double x = kCx + side * foot;
+        shoes.push_back(poly({{x - half + 4, 612}, {x + half - 4, 612}, {x + half, floor}, {x - half, floor}},
+                             "#5d4037", "#3e2723", 2));
+    }
+    c.push_back({{"name", "defaultShoes"}, {"shape", shoes}});
     c.push_back({{"name", "mc_predefined"}, {"symbol", "PredefinedLook"}, {"visible", false}});
-    // Where each kind's picture goes: centred on the figure, its top edge at the holder. The
-    // pictures of the nine worn kinds are framed in the whole body's box (head to soles, in these
-    // units), so their holders stand at the top of the head; bags and shoes are framed tight
-    // around themselves and hang where they are held or worn.
-    struct Holder {
+    // Each kind's picture goes in centred across its holder with its top edge at it.
+    for (const Worn& w : kWorn) {
+        dressing::Point h = holderOf(w.kind);
+        c.push_back({{"name", w.holder}, {"x", h.x}, {"y", h.y}});
+    }
+    c.push_back({{"name", "anchors"}, {"symbol", "FigureAnchors"}, {"visible", false}});
+    return c;
+}
+
+// The anchors the garments are drawn on, as marks a test or a tool can read off the figure.
+json anchorsSymbol() {
+    using namespace dressing;
+    const struct {
         const char* name;
         double x, y;
+    } marks[] = {
+        {"chin", kCentreX, kChinY},
+        {"shoulderLeft", kCentreX - kShoulderHalf, kShoulderY},
+        {"shoulderRight", kCentreX + kShoulderHalf, kShoulderY},
+        {"waist", kCentreX, kWaistY},
+        {"hips", kCentreX, kHipY},
+        {"kneeLeft", kCentreX - 25, kKneeY},
+        {"kneeRight", kCentreX + 25, kKneeY},
+        {"ankleLeft", kCentreX - 21, kAnkleY},
+        {"ankleRight", kCentreX + 21, kAnkleY},
+        {"handLeft", kHandLeft.x, kHandLeft.y},
+        {"handRight", kHandRight.x, kHandRight.y},
+        {"floor", kCentreX, kFloorY},
     };
-    const Holder holders[] = {{"top", kCx, 0},    {"scarf", kCx, 0}, {"jacket", kCx, 0}, {"short", kCx, 0},
-                              {"pant", kCx, 0},   {"dress", kCx, 0}, {"skirt", kCx, 0},  {"beach", kCx, 0},
-                              {"sarong", kCx, 0}, {"bag", 44, 400},  {"shoes", kCx, 606}};
-    for (const Holder& h : holders) c.push_back({{"name", h.name}, {"x", h.x}, {"y", h.y}});
-    return c;
+    json children = json::array();
+    for (const auto& m : marks) children.push_back({{"name", m.name}, {"x", m.x}, {"y", m.y}});
+    return {{"name", "FigureAnchors"}, {"children", children}};
+}
+
+// The output screen's dress form: a tailor's dummy on a stand, its body exactly the box that
+// frames the garment pictures (the screen draws it at 1% opacity into the picture and hides it).
+json dressFormSymbol() {
+    using namespace dressing;
+    const Rect b = kFormBody;
+    const double cx = b.x + b.width / 2;
+    json art = json::array();
+    art.push_back(circle(cx, b.y + 42, 42, "#e8dde2"));
+    art.push_back(poly({{cx - 14, b.y + 80},
+                        {cx + 14, b.y + 80},
+                        {cx + 16, b.y + 140},
+                        {cx + 70, b.y + 146},
+                        {b.x + b.width - 12, b.y + 424},
+                        {b.x + b.width - 30, b.y + 430},
+                        {cx + 60, b.y + 230},
+                        {cx + 50, b.y + 310},
+                        {cx + 62, b.y + 380},
+                        {cx + 40, b.y + 620},
+                        {cx + 8, b.y + 620},
+                        {cx, b.y + 390},
+                        {cx - 8, b.y + 620},
+                        {cx - 40, b.y + 620},
+                        {cx - 62, b.y + 380},
+                        {cx - 50, b.y + 310},
+                        {cx - 60, b.y + 230},
+                        {b.x + 30, b.y + 430},
+                        {b.x + 12, b.y + 424},
+                        {cx - 70, b.y + 146},
+                        {cx - 16, b.y + 140}},
+                       "#e8dde2"));
+    art.push_back(circle(b.x + 12, b.y + 430, 12, "#e8dde2"));
+    art.push_back(circle(b.x + b.width - 12, b.y + 430, 12, "#e8dde2"));
+    art.push_back({{"rect", {cx - 4, b.y + 620, 8, b.height - 640}}, {"fill", "#e8dde2"}});
+    art.push_back({{"rect", {cx - 60, b.y + b.height - 20, 120, 20}}, {"fill", "#e8dde2"}});
+    return {{"name", "DressForm"}, {"children", json::array({{{"name", "main"}, {"shape", art}}})}};
+}
+
+// The garment picker's mannequin: the figure at the origin, and per kind (in the wearing order)
+// the holder of a finished garment's picture, where the figure's own holder stands, and the
+// place of the picked cut: its art origin for a worn kind; bags and shoes move to their cut's
+// form place when picked, and their cut clips carry the step from the form onto the figure.
+json mannequinSymbol() {
+    json c = json::array();
+    c.push_back({{"name", "mc_man"},
+                 {"shape", json::array({{{"roundRect", {88, 130, 120, 260}},
+                                         {"radius", 40},
+                                         {"fill", "#d7ccc8"},
+                                         {"line", "#8d6e63"},
+                                         {"lineWidth", 2}},
+                                        {{"rect", {144, 390, 8, 240}}, {"fill", "#8d6e63"}}})},
+                 {"visible", false}});
+    c.push_back({{"name", "mc_cust"}, {"symbol", "Customers"}});
+    c.push_back({{"name", "mc_predefined"}, {"symbol", "PredefinedLook"}, {"visible", false}});
+    for (const Worn& w : kWorn) {
+        dressing::Point h = holderOf(w.kind);
+        c.push_back({{"name", w.pickerHolder}, {"x", h.x}, {"y", h.y}});
+        auto origin =
+            dressing::wornPlace(w.kind) ? dressing::artOrigin(w.kind, 1) : dressing::formPlace(w.kind, 1);
+        c.push_back({{"name", w.pickerCut}, {"x", origin->x}, {"y", origin->y}});
+    }
+    return {
+        {"name", "StudioMannequin"},
+        {"art", json::array({{{"ellipse", {38, 628, 220, 34}}, {"fill", "#000000"}, {"fillAlpha", 0.12}}})},
+        {"children", c}};
 }
 
 const std::vector<std::string>& predefinedIds() {
@@ -326,7 +449,8 @@ int main(int argc, char** argv) {
         looks["frames"].push_back({{"label", ids[i]}, {"art", lookArt(int(i))}});
     symbols.push_back(looks);
 
-    json figure = {{"name", "Customers"}, {"children", underwearChildren()}, {"frames", json::array()}};
+    symbols.push_back(anchorsSymbol());
+    json figure = {{"name", "Customers"}, {"children", figureChildren()}, {"frames", json::array()}};
     for (int n = 1; n <= 35; ++n) figure["frames"].push_back({{"art", figureArt(n)}});
     symbols.push_back(figure);
 
@@ -344,6 +468,8 @@ int main(int argc, char** argv) {
         portrait["frames"].push_back({{"art", art}});
     }
     symbols.push_back(portrait);
+    symbols.push_back(dressFormSymbol());
+    symbols.push_back(mannequinSymbol());
 
     json file = {{"format", 1}, {"symbols", symbols}};
     std::ofstream out(argv[1]);

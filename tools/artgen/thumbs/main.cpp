@@ -10,9 +10,10 @@
 // them (the accessory "broches2" at 38, the print "block6" at 44; the studio passes their tokens
 // for those numbers), in place of the label that the grouping put there, which takes theirs. The
 // rows' IDs play no part; the tables list the elements in another order. The picture generator
-// (mdv_artgen --labels) draws picture n for the label of state n. The garment cuts get the same treatment per
-// kind: state n of DressThumbnail is dress cut n, drawn as a small silhouette of the kind in the cut's style
-// colour, with its label. The symbol names, child names and states are what the strips read
+// (mdv_artgen --labels) draws picture n for the label of state n. The garment cuts get the same
+// treatment per kind: state n of DressThumbnail is dress cut n, drawn as a small silhouette of the
+// kind in the cut's style colour. No card carries a caption: the labels are the code's names for
+// the states, and the catalogue has no names for the player. The symbol names, child names and states are what the strips read
 // (assets/README.md); the shared parts (glow, badges) are in assets/symbols/studio-strip.json.
 #include <algorithm>
 #include <cstdio>
@@ -73,19 +74,8 @@ std::set<std::string> labelsOf(const std::vector<const SeedGeneration*>& generat
     return labels;
 }
 
-json caption(int n, const std::string& text) {
-    return {{"name", "cap" + std::to_string(n)},
-            {"text", text},
-            {"x", 0},
-            {"y", 102},
-            {"width", kCard},
-            {"height", 18},
-            {"size", 12},
-            {"color", "#6b5a7a"},
-            {"align", "center"}};
-}
-
-// States of an element thumbnail: state n shows catalogue picture n under the row's label.
+// States of an element thumbnail: state n shows catalogue picture n. The row's label names the
+// state for the code; the catalogue has no name for the player, so the card shows no caption.
 json elementStates(const std::string& name, const std::string& picturePrefix,
                    const std::vector<std::string>& labels) {
     json frames = json::array();
@@ -95,11 +85,10 @@ json elementStates(const std::string& name, const std::string& picturePrefix,
                           {"children",
                            {{{"name", "pic" + std::to_string(n)},
                              {"picture", picturePrefix + std::to_string(n) + ".png"},
-                             {"x", 27},
+                             {"x", 21},
                              {"y", 6},
-                             {"width", 96},
-                             {"height", 96}},
-                            caption(n, labels[i])}}});
+                             {"width", 108},
+                             {"height", 108}}}}});
     }
     return {{"name", name}, {"frames", frames}};
 }
@@ -198,7 +187,7 @@ json cutStates(const std::string& name, const std::string& kind, const std::vect
         int n = int(i) + 1;
         std::string style = splitLabel(labels[i]).first;
         double widen = 0.78 + 0.22 * double((n * 3) % 5) / 4.0;
-        double boxW = 92 * widen, boxH = 88, left = (kCard - boxW) / 2, top = 8;
+        double boxW = 100 * widen, boxH = 100, left = (kCard - boxW) / 2, top = 8;
         json shape = json::array();
         for (const auto& outline : outlines(kind)) {
             json points = json::array();
@@ -216,8 +205,7 @@ json cutStates(const std::string& name, const std::string& kind, const std::vect
                                  {"fill", "#ffffff"},
                                  {"fillAlpha", 0.85}});
         frames.push_back(
-            {{"label", labels[i]},
-             {"children", {{{"name", "cut" + std::to_string(n)}, {"shape", shape}}, caption(n, labels[i])}}});
+            {{"label", labels[i]}, {"children", {{{"name", "cut" + std::to_string(n)}, {"shape", shape}}}}});
     }
     return {{"name", name}, {"frames", frames}};
 }
