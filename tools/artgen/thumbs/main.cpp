@@ -13,8 +13,9 @@
 // (mdv_artgen --labels) draws picture n for the label of state n. The garment cuts get the same
 // treatment per kind: state n of DressThumbnail is dress cut n, drawn as a small silhouette of the
 // kind in the cut's style colour. No card carries a caption: the labels are the code's names for
-// the states, and the catalogue has no names for the player. The symbol names, child names and states are what the strips read
-// (assets/README.md); the shared parts (glow, badges) are in assets/symbols/studio-strip.json.
+// the states, and the catalogue has no names for the player. The symbol names, child names and states are
+// what the strips read (assets/README.md); the shared parts (glow, badges) are in
+// assets/symbols/studio-strip.json.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
