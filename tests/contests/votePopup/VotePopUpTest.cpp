@@ -162,7 +162,7 @@ TEST(VotePopUp, BackKeyOnEveryStateOnlyCloses) {
     for (const votepopup::State& s : votepopup::states())
         if (s.label != "deductionFreeAlert" && s.setup != votepopup::Setup::afterSubmission)
             labels.push_back(s.label);
-    labels.push_back("endVote");  // a state of a later part: shown as pending
+    labels.push_back("noSuchState");  // a label without a state: shown as pending
     for (const std::string& label : labels) {
         SCOPED_TRACE(label);
         G::currentTap = "btnVote";
