@@ -36,6 +36,8 @@ constexpr double kRowsX = 24;
 constexpr double kBelowBand = 10;
 constexpr double kTrackGap = 20;
 constexpr double kRowWidth = 700;
+// The promo band fills the band at the row's top.
+constexpr double kBandWidth = 700, kBandHeight = 62;
 
 }  // namespace
 
@@ -163,6 +165,8 @@ void VoteThemeScreen::layNextBand() {
         }
         auto band = std::make_shared<Bitmap>(std::make_shared<BitmapData>(*picture), true);
         band->setName("picture");
+        band->setWidth(kBandWidth);
+        band->setHeight(kBandHeight);
         requireChild<DisplayObjectContainer>(*row->clip, "fashionPatch/bg")->addChild(band);
         auto theme = requireChild<TextField>(*row->clip, "txtTheme");
         theme->setHtmlText("<font color=\"#FFFFFF\">" + G::ContestArray[index].theme + "</font>");

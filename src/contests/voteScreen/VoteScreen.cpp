@@ -88,6 +88,10 @@ void VoteScreen::layOut() {
     auto title = requireChild<DisplayObject>(*this, "themeMC");
     title->setY(top + 150);
     requireChild<DisplayObject>(*this, "btnBack")->setY(title->getBounds(this).bottom() + 50);
+    // The entry stands in the middle of the room the title and the hearts leave it.
+    auto entry = requireChild<DisplayObject>(*this, "imageContainer");
+    const double titleBottom = title->getBounds(this).bottom();
+    entry->setY(std::max(titleBottom, titleBottom + (bar->y() - titleBottom - kEntryHeight) / 2));
 }
 
 void VoteScreen::loadBg() {
