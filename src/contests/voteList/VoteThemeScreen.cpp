@@ -59,7 +59,7 @@ void VoteThemeScreen::setUp() {
 
     // The order board shows the promo band that finishes loading last.
     for (const VotingContest& c : G::ContestArray)
-        if (!c.eventPromo.empty()) services().openPromoImage(c.eventPromo);
+        if (!c.eventPromo.empty()) ChallengeHelper::openPromoImage(c.eventPromo);
 
     buildRows();
     bands_ = votelist::bandedRows(G::ContestArray);
