@@ -8,6 +8,9 @@
 #include "contests/ContestRun.h"
 #include "contests/votePopup/VoteRewardRules.h"
 #include "fakes/FakeHttpServer.h"
+#include "fakes/LoopRunner.h"
+#include "fakes/TestPictures.h"
+#include "shell/contestQueues/ContestQueues.h"
 
 using contestrun::ContestRun;
 using contestrun::other;
@@ -16,36 +19,55 @@ namespace {
 
 using G = GameObj;
 
-// The voting flow as the voting list and the page reply leave it: contest 201 rated at currenttID,
-// a page of entries (loaded: how many of their pictures arrived), the voting screen open.
-void votingPage(ContestRun& r, GemCoinAmount prize, int entries, int loaded,
-                const std::string& first = "e1") {
-    VotingContest c;
-    c.contest_id = "201";
-    c.votingPrize = prize;
-    G::ContestArray = {VotingContest{}, c};
-    G::currenttID = 1;
-    G::contestId = "201";
-    std::vector<VoteImageEntry> page;
-    for (int i = 0; i < entries; ++i) {
-        VoteImageEntry e;
-        e.id = first + "_" + std::to_string(i);
-        e.isLoaded = i < loaded;
-        page.push_back(e);
+// The voting flow on the real voting screen: a page of one entry whose picture a loopback server
+// serves through the container's vote queue, opened over the voting list as the page reply opens it.
+// The server records the requests the dialog sends.
+struct Voting : ContestRun {
+    fakes::FakeHttpServer server;
+    Voting() {
+        ContestQueues::instance().reset();
+        G::voteStarted = true;
+        G::isVoteTutShown = true;
+        G::BASE_URL = server.baseUrl();
+        server.on("GET", "/e.png", fakes::FakeReply::bytes(fakes::pngBytes(40, 60, 0xffcc3366), "image/png"));
+        navigate("voteThemeScreen", "challengeScreen");
+        G::voteCustURL = std::vector<VoteImageEntry>{{"e0", "entry0", 0, server.url("/e.png"), false, ""}};
+        G::VoteButtonClicked = true;
+        ContestQueues::instance().loadVoteImage();
+        EXPECT_TRUE(fakes::runUntil(
+            host().loop(), [this] { return game().voteScreen != nullptr; }, 10'000));
+        DocumentClass::netConnectionAvailable = false;
     }
-    G::voteCustURL = page;
-    G::VoteButtonClicked = true;
-    if (!r.game().voteScreen) r.popup("addVoteScreen");
-}
-
-// A reply server that records the requests; the requests the dialog sends in path order.
-struct Server {
-    fakes::FakeHttpServer http;
-    Server() { G::BASE_URL = http.baseUrl(); }
-    std::vector<std::string> sent(ContestRun& r, const std::string& path) {
-        r.run("wait 300");
+    ~Voting() {
+        server.stop();
+        ContestQueues::instance().reset();
+    }
+    // The page the vote was posted for: contest 201 rated at currenttID, with a prize per entry;
+    // loaded: how many of the entries' pictures had arrived.
+    void page(GemCoinAmount prize, int entries, int loaded, const std::string& first = "e1") {
+        VotingContest other, c;
+        other.contest_id = "200";
+        other.votingEnd = 600;
+        c.contest_id = "201";
+        c.votingPrize = prize;
+        c.votingEnd = 600;
+        G::ContestArray = {other, c};
+        G::currenttID = 1;
+        G::contestId = "201";
+        std::vector<VoteImageEntry> list;
+        for (int i = 0; i < entries; ++i) {
+            VoteImageEntry e;
+            e.id = first + "_" + std::to_string(i);
+            e.isLoaded = i < loaded;
+            list.push_back(e);
+        }
+        G::voteCustURL = list;
+    }
+    // The page numbers of the requests sent to path (by now).
+    std::vector<std::string> sent(const std::string& path) {
+        run("wait 300");
         std::vector<std::string> out;
-        for (const auto& q : http.requests())
+        for (const auto& q : server.requests())
             if (q.path == path) out.push_back(q.param("page_no"));
         return out;
     }
@@ -110,9 +132,9 @@ TEST(EndVote, ShowsAndCreditsThePageReward) {
                                            {{2, 10}, 3, 1, 3, "30", "6", 30, 6},
                                            {{3, 0}, 4, 2, 2, "", "12", 0, 12}}) {
         SCOPED_TRACE(c.coinText + "/" + c.gemText + " loaded " + std::to_string(c.loaded));
-        ContestRun r;
+        Voting r;
         const int32_t coins = G::totalCoins, gems = G::totalGems;
-        votingPage(r, c.prize, c.entries, c.loaded);
+        r.page(c.prize, c.entries, c.loaded);
         r.popup("addVotePopup", "endVote");
         ASSERT_EQ(r.clip("addVotePopup")->currentLabel(), "endVote");
         EXPECT_EQ(r.clip("addVotePopup/votemc")->currentFrame(), c.frame);
@@ -136,16 +158,16 @@ TEST(EndVote, ShowsAndCreditsThePageReward) {
 // A batch pays once: the same answer twice credits nothing more, a new page pays again, and a credit
 // that cannot be saved pays nothing and leaves the batch to be paid.
 TEST(EndVote, ABatchPaysOnceAndARefusedCreditPaysNothing) {
-    ContestRun r;
+    Voting r;
     const int32_t coins = G::totalCoins;
-    votingPage(r, {0, 20}, 5, 5);
+    r.page({0, 20}, 5, 5);
     r.popup("addVotePopup", "endVote");
     r.popup("addVotePopup", "endVote");
     EXPECT_EQ(int32_t(G::totalCoins), coins + 100);
     EXPECT_EQ(r.text("addVotePopup/votemc/coinText"), "100");
     EXPECT_EQ(r.calls("triggerEvent MP - Vote Reward"), 1u);
 
-    votingPage(r, {0, 20}, 5, 5, "next");
+    r.page({0, 20}, 5, 5, "next");
     sqlite3_commit_hook(
         r.sql().nativeHandle(), [](void*) { return 1; }, nullptr);
     r.popup("addVotePopup", "endVote");
@@ -164,9 +186,9 @@ TEST(EndVote, ABatchPaysOnceAndARefusedCreditPaysNothing) {
 // The back key leaves the follow-up: the voting list is fetched once, and the voting screen beneath is
 // the current popup again. Other contests clears the follow-up and fetches the list itself.
 TEST(EndVote, BackKeyFetchesTheVotingListOnce) {
-    ContestRun r;
+    Voting r;
     DocumentClass::netConnectionAvailable = true;
-    votingPage(r, {0, 20}, 2, 2);
+    r.page({0, 20}, 2, 2);
     r.popup("addVotePopup", "endVote");
     ASSERT_EQ(r.run("back"), "");
     EXPECT_FALSE(r.dialogOpen());
@@ -176,10 +198,9 @@ TEST(EndVote, BackKeyFetchesTheVotingListOnce) {
     EXPECT_EQ(DocumentClass::ScreenType, "popup");
     r.root()->hideAnimation();
 
-    Server server;
     r.popup("addVotePopup", "endVote");
     ASSERT_EQ(r.run("tap addVotePopup/btnOtherChallenge"), "");
-    EXPECT_EQ(server.sent(r, "/contest_schedules/").size(), 1u);
+    EXPECT_EQ(r.sent("/contest_schedules/").size(), 1u);
     EXPECT_EQ(r.calls("visitEvent MP - Vote & Win|Source= Vote end Screen"), 1u);
     // The dialog waits for the reply; a close now has nothing left to follow.
     ASSERT_TRUE(r.dialogOpen());
@@ -193,9 +214,8 @@ TEST(EndVote, BackKeyFetchesTheVotingListOnce) {
 // voting screen opens over it, then goes; without a network it only counts the refusal. "voteAlert"
 // starts the pages again from 1.
 TEST(EndVote, KeepVotingRaisesThePageAndVoteAlertResetsIt) {
-    ContestRun r;
-    Server server;
-    votingPage(r, {0, 20}, 2, 2);
+    Voting r;
+    r.page({0, 20}, 2, 2);
     G::pageNum = 1;
     r.popup("addVotePopup", "endVote");
     ASSERT_EQ(r.run("tap addVotePopup/btnKeepVote"), "");
@@ -213,14 +233,22 @@ TEST(EndVote, KeepVotingRaisesThePageAndVoteAlertResetsIt) {
     // The wait cancelled: the dialog is there to answer again.
     r.game().cancelLoading();
     ASSERT_TRUE(r.dialogOpen());
+    auto dialog = r.game().votePopUp;
+    auto screen = r.game().voteScreen;
+    r.server.on("GET", "/uploads/forvote",
+                fakes::FakeReply::json({{"result",
+                                         {{{"id", "e9"},
+                                           {"image_name", "entry9"},
+                                           {"likes", 0},
+                                           {"image_url", r.server.url("/e.png")}}}}}));
     ASSERT_EQ(r.run("tap addVotePopup/btnKeepVote"), "");
     EXPECT_EQ(int(G::pageNum), 3);
-    EXPECT_EQ(server.sent(r, "/uploads/forvote"), (std::vector<std::string>{"2", "3"}));
-    r.root()->hideAnimation();
+    EXPECT_EQ(r.sent("/uploads/forvote"), (std::vector<std::string>{"2", "3"}));
 
-    // The next page's voting screen opens over the dialog, which goes without a follow-up.
-    auto dialog = r.game().votePopUp;
-    r.popup("addVoteScreen");
+    // The page and its picture arrive: the next voting screen opens over the dialog, which goes
+    // without a follow-up.
+    ASSERT_TRUE(fakes::runUntil(
+        r.host().loop(), [&] { return r.game().voteScreen != screen; }, 10'000));
     EXPECT_FALSE(r.dialogOpen());
     EXPECT_FALSE(dialog->parent());
     EXPECT_EQ(r.popupNow(), "addVoteScreen");
@@ -234,10 +262,10 @@ TEST(EndVote, KeepVotingRaisesThePageAndVoteAlertResetsIt) {
 // Participate leaves voting for the ordinary contest list, or the hub and the lock notice while
 // contests are locked.
 TEST(EndVote, ParticipateLeadsToTheContestsOrTheLock) {
-    ContestRun r;
+    Voting r;
     DocumentClass::netConnectionAvailable = true;
     r.add(contestrun::Contest{});
-    votingPage(r, {0, 20}, 2, 2);
+    r.page({0, 20}, 2, 2);
     r.popup("addVotePopup", "endVote");
     ASSERT_EQ(r.run("tap addVotePopup/btnParticipate"), "");
     EXPECT_EQ(r.current(), "challengeScreen");
@@ -263,9 +291,10 @@ TEST(VoteNotices, EachClosesBackToTheVotingScreen) {
         std::vector<std::pair<std::string, std::string>> texts;
         std::string tap;          // a driver tap; "back" for the back key
         bool forgetsTap = false;  // the message popup's choice is forgotten (discardNo)
+        bool listAgain = false;   // OK under the voting list opens it afresh, the voting screen gone
     };
-    ContestRun r;
-    votingPage(r, {0, 20}, 2, 2);
+    Voting r;
+    r.page({0, 20}, 2, 2);
     const std::vector<Case> cases = {
         {"voteIntro",
          {{"mcIntro/txt1", other(12, "D")}, {"mcIntro/txt2", other(13, "D")}},
@@ -279,10 +308,12 @@ TEST(VoteNotices, EachClosesBackToTheVotingScreen) {
           {"btnNo/txt", other(35, "H")}},
          "tap addVotePopup/btnNo",
          true},
+        {"endVote", {}, "back"},
         {"voteAlert",
          {{"txt2", other(13, "H")}, {"btnCool/txt", other(33, "K")}},
-         "tap addVotePopup/btnCool"},
-        {"endVote", {}, "back"},
+         "tap addVotePopup/btnCool",
+         false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label + " " + c.tap);
@@ -292,28 +323,33 @@ TEST(VoteNotices, EachClosesBackToTheVotingScreen) {
         for (const auto& [child, shown] : c.texts) EXPECT_EQ(r.text("addVotePopup/" + child), shown) << child;
         ASSERT_EQ(r.run(c.tap), "");
         EXPECT_FALSE(r.dialogOpen());
+        EXPECT_EQ(G::currentTap, c.forgetsTap ? "" : "btnVote");
+        if (c.listAgain) {
+            EXPECT_FALSE(r.game().voteScreen);
+            EXPECT_EQ(DocumentClass::ScreenType, "screen");
+            EXPECT_EQ(r.current(), "voteThemeScreen");
+            continue;
+        }
         EXPECT_EQ(r.popupNow(), "addVoteScreen");
         EXPECT_EQ(DocumentClass::ScreenType, "popup");
         ASSERT_TRUE(r.game().voteScreen);
-        EXPECT_EQ(G::currentTap, c.forgetsTap ? "" : "btnVote");
     }
 }
 
 // Yes on the reward question closes and asks for the voting list; without a network, the refusal.
 TEST(VoteNotices, RewardAlertYesFetchesTheVotingList) {
-    ContestRun r;
-    votingPage(r, {0, 20}, 2, 2);
+    Voting r;
+    r.page({0, 20}, 2, 2);
     r.popup("addVotePopup", "rewardAlert");
     ASSERT_EQ(r.run("tap addVotePopup/btnYes"), "");
     EXPECT_FALSE(r.dialogOpen());
     EXPECT_EQ(int(G::noInternetCount), 1);
     EXPECT_EQ(r.calls("showNetConnectionAlert"), 1u);
 
-    Server server;
     DocumentClass::netConnectionAvailable = true;
     r.popup("addVotePopup", "rewardAlert");
     ASSERT_EQ(r.run("tap addVotePopup/btnYes"), "");
     EXPECT_TRUE(G::loadingVisible);
-    EXPECT_EQ(server.sent(r, "/contest_schedules/").size(), 1u);
+    EXPECT_EQ(r.sent("/contest_schedules/").size(), 1u);
     r.root()->hideAnimation();
 }
