@@ -299,10 +299,12 @@ TEST_F(NavigationTest, ContestDialogFollowUps) {
     app->send(NavigationEvent::popup("addVotePopup", "qualify"));
     GameObj::votePopupLabel = "qualify";
     app->send(NavigationEvent::popup("removeVotePopup"));
-    // The follow-up's screen change ran inside the close, so the records show it.
+    // The follow-up's screen change ran inside the close, so the records show it; the contest list
+    // closes the voting screen left beneath.
     records("themeScreen", "challengeScreen", "screen", "addVoteScreen");
-    EXPECT_EQ(app->live(), (Ids{"addVoteScreen", "themeScreen"}));
+    EXPECT_EQ(app->live(), Ids{"themeScreen"});
     // Closing the vote screen opens the vote list when voting was asked for.
+    app->send(NavigationEvent::popup("addVoteScreen"));
     GameObj::VoteButtonClicked = true;
     app->send(NavigationEvent::popup("removeVoteScreen"));
     records("voteThemeScreen", "challengeScreen", "screen", "removeVoteScreen");
