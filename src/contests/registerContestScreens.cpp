@@ -2,7 +2,9 @@
 
 #include "contests/fashionList/FashionThemeScreen.h"
 #include "contests/finalScreen/FinalScreen.h"
+#include "contests/leaderboard/LeaderBoardScreen.h"
 #include "contests/orderBoard/ChallengeOrderScreen.h"
+#include "contests/pastList/PastThemeScreen.h"
 #include "contests/rewardPopup/ChallengeRewardPopUp.h"
 #include "contests/themeList/ThemeScreen.h"
 #include "contests/votePopup/VotePopUp.h"
@@ -13,8 +15,8 @@ void registerContestScreens(ScreenCatalogue& catalogue) {
     catalogue.add<ThemeScreen>("themeScreen");
     catalogue.add<FashionThemeScreen>("fashionThemeScreen");
     addPlaceholderScreen(catalogue, "voteThemeScreen", "VoteThemeScreen", true);
-    addPlaceholderScreen(catalogue, "pastThemeScreen", "PastThemeScreen");
-    addPlaceholderScreen(catalogue, "leaderBoardScreen", "LeaderBoardScreen");
+    catalogue.add<PastThemeScreen>("pastThemeScreen");
+    catalogue.add<LeaderBoardScreen>("leaderBoardScreen");
     catalogue.add<ChallengeOrderScreen>("challengeOrderScreen");
     catalogue.add<FinalScreen>("finalScreen");
     catalogue.add<VotePopUp>("addVotePopup");
