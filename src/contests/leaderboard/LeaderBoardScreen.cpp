@@ -11,6 +11,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/net/PictureLoader.h"
+#include "platform/render/BitmapOps.h"
 #include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellSeams.h"
@@ -144,10 +145,15 @@ void LeaderBoardScreen::loadBg() {
     if (!G::currentBackGround) return;
     auto holder = requireChild<DisplayObjectContainer>(*this, "challenge_bg");
     if (auto old = holder->getChildByName("picture")) holder->removeChild(old);
-    auto picture = bitmapOf(G::currentBackGround, "picture");
-    picture->setPosition(0, 0);
-    picture->setWidth(kBackgroundWidth);
-    picture->setHeight(kBackgroundHeight);
+    // Scaled once here rather than on every frame of every turn: the strip slides over it.
+    const SharedPixels& source = G::currentBackGround;
+    auto scaled = std::make_shared<BitmapData>(int(kBackgroundWidth), int(kBackgroundHeight), true);
+    const Bitmap original(std::make_shared<BitmapData>(source), true);
+    draw(*scaled, original,
+         Matrix{kBackgroundWidth / std::max(1, source->width), 0, 0,
+                kBackgroundHeight / std::max(1, source->height), 0, 0});
+    auto picture = std::make_shared<Bitmap>(scaled, true);
+    picture->setName("picture");
     holder->addChild(picture);
     requireChild<DisplayObject>(*this, "mc_Bg")->setVisible(false);
 }

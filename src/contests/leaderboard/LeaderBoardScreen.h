@@ -29,6 +29,8 @@ class LeaderBoardScreen : public Screen {
     void loadBg() override;
     void alignStage();
     void removeListeners() override;
+    // Its backgrounds cover the whole visible area: what lies beneath is not drawn.
+    bool coversStage() const override { return true; }
 
     int currentPage() const { return page_; }
     int totalPages() const { return pages_; }

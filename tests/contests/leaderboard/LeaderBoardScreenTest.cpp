@@ -245,18 +245,23 @@ TEST(LeaderBoardScreen, ThemeBackgroundReplacesTheDefault) {
     Board b({entry(1, "Ava")});
     b.open();
     EXPECT_TRUE(b.shown("leaderBoardScreen/mc_Bg"));
-    auto first = std::make_shared<platform::PixelBuffer>(10, 10);
-    G::currentBackGround = first;
+    auto plain = [](uint32_t argb) {
+        auto px = std::make_shared<platform::PixelBuffer>(16, 16);
+        for (uint32_t& p : px->pixels) p = argb;
+        return platform::SharedPixels(px);
+    };
+    G::currentBackGround = plain(0xffff0000);
     b.screen()->loadBg();
-    G::currentBackGround = std::make_shared<platform::PixelBuffer>(20, 20);
+    G::currentBackGround = plain(0xff00ff00);
     b.screen()->loadBg();
     auto holder = b.node<platform::DisplayObjectContainer>("leaderBoardScreen/challenge_bg");
     ASSERT_EQ(holder->numChildren(), 1);
     auto picture = std::dynamic_pointer_cast<platform::Bitmap>(holder->getChildAt(0));
+    ASSERT_TRUE(picture);
+    EXPECT_DOUBLE_EQ(picture->x(), 0);
     EXPECT_DOUBLE_EQ(picture->width(), 800);
-    EXPECT_EQ(picture->bitmapData()->width(), 20);
     EXPECT_DOUBLE_EQ(picture->height(), 1420);
-    EXPECT_NE(picture->bitmapData()->sharedPixels(), first);
+    EXPECT_EQ(picture->bitmapData()->pixels().at(400, 700), 0xff00ff00u);
     EXPECT_FALSE(b.shown("leaderBoardScreen/mc_Bg"));
 }
 
