@@ -5,19 +5,9 @@
 namespace pastlist {
 
 RankLook rankLook(int32_t rank) {
-    RankLook look;
-    if (rank == 0) {
-        look.rankText = "-";
-        return look;
-    }
-    if (rank >= 1 && rank <= 3) {
-        look.bandFrame = rank;
-        look.bandShown = true;
-        look.themeColour = rank == 2 ? kPink : kWhite;
-        return look;
-    }
-    look.rankText = std::to_string(rank);
-    return look;
+    if (rank == 0) return {std::string(1, '-'), 4, false, std::nullopt};
+    if (rank >= 1 && rank <= 3) return {std::string(), int(rank), true, rank == 2 ? kPink : kWhite};
+    return {std::to_string(rank), 4, false, std::nullopt};
 }
 
 bool bandVisible(size_t index, const RankLook& look, bool promoBand) {
