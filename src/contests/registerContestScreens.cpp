@@ -7,19 +7,20 @@
 #include "contests/pastList/PastThemeScreen.h"
 #include "contests/rewardPopup/ChallengeRewardPopUp.h"
 #include "contests/themeList/ThemeScreen.h"
+#include "contests/voteList/VoteThemeScreen.h"
 #include "contests/votePopup/VotePopUp.h"
-#include "shell/screens/PlaceholderScreen.h"
+#include "contests/voteScreen/VoteScreen.h"
 #include "shell/screens/ScreenCatalogue.h"
 
 void registerContestScreens(ScreenCatalogue& catalogue) {
     catalogue.add<ThemeScreen>("themeScreen");
     catalogue.add<FashionThemeScreen>("fashionThemeScreen");
-    addPlaceholderScreen(catalogue, "voteThemeScreen", "VoteThemeScreen", true);
+    catalogue.add<VoteThemeScreen>("voteThemeScreen");
     catalogue.add<PastThemeScreen>("pastThemeScreen");
     catalogue.add<LeaderBoardScreen>("leaderBoardScreen");
     catalogue.add<ChallengeOrderScreen>("challengeOrderScreen");
     catalogue.add<FinalScreen>("finalScreen");
     catalogue.add<VotePopUp>("addVotePopup");
-    addPlaceholderPopup(catalogue, "addVoteScreen", "VoteScreen", "removeVoteScreen");
+    catalogue.add<VoteScreen>("addVoteScreen");
     catalogue.add<ChallengeRewardPopUp>("addChallengeRewardPopUp");
 }

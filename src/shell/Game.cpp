@@ -368,10 +368,12 @@ const std::map<std::string, ScreenCase>& screenCases() {
            {S, &G::gamePlayIntroScreen},
            {D, &G::outputScreen}},
           &G::fashionThemeScreen}},
+        // A list opened anew over a voting screen closes it: its ratings are not sent.
         {"voteThemeScreen",
          {{{S, &G::challengeScreen},
            {S, &G::themeScreen},
            {S, &G::fashionThemeScreen},
+           {S, &G::voteScreen},
            {S, &G::voteThemeScreen},
            {S, &G::ingameScreen}},
           &G::voteThemeScreen}},

@@ -19,6 +19,8 @@ struct QueueRun : testgame::TestGame {
     QueueRun() {
         EXPECT_EQ(run("wait 700"), "");
         ContestQueues::instance().reset();
+        // A player who has voted before: the voting screen opens without its introduction on top.
+        GameObj::voteStarted = true;
         for (int i = 0; i < 3; ++i) {
             auto reply = fakes::FakeReply::bytes(fakes::pngBytes(4, 4, 0xff336699), "image/png");
             // Picture 2 answers first, then 0, then 1.
