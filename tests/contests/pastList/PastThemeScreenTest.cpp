@@ -141,7 +141,7 @@ TEST(PastThemeScreen, RowsRanksMedalsAndPromoBand) {
     EXPECT_TRUE(G::PromoPatch);
 
     // The introduction once, saved; not on the next opening.
-    EXPECT_EQ(l.popupNow(), "addChallengePopUp");
+    ASSERT_EQ(l.popupNow(), "addChallengePopUp");
     EXPECT_EQ(l.clip("addChallengePopUp")->currentLabel(), "winner");
     EXPECT_NE(l.storeText("Modivane").find("\"isLBTutShown\": true"), std::string::npos);
     ASSERT_EQ(l.run("back"), "");
