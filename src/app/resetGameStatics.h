@@ -8,6 +8,7 @@
 #include "career/rules/DeliveryPayout.h"
 #include "career/rules/RewardCollector.h"
 #include "contests/ChallengeHelper.h"
+#include "contests/votePopup/VotePopUp.h"
 #include "platform/host/Navigation.h"
 #include "services/achievement/AchievementManager.h"
 #include "services/adHelper/PLMAdHelper.h"
@@ -60,6 +61,7 @@ inline void resetGameStatics() {
 
     // The contest client.
     ChallengeHelper::restoreDefaults();
+    VotePopUp::restoreDefaults();
 
     // The outside services' modules.
     PLMAdHelper::restoreDefaults();

@@ -71,7 +71,12 @@ void ChallengeRewardPopUp::collectAll() {
     if (collected_) return;
     collected_ = true;
     auto keep = self();
-    challengereward::creditWins();
+    if (!challengereward::creditWins()) {
+        // Not saved, so not paid: the wins stay listed and unclaimed (a claim now would lose them at
+        // the server), and the popup waits beneath the notice for another try.
+        collected_ = false;
+        return;
+    }
     closePopup("removeChallengeRewardPopUp");
     if (Game* game = Game::getInstance()) game->checkScreen("result");
     ChallengeHelper::claimWins();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "state/GameAction.h"
 #include "state/GameObj.h"
 #include "state/SavedGame.h"
 
@@ -61,7 +62,7 @@ Amounts sum(const std::vector<ContestWin>& wins) {
     return a;
 }
 
-Amounts creditWins() {
+std::optional<Amounts> creditWins() {
     // The same contest listed twice in one reply is paid once.
     std::vector<ContestWin> pay;
     std::vector<std::string> seen = GameObj::creditedWins;
@@ -72,13 +73,16 @@ Amounts creditWins() {
     }
     const Amounts a = sum(pay);
     if (pay.empty()) return a;
+    GameAction action("contest winnings");
     GameObj::totalCoins = add(GameObj::totalCoins, a.coins);
     GameObj::totalGems = add(GameObj::totalGems, a.gems);
     if (seen.size() > kCreditedKept) seen.erase(seen.begin(), seen.end() - std::ptrdiff_t(kCreditedKept));
     GameObj::creditedWins = std::move(seen);
+    // The wallet and the record of the paid wins are one write of the coin store, kept with the main
+    // store in one commit.
     SavedGame::flushSharedObjectData();
-    // The wallet and the record of the paid wins are one write of the coin store.
     SavedGame::flushCoinDB();
+    if (!action.commit()) return std::nullopt;
     return a;
 }
 

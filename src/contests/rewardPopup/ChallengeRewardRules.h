@@ -2,9 +2,11 @@
 // The rules of the contest winnings popup (ChallengeRewardPopUp) beside its view: how a win's amounts
 // show on its bar, the panel's layout by the number of wins, and the credit. The credit pays every
 // listed win not yet paid, records the paid wins with the wallet (GameObj::creditedWins, coin store)
-// and saves, so a win that comes back because its claim was lost is never paid twice. The wins reply
+// and saves, as one game action kept whole or not at all, so a win that comes back because its claim
+// was lost is never paid twice and a credit that cannot be saved pays nothing. The wins reply
 // (ChallengeHelper::getPrizes) drops the wins already paid before the popup opens.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,8 +57,10 @@ std::vector<ContestWin> uncredited(const std::vector<ContestWin>& list,
 Amounts sum(const std::vector<ContestWin>& wins);
 
 // Collect all: the wins of GameObj::prizeArray not yet credited are added to totalCoins and
-// totalGems and their contest ids to creditedWins; both stores are saved. Returns what was added.
-Amounts creditWins();
+// totalGems and their contest ids to creditedWins; both stores are saved, in one game action.
+// Returns what was added, or nothing when the action was refused (the wallet and creditedWins are
+// as they were, and the player has been told).
+std::optional<Amounts> creditWins();
 
 // The most wins creditedWins remembers; the oldest go first (a contest's win comes back only until
 // its claim reaches the server).

@@ -1,8 +1,13 @@
 #include "contests/votePopup/VotePopUp.h"
 
+#include <algorithm>
+#include <limits>
+#include <variant>
+
 #include "contests/ChallengeHelper.h"
 #include "contests/rules/ContestEntry.h"
 #include "contests/votePopup/QualifyRules.h"
+#include "contests/votePopup/VoteRewardRules.h"
 #include "platform/anim/Timer.h"
 #include "platform/assets/Bind.h"
 #include "platform/core/Log.h"
@@ -11,6 +16,7 @@
 #include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/Game.h"
+#include "shell/NavigationEvent.h"
 #include "shell/ShellSeams.h"
 #include "shell/ShellServices.h"
 #include "shell/contestWire/ContestWire.h"
@@ -43,7 +49,26 @@ std::string textOf(const Text& t) {
     return shellseams::otherText(t.record, t.letter);
 }
 
+// The loading overlay over everything while a contest request is out, its cancel button captioned.
+void showOpaqueOverlay() {
+    if (DocumentClass* root = DocumentClass::getInstance()) {
+        root->showAnimation();
+        root->makeOverlayOpaque(shellseams::otherText(38, "L"), shellseams::otherText(39, "B"));
+    }
+}
+
+int32_t plus(int32_t a, int32_t b) {
+    const int64_t s = int64_t(a) + int64_t(b);
+    return s > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : int32_t(s);
+}
+
 }  // namespace
+
+std::vector<std::string> VotePopUp::paidVoteBatches;
+
+void VotePopUp::restoreDefaults() {
+    paidVoteBatches.clear();
+}
 
 VotePopUp::VotePopUp(ScreenContext& context) : Popup(context, "VotePopUp", "addVotePopup") {}
 
@@ -66,6 +91,12 @@ void VotePopUp::showLabel(const std::string& label) {
         gotoAndStop("pending");
     }
     keepBlockerBeneath();
+}
+
+void VotePopUp::removeListeners() {
+    // Taken off by the container (closed, or replaced by a newer dialog): nothing of it acts again.
+    closed_ = true;
+    Popup::removeListeners();
 }
 
 void VotePopUp::checkFrameNum() {
@@ -112,6 +143,16 @@ void VotePopUp::apply(const State& state) {
         case Setup::unlockedNotice:
             svc.triggerEvent("MP - Unlocked Pop-up", "Tap");
             break;
+        case Setup::endVote:
+            endVote();
+            break;
+        case Setup::tapAnywhere:
+            // The blocker and the art are the dialog's own: every tap on the stage ends here.
+            scope().listen(*this, MouseEvent::CLICK, [this](Event&) { act(Action::onClick); });
+            break;
+        case Setup::firstPage:
+            G::pageNum = 1;
+            break;
         case Setup::none:
             break;
     }
@@ -144,6 +185,18 @@ void VotePopUp::act(Action action) {
         case Action::reSubmitContest:
         case Action::showSpecialEvent:
             afterUploadAction(action);
+            return;
+        case Action::keepVoting:
+        case Action::showAllVote:
+        case Action::showParticipateContest:
+            endVoteAction(action);
+            return;
+        case Action::onRewardAlertClick:
+            close();
+            if (DocumentClass::netConnectionAvailable)
+                votingListRequest();
+            else
+                noInternet();
             return;
         case Action::onSignIn:
             // The registration that follows a sign-in resumes what asked for it (Screen::handleSignIn).
@@ -232,10 +285,7 @@ void VotePopUp::discardYes() {
 }
 
 void VotePopUp::votingListRequest() {
-    if (DocumentClass* root = DocumentClass::getInstance()) {
-        root->showAnimation();
-        root->makeOverlayOpaque(shellseams::otherText(38, "L"), shellseams::otherText(39, "B"));
-    }
+    showOpaqueOverlay();
     ChallengeHelper::getVotingChallenges(Game::voteListUrl());
 }
 
@@ -351,7 +401,9 @@ void VotePopUp::afterUploadAction(Action action) {
             return;
         }
         case Action::showSpecialEvent:
-            if (G::spclThemeTapped) {
+            if (label_ == "endVote") {
+                svc.triggerEvent("FW - Enter Challenge", "Source", "Vote end Screen");
+            } else if (G::spclThemeTapped) {
                 svc.triggerEvent("FW - Another Entry", "Tap");
                 svc.triggerEvent("FW - Enter Challenge", "Source", "Submit Screen");
             } else {
@@ -370,4 +422,111 @@ void VotePopUp::afterUploadAction(Action action) {
         default:
             return;
     }
+}
+
+// ---- The end of a vote batch
+
+void VotePopUp::endVote() {
+    G::votePopupLabel = "endVote";
+    GemCoinAmount prize{};
+    std::string contest;
+    if (G::currenttID >= 0 && size_t(int32_t(G::currenttID)) < G::ContestArray.size()) {
+        const VotingContest& c = G::ContestArray[size_t(int32_t(G::currenttID))];
+        prize = c.votingPrize;
+        contest = c.contest_id;
+    }
+    // Every entry of the page reply counts, whether its picture loaded or not.
+    static const std::vector<VoteImageEntry> none;
+    const auto* listed = std::get_if<std::vector<VoteImageEntry>>(&G::voteCustURL);
+    const std::vector<VoteImageEntry>& page = listed ? *listed : none;
+    const VoteReward reward = voteReward(prize, page.size());
+
+    auto clip = requireChild<MovieClip>(*this, "votemc");
+    clip->gotoAndStop(reward.frame);
+    if (reward.frame != 2) fitText(*clip, "coinText", std::to_string(reward.coins), kMinCaption);
+    if (reward.frame != 1) fitText(*clip, "gemText", std::to_string(reward.gems), kMinCaption);
+
+    // A batch already paid (the same answer twice, the same page rated again) shows its reward and
+    // credits nothing more.
+    const std::string batch = batchKey(contest, page);
+    if (batch.empty() ||
+        std::find(paidVoteBatches.begin(), paidVoteBatches.end(), batch) != paidVoteBatches.end())
+        return;
+    {
+        // The reward and its save are kept together or not at all; a refused commit leaves the wallet
+        // as it was, the notice says so, and the batch stays unpaid.
+        GameAction action("vote reward");
+        G::totalCoins = plus(G::totalCoins, reward.coins);
+        G::totalGems = plus(G::totalGems, reward.gems);
+        DocumentClass::flushSharedObjectData();
+        if (!action.commit()) return;
+    }
+    paidVoteBatches.push_back(batch);
+    if (paidVoteBatches.size() > kPaidBatchesKept) paidVoteBatches.erase(paidVoteBatches.begin());
+    services().triggerEvent("MP - Vote Reward", "Amount", std::to_string(reward.coins));
+    if (Game* game = Game::getInstance()) game->checkScreen("endVote");
+}
+
+void VotePopUp::endVoteAction(Action action) {
+    auto keep = self();
+    ShellServices& svc = services();
+    const bool net = DocumentClass::netConnectionAvailable;
+    switch (action) {
+        case Action::keepVoting:
+            G::votePopupLabel.clear();
+            svc.triggerEvent("MP - Keep Voting", "Tap");
+            if (!net) return noInternet();
+            G::VoteButtonClicked = true;
+            G::pageNum = G::pageNum + 1;
+            showOpaqueOverlay();
+            closeUnderNextVoteScreen();
+            ChallengeHelper::getVoteImage(
+                contestwire::votePage(contestwire::Keys::current(), G::contestId, G::pageNum));
+            return;
+        case Action::showAllVote:
+            G::votePopupLabel.clear();
+            if (net)
+                votingListRequest();
+            else
+                noInternet();
+            svc.visitEvent("MP - Vote & Win", {{"Source", " Vote end Screen"}});
+            return;
+        case Action::showParticipateContest:
+            G::votePopupLabel.clear();
+            close();
+            G::VoteButtonClicked = false;
+            svc.triggerEvent("MP - Enter Challenge", "Source", "Vote end Screen");
+            if (!net) return noInternet();
+            if (G::totalNoTheme == 0) return svc.noContestPopUp();
+            if (G::isChallengeUnlocked && G::isChallengeUnlockedPopShown) {
+                G::spclThemeTapped = false;
+                changeScreen("themeScreen", "challengeScreen");
+            } else {
+                changeScreen("challengeScreen", "introScreen");
+                openPopup("addVotePopup", "lockChallengeAlert");
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void VotePopUp::closeUnderNextVoteScreen() {
+    if (closeWhenCovered_) return;
+    closeWhenCovered_ = true;
+    Game* game = Game::getInstance();
+    if (!game) return;
+    // Every navigation request passes the container; this one is the next page's voting screen. A
+    // request is done in order, so the close follows the opening and the voting screen is current.
+    scope().listen(*game, NavigationEvent::CHANGE_SCREEN, [this](Event& e) {
+        const auto* nav = dynamic_cast<NavigationEvent*>(&e);
+        if (closed_ || !nav || !nav->params) return;
+        if (paramString(*nav->params, "type") != "popup" ||
+            paramString(*nav->params, "popup") != "addVoteScreen")
+            return;
+        Game* holder = Game::getInstance();
+        if (!holder || holder->votePopUp.get() != this) return;
+        auto keep = self();
+        close();
+    });
 }

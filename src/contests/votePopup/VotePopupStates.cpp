@@ -90,6 +90,23 @@ const std::vector<State>& states() {
          {plain("btnCool", A::onOkClick), button("btnPlay", 35, "D", A::onPlayClick)}},
         notice("leaderAlert", 12, "W", A::onOkClick),
         {"leaderBoardAlert", {text("txt1", 12, "J")}, {button("btnCool", 33, "K", A::onCoolClick)}},
+        // ---- The end of a vote batch, over the voting screen
+        {"endVote",
+         {text("votemc/txt1", 12, "B"), text("votemc/txt2", 14, "B")},
+         {button("btnKeepVote", 36, "B", A::keepVoting), button("btnOtherChallenge", 36, "C", A::showAllVote),
+          button("btnParticipate", 36, "D", A::showParticipateContest),
+          button("btnCustomers", 39, "D", A::onCustomers), plain("btnFashion", A::showSpecialEvent)},
+         Setup::endVote},
+        // ---- The voting screen's notices
+        {"voteIntro", {text("mcIntro/txt1", 12, "D"), text("mcIntro/txt2", 13, "D")}, {}, Setup::tapAnywhere},
+        {"nextAlert", {text("txt", 12, "E")}, {}, Setup::tapAnywhere},
+        {"rewardAlert",
+         {text("txt1", 12, "N"), text("txt2", 13, "N")},
+         {button("btnYes", 35, "G", A::onRewardAlertClick), button("btnNo", 35, "H", A::discardNo)}},
+        {"voteAlert",
+         {text("txt1", 12, "H"), text("txt2", 13, "H")},
+         {button("btnCool", 33, "K", A::onCoolClick)},
+         Setup::firstPage},
     };
     return table;
 }
@@ -146,6 +163,10 @@ Closing closing(Action action, const ClosingState& s) {
         case Action::onFeedback:
         case Action::reSubmitContest:
         case Action::showSpecialEvent:
+        case Action::keepVoting:
+        case Action::showAllVote:
+        case Action::showParticipateContest:
+        case Action::onRewardAlertClick:
             break;
     }
     return c;

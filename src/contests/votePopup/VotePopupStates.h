@@ -36,6 +36,12 @@ enum class Action {
     onFeedback,        // the feedback form over the dialog
     reSubmitContest,   // close (the follow-up opens the list); the fee state of the same contest
     showSpecialEvent,  // the fashion-week list
+    // The end of a vote batch.
+    keepVoting,              // the next page of the same contest; the dialog stays until it opens
+    showAllVote,             // the voting-list request; the dialog stays until its reply
+    showParticipateContest,  // close; the ordinary contest list (or the hub and the lock notice)
+    // The voting screen's first Back.
+    onRewardAlertClick,  // close; the voting-list request
 };
 
 // What a state's set-up does besides its texts and buttons.
@@ -47,6 +53,9 @@ enum class Setup {
     lockedNotice,        // its analytics event
     unlockedNotice,      // its analytics event
     afterSubmission,     // the follow-up label, the list refresh, the countdown, the prices
+    endVote,             // the follow-up label, the reward of the page shown and credited
+    tapAnywhere,         // a tap anywhere on the dialog runs onClick
+    firstPage,           // pageNum back to 1
 };
 
 // Where a written text comes from.

@@ -2,6 +2,7 @@
 // number of wins, the credit of both buttons (once, with the claim), the back key (neither), and a
 // lost claim whose wins come back (never paid twice).
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -141,6 +142,31 @@ TEST_F(Winnings, BackKeyNeitherCreditsNorClaims) {
     EXPECT_EQ(G::totalCoins, 1000);
     EXPECT_EQ(G::totalGems, 10);
     EXPECT_EQ(claims(), 0u);
+}
+
+// A credit that cannot be saved is refused whole: the wallet and the paid wins are as they were, in
+// memory and saved, nothing is claimed, the notice shows over the popup, and the next try pays once.
+TEST_F(Winnings, ARefusedCreditLeavesTheWalletAsItWas) {
+    open({win("101", 500, 4)});
+    const std::string saved = run->storeText("MDV_coin");
+    sqlite3_commit_hook(
+        run->sql().nativeHandle(), [](void*) { return 1; }, nullptr);
+    EXPECT_EQ(run->run("tap addChallengeRewardPopUp/collectAll"), "");
+    sqlite3_commit_hook(run->sql().nativeHandle(), nullptr, nullptr);
+    EXPECT_EQ(G::totalCoins, 1000);
+    EXPECT_EQ(G::totalGems, 10);
+    EXPECT_TRUE(G::creditedWins.empty());
+    EXPECT_EQ(run->storeText("MDV_coin"), saved);
+    EXPECT_EQ(claims(), 0u);
+    ASSERT_EQ(run->popupNow(), "addPopUp");
+    EXPECT_EQ(run->clip("addPopUp")->currentFrameLabel(), "saveFailed");
+    ASSERT_EQ(run->run("tap addPopUp/btnCool"), "");
+    ASSERT_EQ(run->popupNow(), "addChallengeRewardPopUp");
+
+    EXPECT_EQ(run->run("tap addChallengeRewardPopUp/collectAll"), "");
+    EXPECT_EQ(G::totalCoins, 1500);
+    EXPECT_EQ(G::totalGems, 14);
+    EXPECT_EQ(claims(), 1u);
 }
 
 TEST_F(Winnings, WinsOfALostClaimAreNotPaidAgain) {

@@ -18,6 +18,13 @@ TEST_P(VotePopUpArt, EveryStateFitsItsTexts) {
     r.add(Contest{"101", {12, 1500}});
     GameObj::contestId = "101";
     GameObj::storedHeart = 5;
+    // The end of a vote batch shows its widest reward: coins and gems, four digits each.
+    VotingContest voting;
+    voting.contest_id = "201";
+    voting.votingPrize = {1000, 1200};
+    GameObj::ContestArray = {voting};
+    GameObj::currenttID = 0;
+    GameObj::voteCustURL = std::vector<VoteImageEntry>(5);
     std::vector<std::string> labels{"pending"};
     for (const votepopup::State& s : votepopup::states())
         if (s.label != "deductionFreeAlert") labels.push_back(s.label);

@@ -2,6 +2,7 @@
 // every state, the entry fee with its charge, leaving a design, and a dialog that takes the place of
 // another one.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "contests/ChallengeHelper.h"
 #include "contests/ContestRun.h"
@@ -162,7 +163,7 @@ TEST(VotePopUp, BackKeyOnEveryStateOnlyCloses) {
     for (const votepopup::State& s : votepopup::states())
         if (s.label != "deductionFreeAlert" && s.setup != votepopup::Setup::afterSubmission)
             labels.push_back(s.label);
-    labels.push_back("endVote");  // a state of a later part: shown as pending
+    labels.push_back("noSuchState");  // a label without a state: shown as pending
     for (const std::string& label : labels) {
         SCOPED_TRACE(label);
         G::currentTap = "btnVote";
@@ -275,6 +276,30 @@ TEST(VotePopUp, FeeChargedOncePerEntry) {
     EXPECT_EQ(int(G::totalCoins), 2900);
     EXPECT_EQ(int(G::totalGems), 48);
     EXPECT_EQ(r.current(), "challengeOrderScreen");
+}
+
+// A fee that cannot be saved is refused whole: the wallet and the record are as they were, in memory
+// and saved, the notice says so, and the order board does not open.
+TEST(VotePopUp, ARefusedFeeChargesNothing) {
+    ContestRun r;
+    r.add(Contest{"101", {2, 100}});
+    G::contestId = "101";
+    r.navigate("themeScreen", "challengeScreen");
+    const std::string coins = r.storeText("MDV_coin"), main = r.storeText("Modivane");
+    r.popup("addVotePopup", "deductionAlert");
+    sqlite3_commit_hook(
+        r.sql().nativeHandle(), [](void*) { return 1; }, nullptr);
+    ASSERT_EQ(r.run("tap addVotePopup/btnYes"), "");
+    sqlite3_commit_hook(r.sql().nativeHandle(), nullptr, nullptr);
+    EXPECT_EQ(int(G::totalCoins), 3000);
+    EXPECT_EQ(int(G::totalGems), 50);
+    EXPECT_FALSE(r.record("101").challengeStarted);
+    EXPECT_EQ(r.storeText("MDV_coin"), coins);
+    EXPECT_EQ(r.storeText("Modivane"), main);
+    EXPECT_EQ(r.current(), "themeScreen");
+    EXPECT_EQ(r.popupNow(), "addPopUp");
+    EXPECT_EQ(r.clip("addPopUp")->currentFrameLabel(), "saveFailed");
+    EXPECT_EQ(r.calls("triggerEvent MP - Participate Pop-Up - Yes"), 0u);
 }
 
 // No on the fee question: its analytics with the coin amount; nothing charged, the list stays.

@@ -100,8 +100,11 @@ TEST(VoteScreen, TwoRatedEntriesPostOnceAndTheAnswerOpensEndVote) {
     EXPECT_EQ(int(G::voteCounter), 0);
     EXPECT_EQ(v.calls("updateAdFrequency"), 1u);
     EXPECT_EQ(v.calls("showInterStitial"), 1u);
-    // Next is dead after the answer.
-    ASSERT_EQ(v.run("back\ntap addVoteScreen/btnNext\nwait 500"), "");
+    // Next is dead after the answer. (The back key on "endVote" asks for the voting list again under
+    // the overlay; its cancel gives the voting screen back.)
+    ASSERT_EQ(v.run("back"), "");
+    v.game().cancelLoading();
+    ASSERT_EQ(v.run("tap addVoteScreen/btnNext\nwait 500"), "");
     EXPECT_EQ(v.votePosts().size(), 1u);
 }
 
