@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CataloguePicture.h"
+#include "LaunchedGame.h"
 #include "MedianRun.h"
 #include "app/registerAllScreens.h"
 #include "app/resetGameStatics.h"
@@ -41,30 +42,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // A headless game at the decorating screen of LA1's top, with a decorated design in hand.
-struct Run {
-    fs::path data = fs::temp_directory_path() / ("mdv_bench_output_" + std::to_string(::getpid()));
-    HeadlessHost host;
-    CareerSeams careerSeams;
-    std::unique_ptr<AppEnvironment> env;
-    ScreenContext context;
-    std::shared_ptr<DocumentClass> root;
+struct Run : LaunchedGame {
     std::shared_ptr<GarmentClass> design;
 
-    Run() {
-        fs::remove_all(data);
-        AppConfig config;
-        config.headless = true;
-        config.appDir = build::kAppDir;
-        config.launch.appDir = build::kAppDir;
-        config.launch.dataDir = data.string();
-        config.launch.documentsDir = (data / "docs").string();
-        resetGameStatics();
-        env = std::make_unique<AppEnvironment>(config, &host.stage());
-        registerAllScreens(ScreenCatalogue::current());
-        context = makeScreenContext(*env, host.stage());
-        root = DocumentClass::launch(context);
-        host.advance(700);
-
+    Run() : LaunchedGame("mdv_bench_output") {
         GameObj::_PatternArray = {nullptr, bench::cataloguePicture("Patterns/Pattern3.png")};
         GameObj::_AccessoryArray.assign(5, nullptr);
         for (int i = 1; i <= 4; ++i)
@@ -88,14 +69,7 @@ struct Run {
         for (int i = 1; i <= 4; ++i) design->setSelectedAccessory(holder(), i, 0.3, 0.3, 0, 0, "bows", 0);
         IngameScreen::myCurrentDress = design;
     }
-    ~Run() {
-        IngameScreen::myCurrentDress.reset();
-        host.stage().removeChild(root);
-        root.reset();
-        env.reset();
-        std::error_code ec;
-        fs::remove_all(data, ec);
-    }
+    ~Run() { IngameScreen::myCurrentDress.reset(); }
     void send(const Params& p) {
         NavigationEvent e(NavigationEvent::CHANGE_SCREEN, p, true);
         Game::getInstance()->dispatchEvent(e);

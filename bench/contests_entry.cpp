@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "LaunchedGame.h"
 #include "MedianRun.h"
 #include "app/registerAllScreens.h"
 #include "app/resetGameStatics.h"
@@ -31,29 +32,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
-    fs::path data = fs::temp_directory_path() / ("mdv_bench_entry_" + std::to_string(::getpid()));
-    HeadlessHost host;
-    CareerSeams careerSeams;
-    std::unique_ptr<AppEnvironment> env;
-    ScreenContext context;
-    std::shared_ptr<DocumentClass> root;
-
-    Run() {
-        fs::remove_all(data);
-        AppConfig config;
-        config.headless = true;
-        config.appDir = build::kAppDir;
-        config.launch.appDir = build::kAppDir;
-        config.launch.dataDir = data.string();
-        config.launch.documentsDir = (data / "docs").string();
-        resetGameStatics();
-        env = std::make_unique<AppEnvironment>(config, &host.stage());
-        registerAllScreens(ScreenCatalogue::current());
-        context = makeScreenContext(*env, host.stage());
-        root = DocumentClass::launch(context);
-        host.advance(700);
-
+struct Run : LaunchedGame {
+    Run() : LaunchedGame("mdv_bench_entry") {
         ContestRecord r;
         r.theme = "Garden Party";
         r.allItem = r.origItem = {"dress", "shoes"};
@@ -75,13 +55,6 @@ struct Run {
                           NavigationEvent::screen("finalScreen", "challengeOrderScreen"), true);
         Game::getInstance()->dispatchEvent(e);
         host.advance(300);
-    }
-    ~Run() {
-        host.stage().removeChild(root);
-        root.reset();
-        env.reset();
-        std::error_code ec;
-        fs::remove_all(data, ec);
     }
 };
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "LaunchedGame.h"
 #include "MedianRun.h"
 #include "app/registerAllScreens.h"
 #include "app/resetGameStatics.h"
@@ -65,33 +66,12 @@ SharedPixels themeBackground() {
 }
 
 // The game headless on the leaderboard, a turn from page 1 to page 2 half-way through its slide.
-struct Run {
-    fs::path data = fs::temp_directory_path() / ("mdv_bench_leaderboard_" + std::to_string(::getpid()));
-    HeadlessHost host;
-    CareerSeams careerSeams;
-    std::unique_ptr<AppEnvironment> env;
-    ScreenContext context;
-    std::shared_ptr<DocumentClass> root;
+struct Run : LaunchedGame {
     std::vector<SharedPixels> pictures;
     SharedPixels background = themeBackground();
     std::shared_ptr<LeaderBoardScreen> screen;
 
-    Run() {
-        fs::remove_all(data);
-        fs::create_directories(data / "entries");
-        AppConfig config;
-        config.headless = true;
-        config.appDir = build::kAppDir;
-        config.launch.appDir = build::kAppDir;
-        config.launch.dataDir = data.string();
-        config.launch.documentsDir = (data / "docs").string();
-        resetGameStatics();
-        env = std::make_unique<AppEnvironment>(config, &host.stage());
-        registerAllScreens(ScreenCatalogue::current());
-        context = makeScreenContext(*env, host.stage());
-        root = DocumentClass::launch(context);
-        host.advance(700);
-
+    Run() : LaunchedGame("mdv_bench_leaderboard", {"entries"}) {
         std::vector<LeaderboardEntry> entries;
         const char* countries[] = {"US", "PL", "JP", "FR", "BR", "IN", "SE", "TR", "MX", "KR"};
         for (int i = 0; i < kEntries; ++i) {
@@ -138,11 +118,6 @@ struct Run {
     ~Run() {
         screen.reset();
         ContestQueues::instance().reset();
-        host.stage().removeChild(root);
-        root.reset();
-        env.reset();
-        std::error_code ec;
-        fs::remove_all(data, ec);
     }
     bool ready() const {
         if (!screen) return false;

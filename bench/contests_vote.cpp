@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "LaunchedGame.h"
 #include "MedianRun.h"
 #include "app/registerAllScreens.h"
 #include "app/resetGameStatics.h"
@@ -39,31 +40,11 @@ void navigate(Params p) {
     Game::getInstance()->dispatchEvent(e);
 }
 
-struct Run {
-    fs::path data = fs::temp_directory_path() / ("mdv_bench_vote_" + std::to_string(::getpid()));
-    HeadlessHost host;
-    CareerSeams careerSeams;
-    std::unique_ptr<AppEnvironment> env;
-    ScreenContext context;
-    std::shared_ptr<DocumentClass> root;
+struct Run : LaunchedGame {
     fakes::FakeHttpServer server;
     bool ready = false;
 
-    Run() {
-        fs::remove_all(data);
-        AppConfig config;
-        config.headless = true;
-        config.appDir = build::kAppDir;
-        config.launch.appDir = build::kAppDir;
-        config.launch.dataDir = data.string();
-        config.launch.documentsDir = (data / "docs").string();
-        resetGameStatics();
-        env = std::make_unique<AppEnvironment>(config, &host.stage());
-        registerAllScreens(ScreenCatalogue::current());
-        context = makeScreenContext(*env, host.stage());
-        root = DocumentClass::launch(context);
-        host.advance(700);
-
+    Run() : LaunchedGame("mdv_bench_vote") {
         using G = GameObj;
         G::GameMode = "Challenge";
         G::isVoteTutShown = G::voteStarted = true;
@@ -96,11 +77,6 @@ struct Run {
     ~Run() {
         server.stop();
         ContestQueues::instance().reset();
-        host.stage().removeChild(root);
-        root.reset();
-        env.reset();
-        std::error_code ec;
-        fs::remove_all(data, ec);
     }
 };
 

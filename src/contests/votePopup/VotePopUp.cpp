@@ -299,6 +299,17 @@ void VotePopUp::refreshContestList() {
     ChallengeHelper::getChallengeStuff(contestwire::runningContests(contestwire::Keys::current()));
 }
 
+void VotePopUp::openContestList() {
+    // The ordinary contest list once contests are unlocked, else the hub with the lock notice.
+    if (G::isChallengeUnlocked && G::isChallengeUnlockedPopShown) {
+        G::spclThemeTapped = false;
+        changeScreen("themeScreen", "challengeScreen");
+    } else {
+        changeScreen("challengeScreen", "introScreen");
+        openPopup("addVotePopup", "lockChallengeAlert");
+    }
+}
+
 // ---- The after-upload states
 
 void VotePopUp::afterSubmission() {
@@ -361,14 +372,7 @@ void VotePopUp::afterUploadAction(Action action) {
             G::votePopupLabel.clear();
             if (G::totalNoTheme == 0) return svc.noContestPopUp();
             close();
-            if (G::isChallengeUnlocked && G::isChallengeUnlockedPopShown) {
-                G::spclThemeTapped = false;
-                changeScreen("themeScreen", "challengeScreen");
-            } else {
-                changeScreen("challengeScreen", "introScreen");
-                openPopup("addVotePopup", "lockChallengeAlert");
-            }
-            return;
+            return openContestList();
         case Action::showVoteTheme:
             G::votePopupLabel.clear();
             svc.triggerEvent("MP - Select Vote for Other", "Source", G::spclThemeTapped ? "FW" : "MP");
@@ -498,14 +502,7 @@ void VotePopUp::endVoteAction(Action action) {
             svc.triggerEvent("MP - Enter Challenge", "Source", "Vote end Screen");
             if (!net) return noInternet();
             if (G::totalNoTheme == 0) return svc.noContestPopUp();
-            if (G::isChallengeUnlocked && G::isChallengeUnlockedPopShown) {
-                G::spclThemeTapped = false;
-                changeScreen("themeScreen", "challengeScreen");
-            } else {
-                changeScreen("challengeScreen", "introScreen");
-                openPopup("addVotePopup", "lockChallengeAlert");
-            }
-            return;
+            return openContestList();
         default:
             return;
     }

@@ -51,6 +51,7 @@ class VotePopUp : public Popup {
     void votingListRequest();
     void noInternet();
     void refreshContestList();
+    void openContestList();
     // The after-upload states: the follow-up, the refresh, the prices and the one-second countdown.
     void afterSubmission();
     void updateTimer();
