@@ -5,8 +5,11 @@
 // later on the command line wins over the interleaving set here.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -48,6 +51,20 @@ inline void runInterleaved(int argc, char** argv, MedianReporter& reporter) {
     int n = int(args.size());
     benchmark::Initialize(&n, args.data());
     benchmark::RunSpecifiedBenchmarks(&reporter);
+}
+
+// The main of a benchmark program whose figures each have a budget in ms: runs them interleaved
+// and prints each median with its verdict.
+inline int runWithBudgets(int argc, char** argv,
+                          std::initializer_list<std::pair<const char*, double>> budgets) {
+    MedianReporter reporter;
+    runInterleaved(argc, argv, reporter);
+    for (auto [name, budget] : budgets)
+        if (double ms = reporter.medianMs(name); ms >= 0)
+            std::printf("%s %.3f ms: budget <= %g ms %s\n", name, ms, budget,
+                        ms <= budget ? "met" : "MISSED");
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace bench

@@ -116,14 +116,5 @@ BENCHMARK(BM_DoneToFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->R
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::MedianReporter reporter;
-    bench::runInterleaved(argc, argv, reporter);
-    const std::pair<const char*, double> budgets[] = {{"BM_GarmentPicture", 50},
-                                                      {"BM_DoneToFirstFrame", 100}};
-    for (auto [name, budget] : budgets)
-        if (double ms = reporter.medianMs(name); ms >= 0)
-            std::printf("%s %.2f ms: budget <= %.0f ms %s\n", name, ms, budget,
-                        ms <= budget ? "met" : "MISSED");
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithBudgets(argc, argv, {{"BM_GarmentPicture", 50}, {"BM_DoneToFirstFrame", 100}});
 }

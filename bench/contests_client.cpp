@@ -135,14 +135,7 @@ BENCHMARK(ParseLeaderboard)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::MedianReporter reporter;
-    bench::runInterleaved(argc, argv, reporter);
-    const std::pair<const char*, double> budgets[] = {
-        {"MergeFiftyContestsOnDisk", 5}, {"MergeFiftyContestsInMemory", 5}, {"ParseLeaderboard", 2}};
-    for (auto [name, budget] : budgets)
-        if (double ms = reporter.medianMs(name); ms >= 0)
-            std::printf("%s %.3f ms: budget <= %.0f ms %s\n", name, ms, budget,
-                        ms <= budget ? "met" : "MISSED");
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithBudgets(
+        argc, argv,
+        {{"MergeFiftyContestsOnDisk", 5}, {"MergeFiftyContestsInMemory", 5}, {"ParseLeaderboard", 2}});
 }

@@ -83,11 +83,5 @@ BENCHMARK(BM_SnapshotAndEntryPicture)
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::MedianReporter reporter;
-    bench::runInterleaved(argc, argv, reporter);
-    if (double ms = reporter.medianMs("BM_SnapshotAndEntryPicture"); ms >= 0)
-        std::printf("BM_SnapshotAndEntryPicture %.2f ms: budget <= 60 ms %s\n", ms,
-                    ms <= 60 ? "met" : "MISSED");
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithBudgets(argc, argv, {{"BM_SnapshotAndEntryPicture", 60}});
 }

@@ -106,11 +106,5 @@ BENCHMARK(BM_OpenVoteScreenWithFivePictures)
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::MedianReporter reporter;
-    bench::runInterleaved(argc, argv, reporter);
-    if (double ms = reporter.medianMs("BM_OpenVoteScreenWithFivePictures"); ms >= 0)
-        std::printf("BM_OpenVoteScreenWithFivePictures %.2f ms: budget <= 100 ms %s\n", ms,
-                    ms <= 100 ? "met" : "MISSED");
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithBudgets(argc, argv, {{"BM_OpenVoteScreenWithFivePictures", 100}});
 }
