@@ -55,7 +55,7 @@ const std::vector<State>& states() {
           text("txtEarned", 39, "K"), text("txtCome", 39, "L")},
          {button("btnMoreChallenge", 38, "M", A::showAllChallenge),
           button("btnVote", 36, "C", A::showVoteTheme), button("btnCustomers", 39, "D", A::onCustomers),
-          plain("fb_btn", A::onFeedback), plain("btnFashion", A::showSpecialEvent)},
+          plain("fb_btn", A::onFeedback), button("btnFashion", 3, "G", A::showSpecialEvent)},
          Setup::afterSubmission},
         {"qualify1",
          {text("txt", 12, "C"), text("txt1", 13, "C"), text("popText/txt2", 14, "C"),
@@ -63,7 +63,7 @@ const std::vector<State>& states() {
          {button("btnMoreChallenge", 38, "M", A::showAllChallenge),
           button("btnVote", 36, "C", A::showVoteTheme), button("btnCustomers", 39, "D", A::onCustomers),
           plain("fb_btn", A::onFeedback), plain("btnFashion", A::reSubmitContest),
-          plain("btnFashionWeek", A::showSpecialEvent)},
+          button("btnFashionWeek", 3, "G", A::showSpecialEvent)},
          Setup::afterSubmission},
         // ---- The sign-in request of the entry upload and the voting list
         {"signIn", {text("txtMc/txt", 12, "K")}, {button("btnSignIn", 35, "I", A::onSignIn)}},
@@ -95,7 +95,7 @@ const std::vector<State>& states() {
          {text("votemc/txt1", 12, "B"), text("votemc/txt2", 14, "B")},
          {button("btnKeepVote", 36, "B", A::keepVoting), button("btnOtherChallenge", 36, "C", A::showAllVote),
           button("btnParticipate", 36, "D", A::showParticipateContest),
-          button("btnCustomers", 39, "D", A::onCustomers), plain("btnFashion", A::showSpecialEvent)},
+          button("btnCustomers", 39, "D", A::onCustomers), button("btnFashion", 3, "G", A::showSpecialEvent)},
          Setup::endVote},
         // ---- The voting screen's notices
         {"voteIntro", {text("mcIntro/txt1", 12, "D"), text("mcIntro/txt2", 13, "D")}, {}, Setup::tapAnywhere},
