@@ -24,7 +24,7 @@ echo "Continue at stage $sx $sy"
 cat > "$work/inside.sh" <<'INSIDE'
 set -euo pipefail
 modivane=$1 work=$2 sx=$3 sy=$4
-SDL_AUDIODRIVER=dummy "$modivane" --data-dir "$work/window" --smoke-test-frames 150 --smoke-shot "$work/window.png" &
+SDL_AUDIODRIVER=dummy "$modivane" --data-dir "$work/window" --smoke-test-frames 300 --smoke-shot "$work/window.png" &
 pid=$!
 wid=$(xdotool search --sync --onlyvisible --name '^Modivane$' | head -1)
 sleep 1.5  # the teaser's 600 ms, in real time
