@@ -1,6 +1,6 @@
 #pragma once
-// Every folder's screens and popups in the catalogue, in folder order: a later folder's
-// registration of an id replaces an earlier placeholder. main() calls it once; the benchmarks and
+// Every folder's screens and popups in the catalogue, in folder order, each id registered once.
+// main() calls it once; the benchmarks and
 // the tests' game (tests/support/TestGame) call it for each of their runs, after
 // resetGameStatics (beside it) has emptied what the run before left.
 #include "career/registerCareerScreens.h"
