@@ -131,7 +131,9 @@ void CareerServeLaSyncs(benchmark::State& state) {
             ::setenv("LD_PRELOAD", shim.c_str(), 1);
             ::setenv("MDV_KILL_DIR", (dir / "data").c_str(), 1);
             ::setenv("MDV_KILL_COUNT", counts.c_str(), 1);
-            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
+            // The script's shots land in the run's folder, not where the benchmark was started.
+            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr) ||
+                ::chdir(dir.c_str()) != 0)
                 ::_exit(126);
             ::execl(game.c_str(), game.c_str(), "--headless", "--data-dir", (dir / "data").c_str(),
                     "--documents-dir", (dir / "documents").c_str(), "--script", script.c_str(), nullptr);
