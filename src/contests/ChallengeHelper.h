@@ -18,10 +18,15 @@
 // Callers: the shell's seams (ShellServices, HomeServices and StateServices, installed by the
 // services folder: the home screen, the mode hub, the container and the remote configuration), and
 // the contest screens. Everything runs on the game thread; replies are handled in arrival order.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "contests/ContestRows.h"
+
+namespace platform {
+class Files;
+}
 
 class ChallengeHelper {
   public:
@@ -76,6 +81,9 @@ class ChallengeHelper {
     // The cached file of an address or a cache path: folder + the text after its last "/", through
     // the file-name sanitiser (so "", "..", a query or a very long name stays one file in folder).
     static std::string cachePath(const char* folder, const std::string& addressOrPath);
+    // The full path of that file in files' app storage when the cache holds it; nothing otherwise.
+    static std::optional<std::string> cachedFile(platform::Files& files, const char* folder,
+                                                 const std::string& addressOrPath);
     // Load with cache: the cached file opened, or the address downloaded, stored and opened.
     static void loadBackground(const std::string& url);
     static void loadPromoImage(const std::string& url);

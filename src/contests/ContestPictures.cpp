@@ -66,12 +66,10 @@ std::string lastSegment(const std::string& text) {
 }
 
 void open(Kind kind, const std::string& addressOrPath) {
-    if (addressOrPath.empty()) return;
     Files* files = Files::currentOrNull();
-    if (!files) return;
-    const std::string path = ChallengeHelper::cachePath(folderOf(kind), addressOrPath);
-    if (!files->exists(Root::Storage, path)) return;
-    Result<std::string> absolute = files->resolve(Root::Storage, path);
+    if (addressOrPath.empty() || !files) return;
+    const std::optional<std::string> absolute =
+        ChallengeHelper::cachedFile(*files, folderOf(kind), addressOrPath);
     if (!absolute) return;
     Pictures& p = pictures();
     const uint64_t key = p.nextOpen++;
@@ -142,6 +140,15 @@ void loadWithCache(Kind kind, const std::string& url, std::function<std::string(
 
 std::string ChallengeHelper::cachePath(const char* folder, const std::string& addressOrPath) {
     return std::string(folder) + sanitizeFileName(lastSegment(addressOrPath));
+}
+
+std::optional<std::string> ChallengeHelper::cachedFile(Files& files, const char* folder,
+                                                       const std::string& addressOrPath) {
+    const std::string path = cachePath(folder, addressOrPath);
+    if (!files.exists(Root::Storage, path)) return std::nullopt;
+    Result<std::string> absolute = files.resolve(Root::Storage, path);
+    if (!absolute) return std::nullopt;
+    return *absolute;
 }
 
 void ChallengeHelper::loadBackground(const std::string& url) {

@@ -1,6 +1,7 @@
 #include "contests/pastList/PastThemeScreen.h"
 
 #include "contests/ChallengeHelper.h"
+#include "contests/RowColumn.h"
 #include "contests/pastList/PastListRules.h"
 #include "platform/assets/Bind.h"
 #include "platform/assets/SymbolLibrary.h"
@@ -26,9 +27,6 @@ using G = GameObj;
 
 constexpr double kMinTextSize = 12;
 constexpr double kMinTheme = 16;
-// The rows' column and the scroll bar 20 units right of the rows.
-constexpr double kRowsX = 24;
-constexpr double kTrackGap = 20;
 
 // The server's formatted theme, in colour when the row asks for one (a medal, a promo band).
 void showTheme(TextField& field, const std::string& html, std::optional<uint32_t> colour) {
@@ -109,10 +107,8 @@ void PastThemeScreen::loadPromoBand(size_t from) {
     size_t i = from;
     while (i < G::pastContestArray.size() && !pastlist::hasPromoBand(G::pastContestArray[i])) ++i;
     if (i >= G::pastContestArray.size() || i >= rows_.size()) return;
-    const std::string path =
-        ChallengeHelper::cachePath(ChallengeHelper::kPatchFolder, G::pastContestArray[i].eventPromo);
-    if (!files().exists(Root::Storage, path)) return;
-    Result<std::string> absolute = files().resolve(Root::Storage, path);
+    const std::optional<std::string> absolute = ChallengeHelper::cachedFile(
+        files(), ChallengeHelper::kPatchFolder, G::pastContestArray[i].eventPromo);
     if (!absolute) return;
     if (!bandLoader_) bandLoader_ = std::make_unique<PictureLoader>(&http());
     bandLoader_->load(*absolute, scope().guard([this, i](const Result<SharedPixels>& result) {
@@ -138,12 +134,7 @@ void PastThemeScreen::setUpScroll() {
     holder_ = std::make_shared<Sprite>();
     holder_->setName("holder");
     addChild(holder_);
-    holder_->addChild(container_);
-    container_->setPosition(kRowsX, top);
-    const double width = std::max(container_->width(), 700.0);
-    const Rect window{kRowsX, top, width, std::max(0.0, DocumentClass::shownBottomY() - top)};
-    scroll_ =
-        std::make_unique<ScrollList>(*holder_, container_, window, kRowsX + width + kTrackGap, symbols());
+    scroll_ = contests::rowColumn(*holder_, container_, top, symbols());
 }
 
 // ---- Taps

@@ -4,6 +4,7 @@
 
 #include "career/rules/ProductionClock.h"
 #include "contests/ChallengeHelper.h"
+#include "contests/RowColumn.h"
 #include "contests/rules/ContestEntry.h"
 #include "contests/themeList/ThemeListRules.h"
 #include "platform/anim/Timer.h"
@@ -28,9 +29,6 @@ using G = GameObj;
 // Captions and amounts shrink to fit their boxes, no smaller than this; themes no smaller than kMinTheme.
 constexpr double kMinTextSize = 12;
 constexpr double kMinTheme = 16;
-// The tabs' column and the scroll bar 20 units to its right.
-constexpr double kTabsX = 24;
-constexpr double kTrackGap = 20;
 
 std::shared_ptr<MovieClip> clipIn(const DisplayObjectContainer& parent, const std::string& name) {
     return std::dynamic_pointer_cast<MovieClip>(parent.getChildByName(name));
@@ -271,12 +269,7 @@ void ContestList::shufflePosition() {
 
 void ContestList::setUpScroll() {
     const double top = regionTop();
-    addChild(container_);
-    container_->setPosition(kTabsX, top);
-    const double width = std::max(container_->width(), 700.0);
-    const Rect window{kTabsX, top, width, std::max(0.0, DocumentClass::shownBottomY() - top)};
-    scroll_ = std::make_unique<ScrollList>(*this, container_, window, kTabsX + width + kTrackGap, symbols(),
-                                           flavour_.scrollBar);
+    scroll_ = contests::rowColumn(*this, container_, top, symbols(), flavour_.scrollBar);
 }
 
 // ---- Time

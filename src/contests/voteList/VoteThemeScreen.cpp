@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contests/ChallengeHelper.h"
+#include "contests/RowColumn.h"
 #include "contests/rules/ContestEntry.h"
 #include "contests/voteList/VoteListRules.h"
 #include "platform/anim/Timer.h"
@@ -31,11 +32,8 @@ using G = GameObj;
 
 constexpr double kMinTextSize = 12;
 constexpr double kMinTheme = 16;
-// The rows' column, the gap under the band and the scroll bar's distance right of the rows.
-constexpr double kRowsX = 24;
+// The rows start this far under the band.
 constexpr double kBelowBand = 10;
-constexpr double kTrackGap = 20;
-constexpr double kRowWidth = 700;
 // The promo band fills the band at the row's top.
 constexpr double kBandWidth = 700, kBandHeight = 62;
 
@@ -129,11 +127,7 @@ void VoteThemeScreen::buildRows() {
 void VoteThemeScreen::setUpScroll() {
     auto patch = requireChild<DisplayObject>(*this, "patch");
     const double top = patch->getBounds(this).bottom() + kBelowBand;
-    addChild(container_);
-    container_->setPosition(kRowsX, top);
-    const double width = std::max(container_->width(), kRowWidth);
-    const Rect window{kRowsX, top, width, std::max(0.0, DocumentClass::shownBottomY() - top)};
-    scroll_ = std::make_unique<ScrollList>(*this, container_, window, kRowsX + width + kTrackGap, symbols());
+    scroll_ = contests::rowColumn(*this, container_, top, symbols());
 }
 
 // The promo bands go in one at a time, walking the list from its first contest; a band that cannot
@@ -142,14 +136,12 @@ void VoteThemeScreen::layNextBand() {
     if (bands_.empty()) return;
     const std::size_t index = bands_.back();
     bands_.pop_back();
-    Row* row = rowOf(index);
-    Files* files = Files::currentOrNull();
-    if (!row || !files) return;
-    const std::string path =
-        ChallengeHelper::cachePath(ChallengeHelper::kPatchFolder, G::ContestArray[index].eventPromo);
-    Result<std::string> absolute = files->resolve(Root::Storage, path);
-    if (!files->exists(Root::Storage, path) || !absolute) {
-        logInfo("vote list: promo band ", path, " not cached; the bands stop here");
+    if (!rowOf(index)) return;
+    const std::string& promo = G::ContestArray[index].eventPromo;
+    const std::optional<std::string> absolute =
+        ChallengeHelper::cachedFile(files(), ChallengeHelper::kPatchFolder, promo);
+    if (!absolute) {
+        logInfo("vote list: promo band ", promo, " not cached; the bands stop here");
         bands_.clear();
         return;
     }
