@@ -1,6 +1,7 @@
 #include "contests/fashionList/FashionThemeScreen.h"
 
 #include "contests/ChallengeHelper.h"
+#include "contests/PictureNodes.h"
 #include "contests/rules/ContestEntry.h"
 #include "platform/assets/Bind.h"
 #include "platform/display/Bitmap.h"
@@ -19,11 +20,6 @@ constexpr double kBackgroundBelowHeader = 115;
 constexpr double kBackgroundX = -16, kBackgroundY = -198;
 constexpr double kHeaderPictureWidth = 800, kHeaderPictureHeight = 220, kHeaderPictureY = -20;
 
-std::shared_ptr<Bitmap> pictureOf(const SharedPixels& pixels, const std::string& name) {
-    auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(pixels), true);
-    picture->setName(name);
-    return picture;
-}
 }  // namespace
 
 FashionThemeScreen::FashionThemeScreen(ScreenContext& context)
@@ -60,13 +56,13 @@ void FashionThemeScreen::loadBg() {
     auto header = requireChild<DisplayObjectContainer>(*this, "custDetail");
     auto background = requireChild<DisplayObjectContainer>(*this, "challenge_bg");
     if (G::currentBackGround && !background->getChildByName("picture")) {
-        auto picture = pictureOf(G::currentBackGround, "picture");
+        auto picture = contests::pictureNode(G::currentBackGround, "picture");
         picture->setPosition(kBackgroundX, kBackgroundY);
         background->addChild(picture);
     }
     auto holder = requireChild<DisplayObjectContainer>(*header, "fashionPatch/bg");
     if (G::specialPatch && !holder->getChildByName("picture")) {
-        auto picture = pictureOf(G::specialPatch, "picture");
+        auto picture = contests::pictureNode(G::specialPatch, "picture");
         picture->setWidth(kHeaderPictureWidth);
         picture->setHeight(kHeaderPictureHeight);
         picture->setY(kHeaderPictureY);

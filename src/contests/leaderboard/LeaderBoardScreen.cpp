@@ -3,6 +3,7 @@
 #include <cmath>
 #include <variant>
 
+#include "contests/PictureNodes.h"
 #include "contests/leaderboard/LeaderBoardRules.h"
 #include "platform/anim/Tween.h"
 #include "platform/assets/Bind.h"
@@ -11,7 +12,6 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/net/PictureLoader.h"
-#include "platform/render/BitmapOps.h"
 #include "platform/text/FitText.h"
 #include "shell/DocumentClass.h"
 #include "shell/ShellSeams.h"
@@ -50,12 +50,6 @@ std::string scoreText(double score) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", score);
     return buffer;
-}
-
-std::shared_ptr<Bitmap> bitmapOf(const SharedPixels& pixels, const std::string& name) {
-    auto bitmap = std::make_shared<Bitmap>(std::make_shared<BitmapData>(pixels), true);
-    bitmap->setName(name);
-    return bitmap;
 }
 
 }  // namespace
@@ -109,14 +103,8 @@ void LeaderBoardScreen::setUp() {
         page->props()["page"] = int(i + 1);
         page->setPosition(leaderboard::kPageWidth * double(i), 0);
         if (SharedPixels pixels = ContestQueues::instance().picture("image_" + std::to_string(i))) {
-            auto picture = bitmapOf(pixels, "picture");
-            const double scale = std::min(kPictureBoxWidth / std::max(1, pixels->width),
-                                          kPictureBoxHeight / std::max(1, pixels->height));
-            picture->setScaleX(scale);
-            picture->setScaleY(scale);
-            picture->setPosition(kPictureX + (kPictureBoxWidth - pixels->width * scale) / 2,
-                                 kPictureY + (kPictureBoxHeight - pixels->height * scale) / 2);
-            page->addChild(picture);
+            page->addChild(contests::fittedPicture(
+                pixels, "picture", Rect{kPictureX, kPictureY, kPictureBoxWidth, kPictureBoxHeight}));
         }
         strip->addChild(page);
     }
@@ -146,15 +134,8 @@ void LeaderBoardScreen::loadBg() {
     auto holder = requireChild<DisplayObjectContainer>(*this, "challenge_bg");
     if (auto old = holder->getChildByName("picture")) holder->removeChild(old);
     // Scaled once here rather than on every frame of every turn: the strip slides over it.
-    const SharedPixels& source = G::currentBackGround;
-    auto scaled = std::make_shared<BitmapData>(int(kBackgroundWidth), int(kBackgroundHeight), true);
-    const Bitmap original(std::make_shared<BitmapData>(source), true);
-    draw(*scaled, original,
-         Matrix{kBackgroundWidth / std::max(1, source->width), 0, 0,
-                kBackgroundHeight / std::max(1, source->height), 0, 0});
-    auto picture = std::make_shared<Bitmap>(scaled, true);
-    picture->setName("picture");
-    holder->addChild(picture);
+    holder->addChild(
+        contests::scaledPicture(G::currentBackGround, "picture", kBackgroundWidth, kBackgroundHeight));
     requireChild<DisplayObject>(*this, "mc_Bg")->setVisible(false);
 }
 
@@ -244,7 +225,7 @@ void LeaderBoardScreen::iconLoaded(int page, const SharedPixels& pixels) {
     if (page != page_ || !pixels) return;
     auto thumb = requireChild<DisplayObjectContainer>(*this, "playerDetail/userThumb");
     auto pic = requireChild<DisplayObjectContainer>(*thumb, "pic");
-    auto icon = bitmapOf(pixels, "icon");
+    auto icon = contests::pictureNode(pixels, "icon");
     icon->setWidth(kIconSize);
     icon->setHeight(kIconSize);
     icon->setPosition(-kIconSize / 2, -kIconSize / 2);

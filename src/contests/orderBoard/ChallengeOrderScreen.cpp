@@ -6,6 +6,7 @@
 #include "career/rules/OrderBoardRules.h"
 #include "career/rules/ProductionClock.h"
 #include "contests/ChallengeHelper.h"
+#include "contests/PictureNodes.h"
 #include "contests/rules/ContestEntry.h"
 #include "platform/anim/Timer.h"
 #include "platform/assets/Bind.h"
@@ -195,8 +196,7 @@ void ChallengeOrderScreen::showThemePanel() {
     requireChild<TextField>(*panel, "txtDescription")->setText("");
     if (G::PromoPatch) {
         auto band = requireChild<DisplayObjectContainer>(*panel, "fashionPatch");
-        auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(G::PromoPatch), true);
-        picture->setName("band");
+        auto picture = contests::pictureNode(G::PromoPatch, "band");
         picture->setWidth(kBandWidth);
         picture->setHeight(kBandHeight);
         band->addChild(picture);

@@ -1,6 +1,7 @@
 #include "contests/pastList/PastThemeScreen.h"
 
 #include "contests/ChallengeHelper.h"
+#include "contests/PictureNodes.h"
 #include "contests/RowColumn.h"
 #include "contests/pastList/PastListRules.h"
 #include "platform/assets/Bind.h"
@@ -116,9 +117,7 @@ void PastThemeScreen::loadPromoBand(size_t from) {
         MovieClip& row = *rows_[i];
         auto band = requireChild<MovieClip>(row, "votePatch");
         auto holder = requireChild<DisplayObjectContainer>(*band, "fashionPatch/bg");
-        auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(*result), true);
-        picture->setName("promo");
-        holder->addChild(picture);
+        holder->addChild(contests::pictureNode(*result, "promo"));
         band->setVisible(true);
         // The rank stays as the rules drew it; both texts turn white over the picture.
         auto theme = requireChild<TextField>(row, "txtTheme");

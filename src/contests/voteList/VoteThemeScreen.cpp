@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contests/ChallengeHelper.h"
+#include "contests/PictureNodes.h"
 #include "contests/RowColumn.h"
 #include "contests/rules/ContestEntry.h"
 #include "contests/voteList/VoteListRules.h"
@@ -155,8 +156,7 @@ void VoteThemeScreen::layNextBand() {
             bands_.clear();
             return;
         }
-        auto band = std::make_shared<Bitmap>(std::make_shared<BitmapData>(*picture), true);
-        band->setName("picture");
+        auto band = contests::pictureNode(*picture, "picture");
         band->setWidth(kBandWidth);
         band->setHeight(kBandHeight);
         requireChild<DisplayObjectContainer>(*row->clip, "fashionPatch/bg")->addChild(band);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "contests/PictureNodes.h"
 #include "platform/assets/Bind.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
@@ -97,12 +98,8 @@ void VoteScreen::layOut() {
 void VoteScreen::loadBg() {
     auto holder = requireChild<DisplayObjectContainer>(*this, "challenge_bg");
     if (G::currentBackGround && !holder->getChildByName("picture")) {
-        auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(G::currentBackGround), true);
-        picture->setName("picture");
-        picture->setPosition(0, 0);
-        picture->setWidth(kBgWidth);
-        picture->setHeight(kBgHeight);
-        holder->addChild(picture);
+        // Scaled once: the hearts and the entries are drawn over it at every change.
+        holder->addChild(contests::scaledPicture(G::currentBackGround, "picture", kBgWidth, kBgHeight));
         requireChild<DisplayObject>(*this, "mc_Bg")->setVisible(false);
     }
     showEntry();
@@ -124,13 +121,7 @@ void VoteScreen::showEntry() {
         changeScreen("challengeScreen", G::spclThemeTapped ? "fashionThemeScreen" : "themeScreen");
         return;
     }
-    auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(pixels), true);
-    picture->setName("entry");
-    const double w = std::max(1.0, picture->width()), h = std::max(1.0, picture->height());
-    const double scale = std::min(kEntryWidth / w, kEntryHeight / h);
-    picture->setScale(scale);
-    picture->setPosition((kEntryWidth - w * scale) / 2, (kEntryHeight - h * scale) / 2);
-    character->addChild(picture);
+    character->addChild(contests::fittedPicture(pixels, "entry", Rect{0, 0, kEntryWidth, kEntryHeight}));
     ++showIndex_;
 }
 
