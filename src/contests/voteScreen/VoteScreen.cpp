@@ -229,10 +229,7 @@ void VoteScreen::onBack() {
         return;
     }
     auto keep = self();
+    // The close already reopens the voting list when voting was entered from a Vote button.
     closePopup("removeVoteScreen");
-    changeScreen("voteThemeScreen", "challengeScreen");
-}
-
-void VoteScreen::removeListeners() {
-    Screen::removeListeners();
+    if (!G::VoteButtonClicked) changeScreen("voteThemeScreen", "challengeScreen");
 }

@@ -20,7 +20,6 @@ class VoteScreen : public Popup {
     void loadBg() override;
     // Posts the batch of ratings; nothing while a post is in flight or after the answer.
     void SendVote();
-    void removeListeners() override;
     // Its art fills the visible area: the list beneath, whose countdown goes on, is not drawn.
     bool coversStage() const override { return true; }
 
