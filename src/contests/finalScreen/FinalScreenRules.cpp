@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "contests/rules/ContestEntry.h"
 #include "shell/contestWire/ContestWire.h"
 #include "state/GameObj.h"
 #include "state/SavedGame.h"
@@ -32,11 +33,6 @@ int32_t prize(const json& pair, const char* key) {
     if (!(v > 0) || v != v) return 0;
     return v >= double(std::numeric_limits<int32_t>::max()) ? std::numeric_limits<int32_t>::max()
                                                             : int32_t(v);
-}
-
-int32_t add(int32_t a, int32_t b) {
-    const int64_t s = int64_t(a) + b;
-    return s > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : int32_t(s);
 }
 
 }  // namespace
@@ -95,10 +91,11 @@ std::string dialogFor(Outcome outcome) {
 void acceptEntry(const Answer& answer) {
     GameObj::participationGems = answer.gems;
     GameObj::participationCoins = answer.coins;
-    GameObj::totalGems = add(GameObj::totalGems, answer.gems);
-    GameObj::totalCoins = add(GameObj::totalCoins, answer.coins);
+    GameObj::totalGems = contests::addCapped(GameObj::totalGems, answer.gems);
+    GameObj::totalCoins = contests::addCapped(GameObj::totalCoins, answer.coins);
     auto it = GameObj::runningContest.find(GameObj::contestId);
-    if (it != GameObj::runningContest.end()) it->second.submission = add(it->second.submission, 1);
+    if (it != GameObj::runningContest.end())
+        it->second.submission = contests::addCapped(it->second.submission, 1);
     GameObj::modifyOrderList();
     GameObj::votePopupLabel.clear();
     SavedGame::flushSharedObjectData();

@@ -1,8 +1,8 @@
 #include "contests/rewardPopup/ChallengeRewardRules.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "contests/rules/ContestEntry.h"
 #include "state/GameAction.h"
 #include "state/GameObj.h"
 #include "state/SavedGame.h"
@@ -13,11 +13,6 @@ namespace {
 
 int32_t whole(int32_t v) {
     return v < 0 ? 0 : v;
-}
-
-int32_t add(int32_t a, int32_t b) {
-    const int64_t s = int64_t(a) + int64_t(b);
-    return s > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : int32_t(s);
 }
 
 }  // namespace
@@ -56,8 +51,8 @@ std::vector<ContestWin> uncredited(const std::vector<ContestWin>& list,
 Amounts sum(const std::vector<ContestWin>& wins) {
     Amounts a;
     for (const ContestWin& w : wins) {
-        a.coins = add(a.coins, whole(w.winsC));
-        a.gems = add(a.gems, whole(w.winsG));
+        a.coins = contests::addCapped(a.coins, whole(w.winsC));
+        a.gems = contests::addCapped(a.gems, whole(w.winsG));
     }
     return a;
 }
@@ -74,8 +69,8 @@ std::optional<Amounts> creditWins() {
     const Amounts a = sum(pay);
     if (pay.empty()) return a;
     GameAction action("contest winnings");
-    GameObj::totalCoins = add(GameObj::totalCoins, a.coins);
-    GameObj::totalGems = add(GameObj::totalGems, a.gems);
+    GameObj::totalCoins = contests::addCapped(GameObj::totalCoins, a.coins);
+    GameObj::totalGems = contests::addCapped(GameObj::totalGems, a.gems);
     if (seen.size() > kCreditedKept) seen.erase(seen.begin(), seen.end() - std::ptrdiff_t(kCreditedKept));
     GameObj::creditedWins = std::move(seen);
     // The wallet and the record of the paid wins are one write of the coin store, kept with the main

@@ -58,6 +58,12 @@ inline std::string feeStateLabel(const GemCoinAmount& fee) {
 constexpr int priceFrame(const GemCoinAmount& a) {
     return hasGems(a) && hasCoins(a) ? 3 : hasGems(a) ? 2 : 1;
 }
+// A wallet or count plus an amount that the server sent, stopping at the largest number instead of
+// wrapping round.
+constexpr int32_t addCapped(int32_t a, int32_t b) {
+    const int64_t s = int64_t(a) + int64_t(b);
+    return s > INT32_MAX ? INT32_MAX : int32_t(s);
+}
 
 // The answer to a fee's Yes (or the free state at once), over the record of contestId and the wallet.
 enum class FeeCharge {

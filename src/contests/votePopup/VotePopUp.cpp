@@ -1,7 +1,6 @@
 #include "contests/votePopup/VotePopUp.h"
 
 #include <algorithm>
-#include <limits>
 #include <variant>
 
 #include "contests/ChallengeHelper.h"
@@ -55,11 +54,6 @@ void showOpaqueOverlay() {
         root->showAnimation();
         root->makeOverlayOpaque(shellseams::otherText(38, "L"), shellseams::otherText(39, "B"));
     }
-}
-
-int32_t plus(int32_t a, int32_t b) {
-    const int64_t s = int64_t(a) + int64_t(b);
-    return s > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : int32_t(s);
 }
 
 }  // namespace
@@ -460,8 +454,8 @@ void VotePopUp::endVote() {
         // The reward and its save are kept together or not at all; a refused commit leaves the wallet
         // as it was, the notice says so, and the batch stays unpaid.
         GameAction action("vote reward");
-        G::totalCoins = plus(G::totalCoins, reward.coins);
-        G::totalGems = plus(G::totalGems, reward.gems);
+        G::totalCoins = contests::addCapped(G::totalCoins, reward.coins);
+        G::totalGems = contests::addCapped(G::totalGems, reward.gems);
         DocumentClass::flushSharedObjectData();
         if (!action.commit()) return;
     }
