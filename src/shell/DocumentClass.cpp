@@ -244,6 +244,12 @@ void DocumentClass::showAnimation() {
     GameObj::loadingVisible = true;
 }
 
+void DocumentClass::showCancellableWait(const std::string& countText) {
+    if (!root_) return;
+    root_->showAnimation();
+    root_->makeOverlayOpaque(shellseams::otherText(38, "L"), countText);
+}
+
 void DocumentClass::makeOverlayOpaque(const std::string& cancelCaption, const std::string& countText) {
     if (!whitePatch) return;
     whitePatch->setAlpha(1);

@@ -95,6 +95,9 @@ class DocumentClass : public platform::MovieClip, public DocumentGlobals, public
     // What callers of a wait the player may abandon do right after showAnimation: the patch
     // opaque, the cancel button taking touches with its caption, and the count text.
     void makeOverlayOpaque(const std::string& cancelCaption, const std::string& countText);
+    // The wait of a contest request the player may abandon: the overlay shown and made opaque, its
+    // cancel button captioned with the table's text, countText under it. Nothing without a root.
+    static void showCancellableWait(const std::string& countText);
     // The overlay's progress bar (a clip whose frame is the percentage) at frame, while the
     // overlay is up; the picture queues step it, the contest replies set its first step.
     void setOverlayProgress(int frame);

@@ -570,10 +570,7 @@ void Game::afterVotePopupClosed() {
         GameObj::votePopupLabel.clear();
         ShellServices& services = *context()->services;
         if (DocumentClass::netConnectionAvailable) {
-            if (auto* root = DocumentClass::getInstance()) {
-                root->showAnimation();
-                root->makeOverlayOpaque(shellseams::otherText(38, "L"), shellseams::otherText(39, "B"));
-            }
+            DocumentClass::showCancellableWait(shellseams::otherText(39, "B"));
             services.getVotingChallenges(voteListUrl());
         } else {
             GameObj::noInternetCount = GameObj::noInternetCount + 1;

@@ -150,10 +150,7 @@ void PastThemeScreen::showLeaderboard(size_t index) {
     G::contestId = entry.contest_id;
     G::themeName = entry.theme;
     G::currentBackGroundURL = entry.Themebackground;
-    if (DocumentClass* root = DocumentClass::getInstance()) {
-        root->showAnimation();
-        root->makeOverlayOpaque(shellseams::otherText(38, "L"), shellseams::otherText(39, "C"));
-    }
+    DocumentClass::showCancellableWait(shellseams::otherText(39, "C"));
     ChallengeHelper::getLeaderBoardImage(
         contestwire::leaderboard(contestwire::Keys::current(), entry.contest_id));
 }

@@ -219,10 +219,7 @@ void VoteThemeScreen::loadImage() {
     G::VoteButtonClicked = true;
     ChallengeHelper::getVoteImage(
         contestwire::votePage(contestwire::Keys::current(), G::contestId, G::pageNum));
-    if (DocumentClass* root = DocumentClass::getInstance()) {
-        root->showAnimation();
-        root->makeOverlayOpaque(shellseams::otherText(38, "L"), "");
-    }
+    DocumentClass::showCancellableWait("");
 }
 
 void VoteThemeScreen::goBack() {

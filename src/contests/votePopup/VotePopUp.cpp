@@ -48,14 +48,6 @@ std::string textOf(const Text& t) {
     return shellseams::otherText(t.record, t.letter);
 }
 
-// The loading overlay over everything while a contest request is out, its cancel button captioned.
-void showOpaqueOverlay() {
-    if (DocumentClass* root = DocumentClass::getInstance()) {
-        root->showAnimation();
-        root->makeOverlayOpaque(shellseams::otherText(38, "L"), shellseams::otherText(39, "B"));
-    }
-}
-
 }  // namespace
 
 std::vector<std::string> VotePopUp::paidVoteBatches;
@@ -279,7 +271,7 @@ void VotePopUp::discardYes() {
 }
 
 void VotePopUp::votingListRequest() {
-    showOpaqueOverlay();
+    DocumentClass::showCancellableWait(shellseams::otherText(39, "B"));
     ChallengeHelper::getVotingChallenges(Game::voteListUrl());
 }
 
@@ -476,7 +468,7 @@ void VotePopUp::endVoteAction(Action action) {
             if (!net) return noInternet();
             G::VoteButtonClicked = true;
             G::pageNum = G::pageNum + 1;
-            showOpaqueOverlay();
+            DocumentClass::showCancellableWait(shellseams::otherText(39, "B"));
             closeUnderNextVoteScreen();
             ChallengeHelper::getVoteImage(
                 contestwire::votePage(contestwire::Keys::current(), G::contestId, G::pageNum));

@@ -225,11 +225,7 @@ void ChallengeScreen::refuseOffline() {
 }
 
 void ChallengeScreen::showOverlay(int countRecord, const char* countLetter) {
-    if (DocumentClass* root = DocumentClass::getInstance()) {
-        root->showAnimation();
-        root->makeOverlayOpaque(shellseams::otherText(38, "L"),
-                                shellseams::otherText(countRecord, countLetter));
-    }
+    DocumentClass::showCancellableWait(shellseams::otherText(countRecord, countLetter));
 }
 
 void ChallengeScreen::showSinglePlayer() {

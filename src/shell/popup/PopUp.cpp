@@ -206,10 +206,7 @@ void PopUp::onVoteAndWin() {
         s.triggerEvent("MP - Vote & Win", "Source", "Out of Coins");
         if (DocumentClass::netConnectionAvailable) {
             close();
-            if (DocumentClass* root = DocumentClass::getInstance()) {
-                root->showAnimation();
-                root->makeOverlayOpaque(shellseams::otherText(38, "L"), shellseams::otherText(39, "B"));
-            }
+            DocumentClass::showCancellableWait(shellseams::otherText(39, "B"));
             s.getVotingChallenges(Game::voteListUrl());
         } else {
             GameObj::noInternetCount += 1;
